@@ -1,0 +1,149 @@
+#include "engine/unit_category.h"
+
+#include <cstddef>
+
+#include "shell/app_settings.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTemperatureCategory = 0;
+constexpr int kFuelConsumptionCategory = 16;
+
+enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
+
+// Results must match to the last bit, so each formula keeps its order of steps and its constants.
+constexpr double kOneNinth = 0.1111111111111111;
+
+double FahrenheitToCelsius(double value) {
+  return (value - 32) * 5 * kOneNinth;
+}
+double CelsiusToFahrenheit(double value) {
+  return value * 9 * 0.2 + 32;
+}
+
+double ConvertTemperature(double value, int from, int to) {
+  if (from == to) return value;
+  if (from == kCelsius && to == kFahrenheit) return CelsiusToFahrenheit(value);
+  if (from == kFahrenheit && to == kCelsius) return FahrenheitToCelsius(value);
+  if (from == kCelsius && to == kKelvin) return value - (-273.15);
+  if (from == kKelvin && to == kCelsius) return value - 273.15;
+  if (from == kFahrenheit && to == kKelvin) return FahrenheitToCelsius(value) - (-273.15);
+  if (from == kKelvin && to == kFahrenheit) return CelsiusToFahrenheit(value - 273.15);
+  return 0;
+}
+
+// Fuel figures pass through litres per 100 km, even between equal units.
+double FuelToBase(double value, int from) {
+  switch (from) {
+    case 0:
+      return value;
+    case 1:
+      return 235.21458333333334 / value;
+    case 2:
+      return 282.48093633182214 / value;
+    case 3:
+      return 100 / value;
+    case 4:
+      return value * 2.352145833333333;
+    case 5:
+      return value * 2.824809363318222;
+    default:
+      return 0;
+  }
+}
+
+double FuelFromBase(double base, int to) {
+  switch (to) {
+    case 0:
+      return base;
+    case 1:
+      return 235.21458333333334 / base;
+    case 2:
+      return 282.48093633182214 / base;
+    case 3:
+      return 100 / base;
+    case 4:
+      return base * 0.425143707430272;
+    case 5:
+      return base * 0.3540061899346471;
+    default:
+      return 0;
+  }
+}
+
+bool InTable(std::span<const UnitRow> units, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < units.size();
+}
+
+}  // namespace
+
+UnitCategory::UnitCategory(int number, AppSettings& settings)
+    : number_(number),
+      settings_(settings),
+      table_(CategoryTableOf(number)),
+      selection_(settings.Selection[number]) {}
+
+UnitCategory::~UnitCategory() {
+  settings_.Selection[number_] = selection_;
+  settings_.Save();
+}
+
+void UnitCategory::FillFromList(ListBoxSink& list) {
+  Fill(list, selection_ & 0xFF);
+}
+
+void UnitCategory::FillToList(ListBoxSink& list) {
+  Fill(list, (selection_ >> 8) & 0xFF);
+}
+
+void UnitCategory::Fill(ListBoxSink& list, int selected) const {
+  list.ResetContent();
+  for (const UnitRow& unit : table_.units) list.AddString(unit.name);
+  list.SetCurSel(selected);
+}
+
+void UnitCategory::RecordSelection(int from, int to) {
+  const auto low = static_cast<std::uint32_t>(from) & 0xFF;
+  const auto high = (static_cast<std::uint32_t>(to) & 0xFF) << 8;
+  selection_ = (selection_ & 0xFFFF0000u) | high | low;
+}
+
+double LinearUnitCategory::Convert(double value, int from, int to) {
+  RecordSelection(from, to);
+  const auto units = Table().units;
+  if (!InTable(units, from) || !InTable(units, to)) return 0;
+  return value * units[from].factor / units[to].factor;
+}
+
+TemperatureCategory::TemperatureCategory(AppSettings& settings)
+    : UnitCategory(kTemperatureCategory, settings) {}
+
+double TemperatureCategory::Convert(double value, int from, int to) {
+  RecordSelection(from, to);
+  return ConvertTemperature(value, from, to);
+}
+
+FuelConsumptionCategory::FuelConsumptionCategory(AppSettings& settings)
+    : UnitCategory(kFuelConsumptionCategory, settings) {}
+
+double FuelConsumptionCategory::Convert(double value, int from, int to) {
+  RecordSelection(from, to);
+  return FuelFromBase(FuelToBase(value, from), to);
+}
+
+std::unique_ptr<UnitCategory> CreateUnitCategory(int category, AppSettings& settings) {
+  if (category < 0 || category >= kCategoryCount) return nullptr;
+  switch (CategoryTableOf(category).rule) {
+    case ConversionRule::Temperature:
+      return std::make_unique<TemperatureCategory>(settings);
+    case ConversionRule::FuelConsumption:
+      return std::make_unique<FuelConsumptionCategory>(settings);
+    case ConversionRule::Linear:
+      break;
+  }
+  return std::make_unique<LinearUnitCategory>(category, settings);
+}
+
+}  // namespace velmora

@@ -1,0 +1,329 @@
+#include "engine/unit_category.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/unit_tables.h"
+#include "shell/app_settings.h"
+#include "shell/registry.h"
+
+namespace velmora {
+namespace {
+
+// Follows the list box protocol: an index the list does not have leaves it without selection.
+class FakeListBox : public ListBoxSink {
+ public:
+  void ResetContent() override {
+    items.clear();
+    selected = -1;
+    ++resets;
+  }
+  void AddString(std::u16string_view text) override { items.emplace_back(text); }
+  void SetCurSel(int index) override {
+    selected = index >= 0 && index < static_cast<int>(items.size()) ? index : -1;
+  }
+
+  std::vector<std::u16string> items;
+  int selected = -1;
+  int resets = 0;
+};
+
+// Accepts every key and keeps the last number written under each value name.
+class RecordingRegistry : public Registry {
+ public:
+  RegStatus CreateKey(RegKeyHandle, std::u16string_view, RegKeyHandle& key) override {
+    key = ++last_key_;
+    return kRegSuccess;
+  }
+  RegStatus OpenKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override {
+    return CreateKey(parent, path, key);
+  }
+  RegStatus CloseKey(RegKeyHandle) override { return kRegSuccess; }
+  RegStatus QueryValue(RegKeyHandle, std::u16string_view, RegType&, std::span<std::byte>,
+                       std::size_t&) override {
+    return kRegNotFound;
+  }
+  RegStatus SetValue(RegKeyHandle, std::u16string_view name, RegType type,
+                     std::span<const std::byte> data) override {
+    if (type == RegType::kDword && data.size() == sizeof(std::uint32_t)) {
+      std::uint32_t number;
+      std::memcpy(&number, data.data(), sizeof number);
+      numbers[std::u16string(name)] = number;
+    }
+    return kRegSuccess;
+  }
+
+  std::map<std::u16string, std::uint32_t> numbers;
+
+ private:
+  RegKeyHandle last_key_ = 0;
+};
+
+constexpr int kTemperature = 0;
+constexpr int kMass = 1;
+constexpr int kLength = 2;
+constexpr int kSpeed = 6;
+constexpr int kFuel = 16;
+
+struct ConversionCase {
+  int category;
+  int from;
+  int to;
+  double value;
+  double expected;
+};
+
+std::string Describe(const ConversionCase& c) {
+  return "category " + std::to_string(c.category) + ", " + std::to_string(c.value) + " from " +
+         std::to_string(c.from) + " to " + std::to_string(c.to);
+}
+
+// Results are compared bit for bit: the arithmetic order is part of the behaviour.
+void ExpectConversions(const std::vector<ConversionCase>& cases) {
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(Describe(c));
+    AppSettings settings;
+    auto category = CreateUnitCategory(c.category, settings);
+    ASSERT_NE(category, nullptr);
+    const double result = category->Convert(c.value, c.from, c.to);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(result), std::bit_cast<std::uint64_t>(c.expected))
+        << "got " << testing::PrintToString(result);
+  }
+}
+
+TEST(UnitTables, EachTableHasItsUnitCountAndBaseUnit) {
+  struct Shape {
+    int count;
+    std::u16string_view base;  // empty for the two non-linear categories
+  };
+  const Shape shapes[kCategoryCount] = {
+      {3, u""},      {25, u"kg"},  {18, u"m"},     {22, u"l"},    {12, u"cm²"},
+      {7, u"Bytes"}, {21, u"m/s"}, {26, u"W"},     {9, u"Nm"},    {16, u"N"},
+      {17, u"Pa"},   {29, u"J"},   {11, u"km"},    {15, u"Hz"},   {36, u"m³/s"},
+      {20, u"kg/s"}, {6, u""},     {25, u"kg/m³"}, {21, u"m/s²"},
+  };
+  for (int n = 0; n < kCategoryCount; ++n) {
+    SCOPED_TRACE(n);
+    const CategoryTable& table = CategoryTableOf(n);
+    EXPECT_EQ(CategoryName(n), table.name);
+    EXPECT_EQ(table.units.size(), static_cast<std::size_t>(shapes[n].count));
+    if (table.rule != ConversionRule::Linear) {
+      EXPECT_TRUE(shapes[n].base.empty());
+      continue;
+    }
+    bool found = false;
+    for (const UnitRow& unit : table.units) {
+      EXPECT_GT(unit.factor, 0.0) << "unit " << testing::PrintToString(std::u16string(unit.name));
+      if (unit.name == shapes[n].base) {
+        found = true;
+        EXPECT_EQ(unit.factor, 1.0);
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(CategoryTableOf(kTemperature).rule, ConversionRule::Temperature);
+  EXPECT_EQ(CategoryTableOf(kFuel).rule, ConversionRule::FuelConsumption);
+}
+
+TEST(UnitTables, CategoryNameIsEmptyOutsideTheRange) {
+  EXPECT_EQ(CategoryName(0), u"Temperature");
+  EXPECT_EQ(CategoryName(14), u"Flow Rate (Volume)");
+  EXPECT_EQ(CategoryName(18), u"Acceleration");
+  EXPECT_TRUE(CategoryName(-1).empty());
+  EXPECT_TRUE(CategoryName(19).empty());
+}
+
+TEST(LinearConversion, KnownResults) {
+  ExpectConversions({
+      {kMass, 3, 0, 1, 0.453592376254},       // lb to kg
+      {kMass, 3, 3, 9.9, 9.900000000000002},  // same unit still multiplies and divides
+      {kLength, 4, 3, 1, 1.609344},           // mi to km
+      {kLength, 4, 10, 1, 1},                 // mi to mi (statute)
+      {kLength, 10, 4, 1, 1},
+      {kSpeed, 3, 6, 100, 62.13711922378311},  // km/h to mph
+      {5, 2, 0, 1, 8192},                      // KB to Bits
+      {7, 4, 0, 1, 0.7456998715822702},        // hp to kW
+      {7, 2, 0, 1, 1000},                      // MW to kW
+      {10, 3, 2, 1, 14.695949400392212},       // atm to PSI
+      {11, 3, 5, 1, 860.0095556617296},        // kWh to cal (nutritional)
+      {11, 0, 21, 1, 1},                       // J, Nm and Ws are one size
+      {11, 21, 23, 1, 1},
+      {11, 13, 15, 1, 1},                  // UK auto gas to UK aviation gas
+      {12, 4, 3, 1, 63241.077088070946},   // light year (Julian) to A.U.
+      {13, 1, 10, 1, 6.2831853},           // Hz to rad/s
+      {14, 8, 17, 1, 227.124708},          // gal/s (US) to l/m
+      {17, 2, 8, 1, 62.427962033560895},   // kg/l to lb/ft³
+      {17, 20, 0, 1, 19300},               // gold to kg/m³
+      {18, 7, 6, 1, 32.17404855643044},    // g-unit to ft/s²
+      {kMass, 3, 0, -2, -0.907184752508},  // negative values use the same formula
+  });
+}
+
+TEST(LinearConversion, ZeroStaysZeroForEveryPair) {
+  for (int n = 0; n < kCategoryCount; ++n) {
+    if (CategoryTableOf(n).rule != ConversionRule::Linear) continue;
+    AppSettings settings;
+    auto category = CreateUnitCategory(n, settings);
+    const int count = static_cast<int>(CategoryTableOf(n).units.size());
+    for (int from = 0; from < count; ++from) {
+      for (int to = 0; to < count; ++to) {
+        ASSERT_EQ(category->Convert(0, from, to), 0.0) << n << ": " << from << " to " << to;
+      }
+    }
+  }
+}
+
+TEST(LinearConversion, IndexOutsideTheTableGivesZeroAndIsStillRecorded) {
+  AppSettings settings;
+  settings.Selection[kLength] = 0x12340000;
+  auto length = CreateUnitCategory(kLength, settings);
+  EXPECT_EQ(length->Convert(5, -1, 2), 0.0);
+  EXPECT_EQ(length->SelectionWord(), 0x123402FFu);
+  EXPECT_EQ(length->Convert(5, 2, 18), 0.0);  // one past the last unit
+  EXPECT_EQ(length->SelectionWord(), 0x12341202u);
+  EXPECT_EQ(length->Convert(5, 2, -1), 0.0);
+  EXPECT_EQ(length->Convert(5, 1000, 2), 0.0);
+  EXPECT_EQ(length->SelectionWord(), 0x123402E8u);  // low 8 bits of 1000
+}
+
+TEST(TemperatureConversion, KnownResults) {
+  ExpectConversions({
+      {kTemperature, 0, 1, 0, 32},
+      {kTemperature, 0, 1, -40, -40},
+      {kTemperature, 0, 1, 37, 98.60000000000001},
+      {kTemperature, 0, 2, 100, 373.15},
+      {kTemperature, 2, 0, 373.15, 100},
+      {kTemperature, 1, 0, 212, 100},
+      {kTemperature, 1, 2, 212, 373.15},
+      {kTemperature, 2, 1, 373.15, 212},
+      {kTemperature, 0, 3, 25, 0},  // no such unit
+      {kTemperature, -1, 2, 25, 0},
+  });
+}
+
+TEST(TemperatureConversion, SameUnitReturnsTheValueBitForBit) {
+  AppSettings settings;
+  auto temperature = CreateUnitCategory(kTemperature, settings);
+  for (double value : {-0.0, 0.1 + 0.2, 4.9e-324, -273.15}) {
+    for (int unit = 0; unit < 3; ++unit) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(temperature->Convert(value, unit, unit)),
+                std::bit_cast<std::uint64_t>(value));
+    }
+  }
+  EXPECT_TRUE(std::isnan(temperature->Convert(std::nan(""), 2, 2)));
+}
+
+TEST(FuelConversion, KnownResults) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  ExpectConversions({
+      {kFuel, 0, 1, 10, 23.521458333333335},  // l/100km to mpg (US)
+      {kFuel, 0, 1, -10, -23.521458333333335},
+      {kFuel, 1, 0, 0, kInf},  // 0 mpg is an infinite consumption
+      {kFuel, 1, 1, 0, 0},     // and back again through the base
+      {kFuel, 1, 0, -0.0, -kInf},
+      {kFuel, 3, 0, 20, 5},  // km/l to l/100km
+      {kFuel, 6, 0, 10, 0},  // no such unit
+      {kFuel, 0, 6, 10, 0},
+  });
+}
+
+TEST(SelectionWord, ConvertRecordsBothUnitsAndKeepsTheUpperBits) {
+  AppSettings settings;
+  settings.Selection[kSpeed] = 0xBEEF0102;
+  auto speed = CreateUnitCategory(kSpeed, settings);
+  EXPECT_EQ(speed->SelectionWord(), 0xBEEF0102u);
+  speed->Convert(1, 3, 7);
+  EXPECT_EQ(speed->SelectionWord(), 0xBEEF0703u);
+  EXPECT_EQ(settings.Selection[kSpeed], 0xBEEF0102u);  // stored only when the object ends
+}
+
+TEST(SelectionWord, FillListsWithTheUnitsAndSelectTheStoredUnits) {
+  AppSettings settings;
+  settings.Selection[kSpeed] = 0x00010603;
+  auto speed = CreateUnitCategory(kSpeed, settings);
+  FakeListBox from;
+  FakeListBox to;
+  from.items = {u"stale"};
+  speed->FillFromList(from);
+  speed->FillToList(to);
+  EXPECT_EQ(from.resets, 1);
+  ASSERT_EQ(from.items.size(), 21u);
+  EXPECT_EQ(from.items.front(), u"m/s");
+  EXPECT_EQ(from.items[3], u"km/h");
+  EXPECT_EQ(from.items.back(), u"in/s");
+  EXPECT_EQ(to.items, from.items);
+  EXPECT_EQ(from.selected, 3);
+  EXPECT_EQ(to.selected, 6);
+}
+
+TEST(SelectionWord, InvalidStoredIndexLeavesTheListWithoutSelection) {
+  AppSettings settings;
+  settings.Selection[kTemperature] = 0x000001FF;
+  auto temperature = CreateUnitCategory(kTemperature, settings);
+  FakeListBox from;
+  FakeListBox to;
+  temperature->FillFromList(from);
+  temperature->FillToList(to);
+  EXPECT_EQ(from.items, (std::vector<std::u16string>{u"°C", u"F", u"K"}));
+  EXPECT_EQ(from.selected, -1);
+  EXPECT_EQ(to.selected, 1);
+}
+
+TEST(UnitCategoryLifetime, EndingTheObjectStoresItsWordInItsOwnSlot) {
+  AppSettings settings;
+  settings.Selection[kFuel] = 0x00050000;
+  settings.Selection[kFuel + 1] = 0x0000AAAA;
+  {
+    auto fuel = CreateUnitCategory(kFuel, settings);
+    fuel->Convert(1, 2, 4);
+  }
+  EXPECT_EQ(settings.Selection[kFuel], 0x00050402u);
+  EXPECT_EQ(settings.Selection[kFuel + 1], 0x0000AAAAu);
+  EXPECT_EQ(settings.Selection[kFuel - 1], 0u);
+}
+
+TEST(UnitCategoryLifetime, EndingTheObjectSavesTheStoredWord) {
+  RecordingRegistry registry;
+  AppSettings settings;
+  settings.store = &registry;
+  {
+    auto mass = CreateUnitCategory(kMass, settings);
+    mass->Convert(1, 3, 0);
+    EXPECT_TRUE(registry.numbers.empty());
+  }
+  ASSERT_TRUE(registry.numbers.contains(u"C1"));
+  EXPECT_EQ(registry.numbers[u"C1"], 0x0003u);
+}
+
+TEST(CreateUnitCategory, MakesTheMatchingKindOrNothing) {
+  AppSettings settings;
+  for (int n = 0; n < kCategoryCount; ++n) settings.Selection[n] = 0x100u * n + 1;
+  for (int n = 0; n < kCategoryCount; ++n) {
+    SCOPED_TRACE(n);
+    auto category = CreateUnitCategory(n, settings);
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->Number(), n);
+    EXPECT_EQ(category->SelectionWord(), 0x100u * n + 1);
+    const bool temperature = dynamic_cast<TemperatureCategory*>(category.get()) != nullptr;
+    const bool fuel = dynamic_cast<FuelConsumptionCategory*>(category.get()) != nullptr;
+    const bool linear = dynamic_cast<LinearUnitCategory*>(category.get()) != nullptr;
+    EXPECT_EQ(temperature, n == kTemperature);
+    EXPECT_EQ(fuel, n == kFuel);
+    EXPECT_EQ(linear, n != kTemperature && n != kFuel);
+  }
+  EXPECT_EQ(CreateUnitCategory(-1, settings), nullptr);
+  EXPECT_EQ(CreateUnitCategory(19, settings), nullptr);
+  EXPECT_EQ(CreateUnitCategory(255, settings), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
