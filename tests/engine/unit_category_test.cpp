@@ -203,6 +203,7 @@ TEST(TemperatureConversion, KnownResults) {
       {kTemperature, 0, 2, 100, 373.15},
       {kTemperature, 2, 0, 373.15, 100},
       {kTemperature, 1, 0, 212, 100},
+      {kTemperature, 1, 0, 33.8, 0.9999999999999983},  // times the stored ninth, not over 9
       {kTemperature, 1, 2, 212, 373.15},
       {kTemperature, 2, 1, 373.15, 212},
       {kTemperature, 0, 3, 25, 0},  // no such unit
@@ -228,7 +229,8 @@ TEST(FuelConversion, KnownResults) {
       {kFuel, 0, 1, 10, 23.521458333333335},  // l/100km to mpg (US)
       {kFuel, 0, 1, -10, -23.521458333333335},
       {kFuel, 1, 0, 0, kInf},  // 0 mpg is an infinite consumption
-      {kFuel, 1, 1, 0, 0},     // and back again through the base
+      {kFuel, 0, 1, 0, kInf},
+      {kFuel, 1, 1, 0, 0},  // and back again through the base
       {kFuel, 1, 0, -0.0, -kInf},
       {kFuel, 3, 0, 20, 5},  // km/l to l/100km
       {kFuel, 6, 0, 10, 0},  // no such unit
