@@ -1,0 +1,55 @@
+#include "currency/rate_file_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "currency/rate_table.h"
+#include "references/ref_data_file.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool IsDateLine(std::u16string_view line) {
+  if (line.size() != 8) return false;
+  if (!std::all_of(line.begin(), line.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+    return false;
+  }
+  const int year = ReadLong(line.substr(0, 4));
+  const int month = ReadLong(line.substr(4, 2));
+  const int day = ReadLong(line.substr(6, 2));
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  const int last = kDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  return day <= last;
+}
+
+bool IsRateLine(std::u16string_view line) {
+  if (line.size() <= 4) return false;
+  if (!std::all_of(line.begin(), line.begin() + 3,
+                   [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
+    return false;
+  }
+  const double rate = ReadRateText(line.substr(4));
+  return std::isfinite(rate) && rate > 0;
+}
+
+}  // namespace
+
+bool LooksLikeRateFile(std::string_view bytes) {
+  const auto text = DecodeDataBytes(bytes);
+  if (!text) return false;
+  DataLines lines(*text);
+  const auto dateLine = lines.Next();
+  if (!dateLine || !IsDateLine(*dateLine)) return false;
+  while (const auto line = lines.Next()) {
+    if (IsRateLine(*line)) return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+// Whether downloaded bytes can stand as the rate file: they decode as a data file does, the first
+// line is a real calendar date written as eight digits (YYYYMMDD), and at least one later line
+// holds a three-letter code (A to Z) and a positive, finite rate.
+bool LooksLikeRateFile(std::string_view bytes);
+
+}  // namespace velmora

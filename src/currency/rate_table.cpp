@@ -1,0 +1,137 @@
+#include "currency/rate_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include "references/ref_data_file.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kRateTextLimit = 63;
+constexpr std::size_t kCodeLength = 3;
+constexpr std::size_t kRateTextStart = 4;  // the fourth character separates, whatever it is
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+bool IsCSpace(char16_t c) {
+  return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+RateDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {static_cast<std::uint16_t>(local.tm_year + 1900),
+          static_cast<std::uint16_t>(local.tm_mon + 1), static_cast<std::uint16_t>(local.tm_wday),
+          static_cast<std::uint16_t>(local.tm_mday)};
+}
+
+std::u16string_view Slice(std::u16string_view line, std::size_t pos, std::size_t count) {
+  return pos < line.size() ? line.substr(pos, count) : std::u16string_view();
+}
+
+}  // namespace
+
+int DayOfWeek(int year, int month, int day) {
+  if (month < 1 || month > 12) return 0;
+  constexpr int kWeekday[7] = {6, 0, 1, 2, 3, 4, 5};
+  const double m = month <= 2 ? month + 12 : month;
+  const double y = month <= 2 ? year - 1 : year;
+  const double n = day + 2 * m + std::floor(0.6 * (m + 1)) + y + std::floor(y / 4) -
+                   std::floor(y / 100) + std::floor(y / 400) + 2;
+  const long long r = std::llabs(static_cast<long long>(n)) % 7;
+  return kWeekday[r];
+}
+
+double ReadRateText(std::u16string_view text) {
+  text = text.substr(0, kRateTextLimit);
+  std::size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  // The number is plain ASCII, so it is the same in any code page and can be copied as is.
+  char number[kRateTextLimit + 1];
+  std::size_t length = 0;
+  const auto take = [&] { number[length++] = static_cast<char>(text[i++]); };
+  const auto takeDigits = [&] {
+    std::size_t count = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++count) take();
+    return count;
+  };
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  std::size_t digits = takeDigits();
+  if (i < text.size() && text[i] == u'.') {
+    take();
+    digits += takeDigits();
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    const std::size_t mark = length;
+    const std::size_t at = i;
+    take();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) take();
+    if (takeDigits() == 0) length = mark, i = at;  // "1e" reads as 1
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number, number + length, value);
+  if (error != std::errc()) return 0;
+  return negative ? -value : value;
+}
+
+RateTable::RateTable(std::filesystem::path path) : path_(std::move(path)), date_(Today()) {}
+
+bool RateTable::Exists() const {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+}
+
+bool RateTable::Load() {
+  rates_.clear();
+  RefDataFile file;
+  const auto text = file.DecodeText(file.Open(path_));
+  file.Close();
+  if (!text) return false;
+  DataLines lines(*text);
+  const auto dateLine = lines.Next();
+  if (!dateLine) return true;
+  date_.year = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 0, 4)));
+  date_.month = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 4, 2)));
+  date_.day = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 6, 2)));
+  date_.dayOfWeek = static_cast<std::uint16_t>(DayOfWeek(date_.year, date_.month, date_.day));
+  while (const auto line = lines.Next()) {
+    const double rate =
+        line->size() > kRateTextStart ? ReadRateText(line->substr(kRateTextStart)) : 0.0;
+    rates_.insert_or_assign(std::u16string(line->substr(0, kCodeLength)), rate);
+  }
+  return true;
+}
+
+bool RateTable::LoadAndReport(RateReport& report) {
+  if (!Exists()) {
+    report.ShowMessage(21);
+    return false;
+  }
+  if (Load()) return true;
+  report.ShowMessage(26);
+  return false;
+}
+
+double RateTable::Rate(std::u16string_view code) const {
+  const auto found = rates_.find(code);
+  return found == rates_.end() ? 0.0 : found->second;
+}
+
+double RateTable::Factor(std::u16string_view source, std::u16string_view target) const {
+  const double a = Rate(source);
+  const double b = Rate(target);
+  if (b == 0) return 0;
+  return (1.0 / b) * a;
+}
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The date of the rates; the time of day is not kept.
+struct RateDate {
+  std::uint16_t year = 0;
+  std::uint16_t month = 0;
+  std::uint16_t dayOfWeek = 0;  // 0 Sunday … 6 Saturday
+  std::uint16_t day = 0;
+};
+
+// Zeller's congruence, 0 Sunday … 6 Saturday. A month outside 1..12 has no weekday: 0 (Sunday)
+// is returned so that a weekday name can always be looked up.
+int DayOfWeek(int year, int month, int day);
+
+// A rate text read as atof reads it in the C locale: leading white space, a sign, digits with
+// "." as decimal point, an exponent. No number, or one out of the range of a double, gives 0.
+// Only the first 63 characters count, the rate text's limit.
+double ReadRateText(std::u16string_view text);
+
+// Shows a message of the string table (21: the rate file is missing, 26: it can't be loaded).
+class RateReport {
+ public:
+  virtual ~RateReport() = default;
+  virtual void ShowMessage(int number) = 0;
+};
+
+class RateTable {
+ public:
+  using Rates = std::map<std::u16string, double, std::less<>>;
+
+  // The date starts as today's local date; nothing is read yet.
+  explicit RateTable(std::filesystem::path path);
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Exists() const;
+  // False, with no rates and the date unchanged, when the file can't be opened or decoded.
+  bool Load();
+  bool LoadAndReport(RateReport& report);
+
+  // 0 for a code that the file does not hold.
+  double Rate(std::u16string_view code) const;
+  // Target units per source unit; 0 when there is no factor.
+  double Factor(std::u16string_view source, std::u16string_view target) const;
+  const RateDate& Date() const { return date_; }
+  const Rates& AllRates() const { return rates_; }
+
+ private:
+  std::filesystem::path path_;
+  RateDate date_;
+  Rates rates_;
+};
+
+}  // namespace velmora
