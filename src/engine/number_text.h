@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/locale_source.h"
+
+namespace velmora {
+
+// Reads a number the way atof reads it, with "." as decimal point whatever the locale: white
+// space, optional sign, digits with at most one ".", optional exponent. Reading stops at the first
+// character that does not fit; text without digits is 0. "inf", "nan" and hex floats are not
+// numbers here (they read as 0, or as the leading "0" of "0x..."). Out-of-range magnitudes give
+// infinity or zero.
+double ParseNumberText(std::u16string_view text);
+
+// White space, optional sign, decimal digits; stops at the first other character. Values beyond
+// the 32-bit range saturate.
+std::int32_t ParseIntegerText(std::u16string_view text);
+
+// Removes the run of "0" characters at the end of the text.
+std::u16string TrimTrailingZeros(std::u16string_view text);
+
+// Formats a plain number text (digits, at most one ".", optional leading "-") with the given
+// locale fields: rounded half away from zero or padded to `decimals`, grouped, separators
+// replaced, leading zero and negative order applied. Returns an empty string for text that is not
+// such a number, for a negative order outside 0..4 or negative decimals, and when the result would
+// be longer than `capacity` characters.
+std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
+                                  const LocaleNumberFields& fields, std::size_t capacity);
+
+// The display text of a computed result: `deciSize` 0 is unlimited (up to 14 significant
+// decimals), n > 0 gives 2n decimals (n above 8 counts as 8); `groupDigits` applies the locale's
+// grouping. Infinite and not-a-number values show as "∞", "-∞" and "NaN".
+std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
+                                const LocaleSource& locale);
+
+// A monetary amount: two decimals, or with `groupDigits` the locale's own decimals and grouping.
+std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale);
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#include "engine/system_locale.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+// The locale's money decimals are used when they look like a count of digits.
+constexpr int kMaxDecimals = 9;
+constexpr int kDefaultDecimals = 2;
+
+class LocaleHandle {
+ public:
+  LocaleHandle() : handle_(newlocale(LC_ALL_MASK, "", nullptr)) {
+    if (handle_ == nullptr) handle_ = newlocale(LC_ALL_MASK, "C", nullptr);
+  }
+  ~LocaleHandle() {
+    if (handle_ != nullptr) freelocale(handle_);
+  }
+  LocaleHandle(const LocaleHandle&) = delete;
+  LocaleHandle& operator=(const LocaleHandle&) = delete;
+
+  locale_t get() const { return handle_; }
+
+ private:
+  locale_t handle_;
+};
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  }
+}
+
+// Decodes a locale item in the locale's own multibyte encoding; an undecodable item is empty.
+std::u16string DecodeItem(const char* text, locale_t locale) {
+  std::u16string out;
+  if (text == nullptr) return out;
+  const locale_t previous = uselocale(locale);
+  std::mbstate_t state{};
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    wchar_t wide = 0;
+    const std::size_t used = std::mbrtowc(&wide, text, left, &state);
+    if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2) || used == 0 ||
+        static_cast<char32_t>(wide) > 0x10FFFF || (wide >= 0xD800 && wide <= 0xDFFF)) {
+      out.clear();
+      break;
+    }
+    AppendUtf16(out, static_cast<char32_t>(wide));
+    text += used;
+    left -= used;
+  }
+  uselocale(previous);
+  return out;
+}
+
+// Numeric items are single bytes; CHAR_MAX or a negative byte means "not set".
+int ByteItem(const char* text) {
+  if (text == nullptr) return -1;
+  const int value = static_cast<signed char>(text[0]);
+  return value == CHAR_MAX ? -1 : value;
+}
+
+}  // namespace
+
+LocaleNumberFields SystemLocale::NumberFields() const {
+  LocaleNumberFields fields;
+  fields.leadingZero = 1;
+  fields.negativeOrder = 1;
+  fields.grouping = 0;
+  fields.thousandSeparator.clear();
+  const LocaleHandle locale;
+  if (locale.get() == nullptr) return fields;
+
+  fields.decimalSeparator = DecodeItem(nl_langinfo_l(RADIXCHAR, locale.get()), locale.get());
+  if (fields.decimalSeparator.empty()) fields.decimalSeparator = u".";
+  fields.thousandSeparator = DecodeItem(nl_langinfo_l(THOUSEP, locale.get()), locale.get());
+  const int group = ByteItem(nl_langinfo_l(GROUPING, locale.get()));
+  fields.grouping = group > 0 ? group : 0;
+  const int decimals = ByteItem(nl_langinfo_l(FRAC_DIGITS, locale.get()));
+  fields.decimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : kDefaultDecimals;
+  return fields;
+}
+
+}  // namespace velmora

@@ -1,0 +1,365 @@
+#include "engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Readable failure output for the UTF-16 texts (they stay in the basic plane).
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+LocaleNumberFields EnglishFields() {
+  return {2, 1, 3, u".", u",", 1};
+}
+LocaleNumberFields GermanFields() {
+  return {2, 1, 3, u",", u".", 1};
+}
+// Leading zero off, sign after the number.
+LocaleNumberFields TrailingSignFields() {
+  return {2, 0, 3, u".", u" ", 3};
+}
+
+class FakeLocale : public LocaleSource {
+ public:
+  explicit FakeLocale(LocaleNumberFields fields) : fields_(std::move(fields)) {}
+  LocaleNumberFields NumberFields() const override { return fields_; }
+  void Set(LocaleNumberFields fields) { fields_ = std::move(fields); }
+
+ private:
+  LocaleNumberFields fields_;
+};
+
+TEST(ParseNumberText, ReadsLikeAtofWithDotAsPoint) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::u16string text;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {u"1,234.5", 1},
+      {u"12abc", 12},
+      {u"", 0},
+      {u"abc", 0},
+      {u"-2.5e3", -2500},
+      {u".5", 0.5},
+      {u" \t+7", 7},
+      {u"\n-3", -3},
+      {u"5.", 5},
+      {u".", 0},
+      {u"-", 0},
+      {u"1.2.3", 1.2},
+      {u"2E2", 200},
+      {u"1e", 1},
+      {u"1e+", 1},
+      {u"3e-x", 3},
+      {u"0.1", 0.1},
+      {u"12\u00A0", 12},
+      {u"\uFF11", 0},
+      {u"1e400", kInf},
+      {u"-1e400", -kInf},
+      {u"1e-400", 0},
+      {u"1.8e308", kInf},
+      {u"1.7976931348623157e308", 1.7976931348623157e308},
+      {u"4.9e-324", std::numeric_limits<double>::denorm_min()},
+      // Not numbers in this grammar: no digits, or only the "0" before the "x".
+      {u"inf", 0},
+      {u"-infinity", 0},
+      {u"nan", 0},
+      {u"0x1p3", 0},
+      {u"0x10", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    EXPECT_EQ(ParseNumberText(c.text), c.expected);
+  }
+}
+
+TEST(ParseNumberText, LongTextsStaySafeAndExact) {
+  EXPECT_EQ(ParseNumberText(u"1" + std::u16string(400, u'0')),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumberText(u"0." + std::u16string(1000, u'0') + u"25e1002"), 25.0);
+  EXPECT_EQ(ParseNumberText(u"1e" + std::u16string(100, u'9')),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumberText(u"7e-" + std::u16string(100, u'9')), 0.0);
+  EXPECT_EQ(ParseNumberText(std::u16string(5000, u'3') + u"e-4999"), 10.0 / 3.0);
+}
+
+TEST(ParseNumberText, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(ParseNumberText(u"-0")));
+  EXPECT_FALSE(std::signbit(ParseNumberText(u"-x")));
+}
+
+TEST(ParseIntegerText, ReadsLeadingWholeNumberAndSaturates) {
+  struct Case {
+    std::u16string text;
+    std::int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {u"12.7", 12},
+      {u"2,5", 2},
+      {u"", 0},
+      {u"abc", 0},
+      {u"-", 0},
+      {u"  -42x", -42},
+      {u"+7", 7},
+      {u"1e5", 1},
+      {u"2147483647", 2147483647},
+      {u"2147483648", 2147483647},
+      {u"-2147483648", -2147483647 - 1},
+      {u"-99999999999999999999999", -2147483647 - 1},
+      {std::u16string(300, u'9'), 2147483647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    EXPECT_EQ(ParseIntegerText(c.text), c.expected);
+  }
+}
+
+TEST(TrimTrailingZeros, CutsTheRunOfZerosOnly) {
+  EXPECT_EQ(TrimTrailingZeros(u"100.00000000000000"), u"100.");
+  EXPECT_EQ(TrimTrailingZeros(u"2.50"), u"2.5");
+  EXPECT_EQ(TrimTrailingZeros(u"2.5"), u"2.5");
+  EXPECT_EQ(TrimTrailingZeros(u"0.00"), u"0.");
+  EXPECT_EQ(TrimTrailingZeros(u""), u"");
+}
+
+struct FormatCase {
+  std::u16string plain;
+  int decimals;
+  std::u16string expected;
+};
+
+void ExpectFormats(const LocaleNumberFields& fields, const std::vector<FormatCase>& cases) {
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.plain) + " / " + std::to_string(c.decimals));
+    EXPECT_EQ(Utf8(LocaleNumberFormat(c.plain, c.decimals, fields, 100)), Utf8(c.expected));
+  }
+}
+
+TEST(LocaleNumberFormat, RoundsPadsAndGroups) {
+  ExpectFormats(EnglishFields(), {
+                                     {u"1234.5", 8, u"1,234.50000000"},
+                                     {u"-1234.5", 2, u"-1,234.50"},
+                                     {u"0.25", 0, u"0"},
+                                     {u"0.125", 2, u"0.13"},
+                                     {u"-0.125", 2, u"-0.13"},
+                                     {u"0.5", 0, u"1"},
+                                     {u"0.49", 0, u"0"},
+                                     {u"99.995", 2, u"100.00"},
+                                     {u"999999.5", 0, u"1,000,000"},
+                                     {u"2.", 0, u"2"},
+                                     {u".5", 2, u"0.50"},
+                                     {u"007.5", 1, u"7.5"},
+                                     {u"123", 0, u"123"},
+                                     {u"1234567", 0, u"1,234,567"},
+                                     {u"-0.001", 2, u"0.00"},
+                                 });
+}
+
+TEST(LocaleNumberFormat, FollowsOtherSeparatorsAndLeadingZero) {
+  ExpectFormats(GermanFields(), {
+                                    {u"1234567.891", 2, u"1.234.567,89"},
+                                    {u"0.25", 2, u"0,25"},
+                                    {u"-1234", 0, u"-1.234"},
+                                });
+  ExpectFormats(TrailingSignFields(), {
+                                          {u"0.25", 2, u".25"},
+                                          {u"-0.25", 2, u".25-"},
+                                          {u"0", 0, u"0"},
+                                          {u"1234567.5", 1, u"1 234 567.5"},
+                                      });
+  LocaleNumberFields narrowSpace = EnglishFields();
+  narrowSpace.thousandSeparator = u"\u202F";
+  narrowSpace.grouping = 2;
+  ExpectFormats(narrowSpace, {{u"1234567", 0, u"1\u202F23\u202F45\u202F67"}});
+}
+
+TEST(LocaleNumberFormat, NoGroupingWhenSizeZeroOrSeparatorEmpty) {
+  LocaleNumberFields noSize = EnglishFields();
+  noSize.grouping = 0;
+  LocaleNumberFields noSeparator = EnglishFields();
+  noSeparator.thousandSeparator.clear();
+  ExpectFormats(noSize, {{u"1234567.5", 1, u"1234567.5"}});
+  ExpectFormats(noSeparator, {{u"1234567.5", 1, u"1234567.5"}});
+}
+
+TEST(LocaleNumberFormat, FiveNegativeOrders) {
+  const std::vector<std::u16string> expected = {u"(1.1)", u"-1.1", u"- 1.1", u"1.1-", u"1.1 -"};
+  for (int order = 0; order < 5; ++order) {
+    LocaleNumberFields fields = EnglishFields();
+    fields.negativeOrder = order;
+    EXPECT_EQ(Utf8(LocaleNumberFormat(u"-1.1", 1, fields, 100)), Utf8(expected[order])) << order;
+    EXPECT_EQ(Utf8(LocaleNumberFormat(u"1.1", 1, fields, 100)), "1.1") << order;
+  }
+}
+
+TEST(LocaleNumberFormat, RejectsWhatThePlatformRejects) {
+  const std::vector<std::u16string> bad = {u"",    u".",  u"-",   u"abc", u"1,234", u"1.2.3",
+                                           u"--1", u"+1", u"1e5", u"inf", u"nan",   u" 1"};
+  for (const std::u16string& text : bad) {
+    EXPECT_EQ(LocaleNumberFormat(text, 2, EnglishFields(), 100), u"") << Utf8(text);
+  }
+  EXPECT_EQ(LocaleNumberFormat(u"1.5", -1, EnglishFields(), 100), u"");
+  LocaleNumberFields badOrder = EnglishFields();
+  badOrder.negativeOrder = 5;
+  EXPECT_EQ(LocaleNumberFormat(u"-1.5", 1, badOrder, 100), u"");
+}
+
+TEST(LocaleNumberFormat, EmptyWhenLongerThanCapacity) {
+  EXPECT_EQ(LocaleNumberFormat(u"1234.5", 2, EnglishFields(), 8), u"1,234.50");
+  EXPECT_EQ(LocaleNumberFormat(u"1234.5", 2, EnglishFields(), 7), u"");
+  EXPECT_EQ(LocaleNumberFormat(u"1", 1'000'000'000, EnglishFields(), 64), u"");
+}
+
+struct ResultCase {
+  double value;
+  int deciSize;
+  bool group;
+  std::u16string expected;
+};
+
+void ExpectResults(const LocaleNumberFields& fields, const std::vector<ResultCase>& cases) {
+  const FakeLocale locale(fields);
+  for (const ResultCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " d=" + std::to_string(c.deciSize) +
+                 (c.group ? " grouped" : ""));
+    EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, locale)), Utf8(c.expected));
+  }
+}
+
+TEST(FormatResultText, PlainAndGroupedResults) {
+  ExpectResults(EnglishFields(), {
+                                     {1234.5678, 1, false, u"1234.57"},
+                                     {1234.5678, 1, true, u"1,234.57"},
+                                     {1234.5, 0, false, u"1234.5"},
+                                     {1234.5, 0, true, u"1,234.5"},
+                                     {1234, 0, false, u"1234."},
+                                     {1234, 0, true, u"1,234.00000000"},
+                                     {-1234.5, 0, true, u"-1,234.50000000"},
+                                     {0.1 + 0.2, 0, false, u"0.3"},
+                                     {0.123456789, 0, true, u"0.123456789"},
+                                     {1234567.891, 2, true, u"1,234,567.8910"},
+                                     {2, 0, false, u"2."},
+                                     {0, 0, false, u"0."},
+                                     {0.001, 4, true, u"0.00100000"},
+                                     {-1234.5678, 3, true, u"-1,234.567800"},
+                                 });
+}
+
+TEST(FormatResultText, MergeKeepsIntegerPartWhenEightDecimalsWouldCarry) {
+  ExpectResults(EnglishFields(), {
+                                     {0.999999999, 0, true, u"0.999999999"},
+                                     {1234.999999999, 0, true, u"1,234.99999999900001"},
+                                 });
+}
+
+TEST(FormatResultText, MergeUsesTheLocaleSeparators) {
+  ExpectResults(GermanFields(), {
+                                    {1234.5, 0, true, u"1.234,5"},
+                                    {1234, 0, true, u"1.234,00000000"},
+                                    {1234.5678, 1, true, u"1.234,57"},
+                                    {1234.5, 0, false, u"1234.5"},
+                                });
+  ExpectResults(TrailingSignFields(), {
+                                          {0.5, 0, true, u".5"},
+                                          {-1234.5, 1, true, u"1 234.50-"},
+                                      });
+}
+
+TEST(FormatResultText, DeciSizeAboveFourGivesTwiceAsManyUpToSixteen) {
+  ExpectResults(EnglishFields(), {
+                                     {1.5, 5, false, u"1.5000000000"},
+                                     {1.5, 8, false, u"1.5000000000000000"},
+                                     {1.5, 9, false, u"1.5000000000000000"},
+                                     {1.5, 65535, false, u"1.5000000000000000"},
+                                     {1234.5, 9, true, u"1,234.5000000000000000"},
+                                 });
+}
+
+TEST(FormatResultText, SpecialValues) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (bool group : {false, true}) {
+    for (int d : {0, 2}) {
+      ExpectResults(EnglishFields(), {
+                                         {kInf, d, group, u"\u221E"},
+                                         {-kInf, d, group, u"-\u221E"},
+                                         {nan, d, group, u"NaN"},
+                                     });
+    }
+  }
+}
+
+TEST(FormatResultText, HugeValueFallsBackToPlainText) {
+  const FakeLocale locale(EnglishFields());
+  for (int d : {0, 1}) {
+    const std::u16string plain = FormatResultText(1e300, d, false, locale);
+    EXPECT_GT(plain.size(), 300u);
+    EXPECT_EQ(FormatResultText(1e300, d, true, locale), plain) << d;
+  }
+  EXPECT_EQ(FormatResultText(-1e300, 0, true, locale), FormatResultText(-1e300, 0, false, locale));
+}
+
+TEST(FormatResultText, ReadsTheLocaleOnEveryCall) {
+  FakeLocale locale(EnglishFields());
+  EXPECT_EQ(FormatResultText(1234.5, 1, true, locale), u"1,234.50");
+  locale.Set(GermanFields());
+  EXPECT_EQ(FormatResultText(1234.5, 1, true, locale), u"1.234,50");
+}
+
+TEST(FormatResultText, GroupedTextReadsBackOnlyToFirstSeparator) {
+  const FakeLocale locale(EnglishFields());
+  EXPECT_EQ(ParseNumberText(FormatResultText(1234.57, 1, true, locale)), 1);
+  EXPECT_EQ(ParseNumberText(u"1,234.57"), 1);
+}
+
+TEST(FormatMoneyText, TwoDecimalsOrTheLocalesOwnFormat) {
+  const FakeLocale english(EnglishFields());
+  EXPECT_EQ(FormatMoneyText(1234.567, false, english), u"1234.57");
+  EXPECT_EQ(FormatMoneyText(1234.567, true, english), u"1,234.57");
+  EXPECT_EQ(FormatMoneyText(-0.5, false, english), u"-0.50");
+
+  const FakeLocale german(GermanFields());
+  EXPECT_EQ(FormatMoneyText(1234.567, true, german), u"1.234,57");
+
+  LocaleNumberFields wholeUnits = EnglishFields();
+  wholeUnits.decimals = 0;
+  wholeUnits.negativeOrder = 0;
+  const FakeLocale yen(wholeUnits);
+  EXPECT_EQ(FormatMoneyText(1234.567, true, yen), u"1,235");
+  EXPECT_EQ(FormatMoneyText(-5.5, true, yen), u"(6)");
+}
+
+TEST(FormatMoneyText, SpecialAndHugeValues) {
+  const FakeLocale locale(EnglishFields());
+  for (bool group : {false, true}) {
+    EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::infinity(), group, locale), u"\u221E");
+    EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::quiet_NaN(), group, locale), u"NaN");
+  }
+  EXPECT_EQ(FormatMoneyText(1e20, true, locale), u"100,000,000,000,000,000,000.00");
+  EXPECT_EQ(FormatMoneyText(1e300, true, locale), FormatMoneyText(1e300, false, locale));
+}
+
+}  // namespace
+}  // namespace velmora
