@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/locale_source.h"
+#include "engine/number_text.h"
+#include "engine/unit_category.h"
+#include "shell/app_settings.h"
+
+namespace velmora {
+namespace {
+
+class FixedLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+constexpr int kSpeed = 6;
+constexpr int kKmPerHour = 3;
+constexpr int kMph = 6;
+
+void BM_Convert(benchmark::State& state) {
+  AppSettings settings;
+  auto speed = CreateUnitCategory(kSpeed, settings);
+  double value = 100.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(speed->Convert(value, kKmPerHour, kMph));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Convert);
+
+// One "To:" box update: the conversion plus its display text.
+void BM_ConvertAndFormat(benchmark::State& state) {
+  const bool group = state.range(0) != 0;
+  const int deciSize = static_cast<int>(state.range(1));
+  AppSettings settings;
+  auto speed = CreateUnitCategory(kSpeed, settings);
+  const FixedLocale locale;
+  double value = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        FormatResultText(speed->Convert(value, kKmPerHour, kMph), deciSize, group, locale));
+  }
+}
+BENCHMARK(BM_ConvertAndFormat)
+    ->ArgNames({"group", "decisize"})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Args({0, 0})
+    ->Args({1, 0});
+
+}  // namespace
+}  // namespace velmora
