@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Wall time of one whole `velmora-cli convert` process against GNU units doing the same
-# conversion (100 km/h in mph), each started RUNS times in a row.
+# conversion (100 km/h in mph; units spells the hour "hr"), each started RUNS times in a row.
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-300}
@@ -16,9 +16,9 @@ time_runs() {
 }
 
 "$cli" convert Speed km/h mph 100 >/dev/null
-units -t '100 km/h' mph >/dev/null
+units -t '100 km/hr' mph >/dev/null
 cli_us=$(time_runs "$cli" convert Speed km/h mph 100)
-units_us=$(time_runs units -t '100 km/h' mph)
+units_us=$(time_runs units -t '100 km/hr' mph)
 echo "velmora-cli convert: ${cli_us} us per run"
 echo "units -t:            ${units_us} us per run"
 awk -v a="$cli_us" -v b="$units_us" 'BEGIN { printf "ratio velmora-cli / units: %.2f\n", a / b }'
