@@ -314,6 +314,7 @@ void FileRegistry::ReadFile() {
       current = nullptr;
       if (line.back() != ']') continue;
       const auto path = ParseKeyPath(line.substr(1, line.size() - 2));
+      if (path && path->empty()) current = &keys_.at(std::u16string());
       if (path && !path->empty() && ValidPath(*path)) current = EnsureKey(*path);
       continue;
     }
@@ -337,7 +338,7 @@ void FileRegistry::ReadFile() {
 std::string FileRegistry::Serialize() const {
   std::string out = "; Velmora Standard settings store\n";
   for (const auto& [folded, key] : keys_) {
-    if (folded.empty()) continue;
+    if (folded.empty() && key.values.empty()) continue;
     out += '[';
     AppendKeyPath(out, key.path);
     out += "]\n";

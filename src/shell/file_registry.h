@@ -15,7 +15,8 @@ namespace velmora {
 // after a change (or on Flush). The format:
 //
 //   ; comment
-//   [Software\VelmoraStd]                  a key, its path from the current user's root
+//   [Software\VelmoraStd]                  a key, its path from the current user's root ([] is
+//                                          the root itself)
 //   "BoldFont"=dword:00000001              a DWORD, 8 hex digits
 //   "EuroSel"=sz:32:"EURDEMFRFITLNLG"      a string: its byte length, then its text without
 //                                          the trailing zeros that pad it to that length

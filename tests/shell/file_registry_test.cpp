@@ -95,6 +95,7 @@ std::vector<Sample> Samples() {
       {u"Software\\VelmoraStd\\Money", u"ShortDword", {RegType::kDword, Bytes({7, 0})}},
       {u"Software\\VelmoraStd\\Money", u"Blob", {RegType::kBinary, Bytes({0, 0xFF, 0x5C})}},
       {u"Software\\Other \u00e9%]x", u"Type9", {static_cast<RegType>(9), Bytes({1})}},
+      {u"", u"AtTheRoot", {RegType::kDword, Bytes({9, 0, 0, 0})}},
   };
 }
 
