@@ -45,10 +45,33 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
   return len;
 }
 
+// Decodes `bytes` as UTF-8 into `out`; false at the first sequence that is not well formed.
+bool DecodeUtf8(std::string_view bytes, char16_t* out, std::size_t& length) {
+  length = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
+      out[length++] = static_cast<char16_t>(bytes[i++]);
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t len = Utf8Sequence(bytes, i, cp);
+    if (len == 0) return false;
+    i += len;
+    if (cp < 0x10000) {
+      out[length++] = static_cast<char16_t>(cp);
+    } else {
+      cp -= 0x10000;
+      out[length++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      out[length++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  char32_t cp;
+  char32_t cp = 0;
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t len = Utf8Sequence(bytes, i, cp);
     if (len == 0) return false;
@@ -58,25 +81,16 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::u16string DecodeSystemCodePage(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  if (IsValidUtf8(bytes)) {
-    char32_t cp;
-    for (std::size_t i = 0; i < bytes.size();) {
-      i += Utf8Sequence(bytes, i, cp);
-      if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-      } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-      }
-    }
+  // Every sequence gives no more code units than it has bytes, so one buffer serves both forms.
+  std::u16string out(bytes.size(), u'\0');
+  std::size_t length = 0;
+  if (DecodeUtf8(bytes, out.data(), length)) {
+    out.resize(length);
     return out;
   }
-  for (const char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
-    out.push_back(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : static_cast<char16_t>(b));
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[i]);
+    out[i] = b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
   }
   return out;
 }

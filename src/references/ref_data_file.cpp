@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -45,14 +46,14 @@ std::optional<ContentStart> FindContent(std::string_view bytes) {
 std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16) {
   try {
     if (utf16) {
-      std::u16string text;
       const std::size_t units = content.size() / 2;
-      text.reserve(units);
-      for (std::size_t i = 0; i < units; ++i) {
-        const char16_t c = UnitAt(content.data(), i);
-        if (c == 0) break;
-        text.push_back(c);
+      std::u16string text(units, u'\0');
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(text.data(), content.data(), units * 2);
+      } else {
+        for (std::size_t i = 0; i < units; ++i) text[i] = UnitAt(content.data(), i);
       }
+      text.resize(std::min(text.find(u'\0'), units));
       return text;
     }
     return DecodeSystemCodePage(content.substr(0, content.find('\0')));
@@ -148,19 +149,17 @@ std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
   return DecodeContent(bytes.substr(start->offset), start->utf16);
 }
 
-DataLines::DataLines(std::u16string_view text, LineRules rules)
-    : text_(text.substr(0, text.find(u'\0'))), rules_(rules) {}
+DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), rules_(rules) {}
 
 std::optional<std::u16string_view> DataLines::Next() {
-  constexpr std::u16string_view kBreaks = u"\r\n";
-  const std::size_t start = text_.find_first_not_of(kBreaks, pos_);
-  if (start == std::u16string_view::npos) {
-    pos_ = text_.size();
-    return std::nullopt;
-  }
-  std::size_t end = text_.find_first_of(kBreaks, start);
-  if (end == std::u16string_view::npos) end = text_.size();
+  const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
+  std::size_t start = pos_;
+  while (start < text_.size() && isBreak(text_[start])) ++start;
+  std::size_t end = start;
+  while (end < text_.size() && !isBreak(text_[end]) && text_[end] != u'\0') ++end;
+  if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
   pos_ = end;
+  if (start == end) return std::nullopt;
   std::u16string_view line = text_.substr(start, end - start);
   if (rules_.cutLongLines && line.size() > kLongLine) line = line.substr(0, kLongLine - 1);
   if (rules_.stopAtShortLine && line.size() < kShortLine) {

@@ -155,6 +155,8 @@ TEST(SplitDataLinesTest, LongLinesAreCutTo127) {
 TEST(SplitDataLinesTest, NulEndsTheText) {
   EXPECT_EQ(SplitDataLines(std::u16string_view(u"abc\ndef\0\nghi", 12)),
             (std::vector<std::u16string_view>{u"abc", u"def"}));
+  EXPECT_EQ(SplitDataLines(std::u16string_view(u"abc\n\0def", 8)),
+            (std::vector<std::u16string_view>{u"abc"}));
 }
 
 std::vector<std::u16string> ScanLines(const std::string& bytes) {
