@@ -1,0 +1,303 @@
+#include "platform/full_screen_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/edge_list_view.h"
+#include "platform/page_stack.h"
+#include "platform/program_icon.h"
+#include "platform/qt_text.h"
+#include "platform/screen_scale.h"
+#include "platform/soft_key_bar.h"
+#include "platform/spin_list_box.h"
+#include "resources/dialog_templates.h"
+#include "resources/menu_bars.h"
+#include "shell/screen_metrics.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kControlIdProperty[] = "velmoraControlId";
+
+// The client area: holds the controls and lets the page paint below them.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(FullScreenDialog& page, void (*paint)(FullScreenDialog&, QPainter&))
+      : QWidget(&page), page_(page), paint_(paint) {
+    setObjectName(QStringLiteral("client"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    paint_(page_, painter);
+  }
+
+ private:
+  FullScreenDialog& page_;
+  void (*paint_)(FullScreenDialog&, QPainter&);
+};
+
+// Dialog base units of a font: average character width (of the alphabet) and character height.
+QSize BaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(
+                        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                        26 +
+                    1;
+  return {width / 2, metrics.height()};
+}
+
+}  // namespace
+
+// Reaches the protected paint hook from the client area.
+struct PaintAccess : FullScreenDialog {
+  static void Paint(FullScreenDialog& page, QPainter& painter) {
+    (page.*(&PaintAccess::paintClient))(painter);
+  }
+};
+
+FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
+    : QWidget(parent), templateId_(templateId), template_(FindDialogTemplate(templateId)) {
+  dialogFont_ = template_ ? CreatePointFont(template_->fontFace, template_->fontTenths, false)
+                          : QApplication::font();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  navigationBar_ = new QWidget(this);
+  navigationBar_->setObjectName(QStringLiteral("navigationBar"));
+  navigationBar_->setAutoFillBackground(true);
+  QPalette bar = navigationBar_->palette();
+  bar.setColor(QPalette::Window, QColor(38, 52, 120));
+  bar.setColor(QPalette::WindowText, Qt::white);
+  bar.setColor(QPalette::ButtonText, Qt::white);
+  navigationBar_->setPalette(bar);
+  auto* top = new QHBoxLayout(navigationBar_);
+  top->setContentsMargins(6, 3, 3, 3);
+  captionLabel_ = new QLabel(navigationBar_);
+  QFont bold = captionLabel_->font();
+  bold.setBold(true);
+  captionLabel_->setFont(bold);
+  okButton_ = new QToolButton(navigationBar_);
+  okButton_->setText(QStringLiteral("ok"));
+  okButton_->setFocusPolicy(Qt::NoFocus);
+  okButton_->setAutoRaise(true);
+  okButton_->setFont(bold);
+  connect(okButton_, &QToolButton::clicked, this, [this] { postCommand(kIdOk); });
+  top->addWidget(captionLabel_, 1);
+  top->addWidget(okButton_);
+  layout->addWidget(navigationBar_);
+
+  client_ = new ClientArea(*this, &PaintAccess::Paint);
+  client_->setFont(dialogFont_);
+  client_->installEventFilter(this);
+  layout->addWidget(client_, 1);
+
+  if (template_) {
+    setCaption(ToQString(template_->caption));
+    createControls(*template_);
+  }
+}
+
+FullScreenDialog::~FullScreenDialog() {
+  if (!loop_) return;
+  loop_->exit(result_);
+  if (stack_) stack_->pop(*this);
+}
+
+void FullScreenDialog::createControls(const DialogTemplate& dialog) {
+  for (const ControlTemplate& c : dialog.controls) {
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case ControlKind::Label: {
+        auto* label = new QLabel(ToQString(c.text), client_);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(c.h > 10);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(ToQString(c.text), client_);
+        edit->setReadOnly(c.style & kStyleReadOnly);
+        widget = edit;
+        break;
+      }
+      case ControlKind::SpinList:
+        widget = new SpinListBox(client_);
+        break;
+      case ControlKind::ListView:
+        widget = new EdgeListView(client_);
+        break;
+      case ControlKind::CheckBox:
+        widget = new QCheckBox(ToQString(c.text), client_);
+        break;
+      case ControlKind::Icon: {
+        auto* icon = new QLabel(client_);
+        const QRect r = dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h));
+        icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
+        widget = icon;
+        break;
+      }
+    }
+    widget->setGeometry(dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h)));
+    widget->setVisible(!(c.style & kStyleHidden));
+    if (c.id == -1) {
+      labels_.append(widget);
+    } else {
+      setControl(c.id, widget);
+    }
+  }
+}
+
+void FullScreenDialog::setControl(int id, QWidget* widget) {
+  widget->setProperty(kControlIdProperty, id);
+  controls_.insert(id, widget);
+}
+
+QRect FullScreenDialog::templateRect(int id) const {
+  if (!template_) return {};
+  for (const ControlTemplate& c : template_->controls) {
+    if (c.id == id) return dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h));
+  }
+  return {};
+}
+
+QRect FullScreenDialog::dialogUnitsToPixels(const QRect& units) const {
+  const QSize base = BaseUnits(dialogFont_);
+  return {DialogUnitsToPixelsX(units.x(), base.width()),
+          DialogUnitsToPixelsY(units.y(), base.height()),
+          DialogUnitsToPixelsX(units.width(), base.width()),
+          DialogUnitsToPixelsY(units.height(), base.height())};
+}
+
+bool FullScreenDialog::createMenuBar(int resourceId) {
+  SoftKeyBar* bar = SoftKeyBar::Create(resourceId, *this);
+  if (!bar) return false;
+  delete menuBar_;
+  menuBar_ = bar;
+  layout()->addWidget(menuBar_);
+  return true;
+}
+
+void FullScreenDialog::setCaption(const QString& caption) {
+  captionLabel_->setText(caption);
+}
+QString FullScreenDialog::caption() const {
+  return captionLabel_->text();
+}
+
+void FullScreenDialog::postMessage(int id) {
+  QMetaObject::invokeMethod(
+      this, [this, id] { message(id); }, Qt::QueuedConnection);
+}
+
+void FullScreenDialog::postCommand(int id) {
+  QMetaObject::invokeMethod(
+      this, [this, id] { command(id); }, Qt::QueuedConnection);
+}
+
+FullScreenDialog* FullScreenDialog::PageOf(const QWidget* widget) {
+  for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (auto* page = qobject_cast<FullScreenDialog*>(w)) return page;
+  }
+  return nullptr;
+}
+
+int FullScreenDialog::exec() {
+  PageStack* stack = PageStack::Current();
+  if (!stack || loop_ || !stack->push(*this)) return -1;
+  stack_ = stack;
+  result_ = -1;
+  initDialog();
+  show();
+  QEventLoop loop;
+  loop_ = &loop;
+  stack->started(*this);
+  QPointer<FullScreenDialog> self(this);
+  loop.exec(QEventLoop::DialogExec);
+  if (!self) return -1;
+  loop_ = nullptr;
+  stack->pop(*this);
+  stack_ = nullptr;
+  return result_;
+}
+
+void FullScreenDialog::done(int code) {
+  result_ = code;
+  if (loop_) loop_->exit(code);
+}
+
+void FullScreenDialog::initDialog() {
+  if (!menuBar_) createMenuBar(kMenuBarDone);
+  QFont bold = dialogFont_;
+  bold.setBold(true);
+  for (QWidget* label : labels_) label->setFont(bold);
+}
+
+void FullScreenDialog::command(int id) {
+  switch (id) {
+    case kIdOk:
+    case kCmdDone:
+      done(kIdOk);
+      break;
+    case kIdCancel:
+    case kCmdCancel:
+      done(kIdCancel);
+      break;
+    default:
+      break;
+  }
+}
+
+void FullScreenDialog::message(int) {}
+
+void FullScreenDialog::initMenuPopup(QMenu&) {}
+
+void FullScreenDialog::paintClient(QPainter&) {}
+
+bool FullScreenDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) clientResized();
+  return QWidget::eventFilter(watched, event);
+}
+
+void FullScreenDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isRunning()) {
+    notifyDeactivated();
+  }
+  QWidget::changeEvent(event);
+}
+
+void FullScreenDialog::notifyDeactivated() {
+  deactivated();
+}
+
+void AttachSpinner(FullScreenDialog& dialog, int listId) {
+  auto* list = dialog.controlAs<SpinListBox>(listId);
+  if (!list) return;
+  list->attachSpinner();
+  dialog.setControl(listId + kSpinnerIdOffset, list->spinner());
+}
+
+bool IsEditBox(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+         qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+bool IsEditFocused() {
+  return IsEditBox(QApplication::focusWidget());
+}
+
+}  // namespace velmora

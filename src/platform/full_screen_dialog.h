@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QFont>
+#include <QMap>
+#include <QWidget>
+
+#include "platform/dialog_codes.h"
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class QEventLoop;
+
+namespace velmora {
+
+struct DialogTemplate;
+class SoftKeyBar;
+class PageStack;
+
+// A modal full-screen dialog: a page of the main window with the navigation bar at the top
+// (caption and an OK button sending IDOK), the client area with the template's controls, and
+// the soft-key menu bar at the bottom.
+//
+// Life of a page: construct it, exec() it (runs until it ends with a code), destroy it.
+// exec() pushes the page on the page stack, calls initDialog() once, shows the page and runs
+// a nested event loop; done(code) ends that loop.
+//
+// A subclass overrides:
+//   initDialog()      its own initialisation, then FullScreenDialog::initDialog();
+//   command(id)       its own cases, then FullScreenDialog::command(id) for the rest;
+//   message(id)       private messages posted with postMessage (101, 1114, 1115, 1302, ...);
+//   initMenuPopup(m)  menu item states, just before pop-up `m` shows;
+//   clientResized()   layout on every change of the window's shape;
+//   paintClient(p)    painting below the controls;
+//   deactivated()     another page or window became active.
+//
+// Keys (handled by the page stack for its top page): Enter sends IDOK, Escape IDCANCEL; the
+// Back key (Backspace, Qt's Back key) deletes a character in an edit box and elsewhere sends
+// IDCANCEL when released; F1 and F2 press the left and right soft keys.
+class FullScreenDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Makes the controls of dialog template `templateId` (none when there is no such template).
+  explicit FullScreenDialog(int templateId, QWidget* parent = nullptr);
+  ~FullScreenDialog() override;
+
+  // Runs the page modally on the current page stack; returns its end code, or -1 when it could
+  // not be shown (no page stack, or the stack is full).
+  int exec();
+  void done(int code);
+  bool isRunning() const { return loop_ != nullptr; }
+  int templateId() const { return templateId_; }
+
+  // A control by its control number; nullptr when there is none.
+  QWidget* control(int id) const { return controls_.value(id, nullptr); }
+  template <class T>
+  T* controlAs(int id) const {
+    return qobject_cast<T*>(control(id));
+  }
+  // Adds (or replaces) a control under `id`.
+  void setControl(int id, QWidget* widget);
+
+  // The template rectangle of control `id` in pixels of the client area (empty when unknown).
+  QRect templateRect(int id) const;
+  // A rectangle in dialog units mapped to pixels through the dialog font.
+  QRect dialogUnitsToPixels(const QRect& units) const;
+  QWidget* client() const { return client_; }
+  const QFont& dialogFont() const { return dialogFont_; }
+
+  SoftKeyBar* menuBar() const { return menuBar_; }
+  // Makes the menu bar from resource `resourceId`; a dialog's own initialisation calls it.
+  bool createMenuBar(int resourceId);
+  void setCaption(const QString& caption);
+  QString caption() const;
+  QToolButton* okButton() const { return okButton_; }
+
+  void postMessage(int id);
+  void postCommand(int id);
+  // Runs the command handler now (tests and the menu bar call it through postCommand).
+  void sendCommand(int id) { command(id); }
+
+  virtual void initMenuPopup(QMenu& popup);
+
+  // The page `widget` is on, or nullptr.
+  static FullScreenDialog* PageOf(const QWidget* widget);
+
+ protected:
+  virtual void initDialog();
+  virtual void command(int id);
+  virtual void message(int id);
+  virtual void clientResized() {}
+  virtual void paintClient(QPainter& painter);
+  virtual void deactivated() {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class PageStack;
+  void createControls(const DialogTemplate& dialog);
+  void notifyDeactivated();
+
+  int templateId_;
+  const DialogTemplate* template_ = nullptr;
+  QFont dialogFont_;
+  QWidget* navigationBar_ = nullptr;
+  QLabel* captionLabel_ = nullptr;
+  QToolButton* okButton_ = nullptr;
+  QWidget* client_ = nullptr;
+  SoftKeyBar* menuBar_ = nullptr;
+  QMap<int, QWidget*> controls_;
+  QList<QWidget*> labels_;  // the template's unnumbered labels
+  QEventLoop* loop_ = nullptr;
+  PageStack* stack_ = nullptr;
+  int result_ = -1;
+};
+
+// Gives one-line list box `listId` of `dialog` its up-down control (control listId + 9999).
+void AttachSpinner(FullScreenDialog& dialog, int listId);
+
+// True when the keyboard focus is in an edit box.
+bool IsEditFocused();
+bool IsEditBox(const QWidget* widget);
+
+}  // namespace velmora

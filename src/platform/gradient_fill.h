@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+#include "shell/gradient_bands.h"
+
+class QPainter;
+
+namespace velmora {
+
+// Fills `rect` with the 64-band gradient from `start` to `end`.
+void FillGradient(QPainter& painter, const QRect& rect, QColor start, QColor end,
+                  GradientDirection direction);
+
+}  // namespace velmora

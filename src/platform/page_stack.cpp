@@ -1,0 +1,112 @@
+#include "platform/page_stack.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/full_screen_dialog.h"
+#include "platform/soft_key_bar.h"
+
+namespace velmora {
+
+namespace {
+
+PageStack*& CurrentStack() {
+  static PageStack* current = nullptr;
+  return current;
+}
+
+bool IsBackKey(int key) {
+  return key == Qt::Key_Backspace || key == Qt::Key_Back;
+}
+
+}  // namespace
+
+PageStack::PageStack(QWidget* parent) : QStackedWidget(parent), previous_(CurrentStack()) {
+  CurrentStack() = this;
+  qApp->installEventFilter(this);
+}
+
+PageStack::~PageStack() {
+  if (CurrentStack() == this) CurrentStack() = previous_;
+}
+
+PageStack* PageStack::Current() {
+  return CurrentStack();
+}
+
+void PageStack::cancelAll() {
+  for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) (*it)->done(2);
+}
+
+bool PageStack::push(FullScreenDialog& page) {
+  if (depth() >= kMaxPages) return false;
+  if (FullScreenDialog* below = top()) below->notifyDeactivated();
+  pages_.append(&page);
+  addWidget(&page);
+  setCurrentWidget(&page);
+  return true;
+}
+
+void PageStack::pop(FullScreenDialog& page) {
+  pages_.removeOne(&page);
+  removeWidget(&page);
+  if (FullScreenDialog* below = top()) {
+    setCurrentWidget(below);
+    if (QWidget* focus = below->focusWidget()) focus->setFocus();
+  }
+}
+
+void PageStack::started(FullScreenDialog& page) {
+  if (!pageStarted_) return;
+  QPointer<FullScreenDialog> guard(&page);
+  QMetaObject::invokeMethod(
+      this,
+      [this, guard] {
+        if (guard && pageStarted_) pageStarted_(*guard);
+      },
+      Qt::QueuedConnection);
+}
+
+bool PageStack::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  FullScreenDialog* page = top();
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!page || !widget || (widget != page && !page->isAncestorOf(widget))) return false;
+  return handleKey(*page, *widget, event);
+}
+
+bool PageStack::handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* event) {
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool press = event->type() == QEvent::KeyPress;
+  if (IsBackKey(key->key())) {
+    // Key events go to the focus widget, so the receiver tells whether an edit has the focus.
+    if (IsEditBox(&receiver)) {
+      if (key->key() == Qt::Key_Backspace) return false;
+      auto* edit = qobject_cast<QLineEdit*>(&receiver);
+      if (press && edit && !edit->isReadOnly()) edit->backspace();
+      return true;
+    }
+    if (!press && !key->isAutoRepeat()) page.postCommand(kIdCancel);
+    return true;
+  }
+  if (!press) return false;
+  switch (key->key()) {
+    case Qt::Key_Escape:
+      page.postCommand(kIdCancel);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      page.postCommand(kIdOk);
+      return true;
+    case Qt::Key_F1:
+    case Qt::Key_F2:
+      if (SoftKeyBar* bar = page.menuBar()) bar->press(key->key() == Qt::Key_F1 ? 0 : 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace velmora

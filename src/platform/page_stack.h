@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <functional>
+
+namespace velmora {
+
+class FullScreenDialog;
+
+// The main window's client area: the running pages, the newest on top, each filling it. It also
+// routes the frame's keys to its top page.
+class PageStack : public QStackedWidget {
+  Q_OBJECT
+
+ public:
+  // The converter screen and at most three dialogs above it.
+  static constexpr int kMaxPages = 4;
+
+  explicit PageStack(QWidget* parent = nullptr);
+  ~PageStack() override;
+
+  // The page stack pages are run on: the one made last that still exists.
+  static PageStack* Current();
+
+  int depth() const { return static_cast<int>(pages_.size()); }
+  FullScreenDialog* top() const { return pages_.empty() ? nullptr : pages_.back(); }
+  FullScreenDialog* page(int index) const { return pages_.value(index, nullptr); }
+
+  // Ends every running page with IDCANCEL (the close request).
+  void cancelAll();
+
+  // Runs (queued) each time a page has been initialised and shown; tests script nested dialogs
+  // with it. Empty to remove.
+  using PageHook = std::function<void(FullScreenDialog&)>;
+  void setPageStartedHook(PageHook hook) { pageStarted_ = std::move(hook); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class FullScreenDialog;
+  bool push(FullScreenDialog& page);
+  void pop(FullScreenDialog& page);
+  void started(FullScreenDialog& page);
+  bool handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* event);
+
+  QList<FullScreenDialog*> pages_;
+  PageHook pageStarted_;
+  PageStack* previous_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#include "platform/soft_key_bar.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/full_screen_dialog.h"
+#include "platform/qt_text.h"
+#include "resources/menus.h"
+#include "resources/string_table.h"
+
+namespace velmora {
+
+SoftKeyBar* SoftKeyBar::Create(int resourceId, FullScreenDialog& page) {
+  const std::optional<MenuBarSpec> spec = DecodeMenuBar(MenuBarResource(resourceId));
+  if (!spec) return nullptr;
+  return new SoftKeyBar(resourceId, *spec, page);
+}
+
+SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& spec, FullScreenDialog& page)
+    : page_(page), resourceId_(resourceId) {
+  setObjectName(QStringLiteral("softKeyBar"));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  const MenuResource* menu = FindMenu(spec.menuId);
+  for (const SoftKeySpec& keySpec : spec.keys) {
+    Key key{keySpec};
+    key.button = new QPushButton(ToQString(LoadResourceString(keySpec.stringId)), this);
+    key.button->setFocusPolicy(Qt::NoFocus);
+    key.button->setFlat(true);
+    key.button->setEnabled(keySpec.state & 4);
+    if (keySpec.OpensPopup() && menu &&
+        keySpec.popupIndex < static_cast<int>(menu->popups.size())) {
+      key.popup = new QMenu(this);
+      BuildMenu(*key.popup, menu->popups[keySpec.popupIndex], page_);
+    }
+    const int index = static_cast<int>(keys_.size());
+    connect(key.button, &QPushButton::clicked, this, [this, index] { press(index); });
+    keys_.push_back(key);
+  }
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    if (k > 0) layout->addStretch();
+    layout->addWidget(keys_[k].button);
+  }
+  if (keys_.size() == 1) layout->addStretch();
+}
+
+QString SoftKeyBar::keyText(int key) const {
+  return key >= 0 && key < keyCount() ? keys_[key].button->text() : QString();
+}
+
+int SoftKeyBar::keyCommand(int key) const {
+  return key >= 0 && key < keyCount() ? keys_[key].spec.command : 0;
+}
+
+void SoftKeyBar::press(int key) {
+  if (key < 0 || key >= keyCount() || !keys_[key].button->isEnabled()) return;
+  const Key& k = keys_[key];
+  if (!k.popup) {
+    page_.postCommand(k.spec.command);
+    return;
+  }
+  const QSize size = k.popup->sizeHint();
+  QPoint at = k.button->mapToGlobal(QPoint(0, 0));
+  if (key > 0) at.rx() += k.button->width() - size.width();
+  at.ry() -= size.height();
+  k.popup->popup(at);
+  if (QAction* first = k.popup->actions().value(0)) k.popup->setActiveAction(first);
+}
+
+QMenu* SoftKeyBar::subMenu(int command) const {
+  for (const Key& key : keys_) {
+    if (key.spec.command == command) return key.popup;
+  }
+  return nullptr;
+}
+
+void BuildMenu(QMenu& menu, const MenuItem& popup, FullScreenDialog& page) {
+  QObject::connect(&menu, &QMenu::aboutToShow, &page, [&menu, &page] { page.initMenuPopup(menu); });
+  for (const MenuItem& item : popup.items) {
+    if (item.IsSeparator()) {
+      menu.addSeparator();
+    } else if (item.IsPopup()) {
+      QMenu* sub = menu.addMenu(ToQString(item.text));
+      BuildMenu(*sub, item, page);
+    } else {
+      QAction* action = menu.addAction(ToQString(item.text));
+      action->setData(item.command);
+      const int command = item.command;
+      QObject::connect(action, &QAction::triggered, &page,
+                       [&page, command] { page.postCommand(command); });
+    }
+  }
+}
+
+QAction* FindMenuAction(const QMenu& menu, int command) {
+  for (QAction* action : menu.actions()) {
+    if (QMenu* sub = action->menu()) {
+      if (QAction* found = FindMenuAction(*sub, command)) return found;
+    } else if (!action->isSeparator() && action->data().toInt() == command) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace velmora

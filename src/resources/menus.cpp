@@ -1,0 +1,24 @@
+#include "resources/menus.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+using AreaMenus = std::span<const MenuResource> (*)();
+
+constexpr std::array<AreaMenus, 1> kAreaMenus = {&ShellMenus};
+
+}  // namespace
+
+const MenuResource* FindMenu(int id) {
+  for (AreaMenus menus : kAreaMenus) {
+    for (const MenuResource& menu : menus()) {
+      if (menu.id == id) return &menu;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace velmora

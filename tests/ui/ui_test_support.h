@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/full_screen_dialog.h"
+#include "platform/page_stack.h"
+
+namespace velmora::testing {
+
+// Delivers a key to the focus widget (or `target`) as the window system would: press, release.
+inline void SendKeyPress(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+}
+inline void SendKeyRelease(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+inline void TapKey(QWidget* target, int key, const QString& text = {}) {
+  SendKeyPress(target, key, text);
+  SendKeyRelease(target, key, text);
+}
+inline QWidget* Focus(FullScreenDialog& page) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus : &page;
+}
+inline void Pump() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A phone-sized main window area the pages run on.
+class StackWindow {
+ public:
+  StackWindow() {
+    stack.resize(360, 640);
+    stack.show();
+    QApplication::setActiveWindow(&stack);
+  }
+  // Runs `script` once for each page that starts, in order; unused steps are left over.
+  void Script(std::vector<std::function<void(FullScreenDialog&)>> steps) {
+    steps_ = std::move(steps);
+    // A script that forgets to end a page must not hang the test run.
+    QTimer::singleShot(10000, &stack, [this] { stack.cancelAll(); });
+    stack.setPageStartedHook([this](FullScreenDialog& page) {
+      if (next_ < steps_.size()) steps_[next_++](page);
+    });
+  }
+  PageStack stack;
+
+ private:
+  std::vector<std::function<void(FullScreenDialog&)>> steps_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace velmora::testing
