@@ -2,6 +2,7 @@
 
 #include "engine/locale_source.h"
 #include "engine/number_text.h"
+#include "engine/system_locale.h"
 #include "engine/unit_category.h"
 #include "shell/app_settings.h"
 
@@ -47,6 +48,19 @@ BENCHMARK(BM_ConvertAndFormat)
     ->Args({1, 2})
     ->Args({0, 0})
     ->Args({1, 0});
+
+// The same with the user's real locale, which grouping reads afresh for every text.
+void BM_ConvertAndFormatSystemLocale(benchmark::State& state) {
+  AppSettings settings;
+  auto speed = CreateUnitCategory(kSpeed, settings);
+  const SystemLocale locale;
+  double value = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        FormatResultText(speed->Convert(value, kKmPerHour, kMph), 0, true, locale));
+  }
+}
+BENCHMARK(BM_ConvertAndFormatSystemLocale);
 
 }  // namespace
 }  // namespace velmora

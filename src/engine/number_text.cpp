@@ -65,30 +65,9 @@ bool IncrementDigits(std::u16string& digits) {
   return false;
 }
 
-std::u16string GroupIntegerDigits(const std::u16string& digits, const LocaleNumberFields& fields) {
-  if (fields.grouping <= 0 || fields.thousandSeparator.empty()) return digits;
-  const auto group = static_cast<std::size_t>(fields.grouping);
-  std::u16string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % group == 0) out += fields.thousandSeparator;
-    out += digits[i];
-  }
-  return out;
-}
-
-std::u16string ApplyNegativeOrder(const std::u16string& body, int order) {
-  switch (order) {
-    case 0:
-      return u"(" + body + u")";
-    case 2:
-      return u"- " + body;
-    case 3:
-      return body + u"-";
-    case 4:
-      return body + u" -";
-    default:
-      return u"-" + body;
-  }
+void DropTrailingZeros(std::u16string& text) {
+  const std::size_t last = text.find_last_not_of(u'0');
+  text.resize(last == std::u16string::npos ? 0 : last + 1);
 }
 
 }  // namespace
@@ -168,8 +147,9 @@ std::int32_t ParseIntegerText(std::u16string_view text) {
 }
 
 std::u16string TrimTrailingZeros(std::u16string_view text) {
-  const std::size_t last = text.find_last_not_of(u'0');
-  return std::u16string(text.substr(0, last == std::u16string_view::npos ? 0 : last + 1));
+  std::u16string trimmed(text);
+  DropTrailingZeros(trimmed);
+  return trimmed;
 }
 
 std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
@@ -182,37 +162,61 @@ std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
     negative = true;
     ++i;
   }
-  std::u16string integer;
-  std::u16string fraction;
-  for (; i < plain.size() && IsDigit(plain[i]); ++i) integer += plain[i];
+  const std::size_t integerStart = i;
+  while (i < plain.size() && IsDigit(plain[i])) ++i;
+  const std::u16string_view integer = plain.substr(integerStart, i - integerStart);
+  std::u16string_view fraction;
   if (i < plain.size() && plain[i] == u'.') {
-    for (++i; i < plain.size() && IsDigit(plain[i]); ++i) fraction += plain[i];
+    const std::size_t fractionStart = ++i;
+    while (i < plain.size() && IsDigit(plain[i])) ++i;
+    fraction = plain.substr(fractionStart, i - fractionStart);
   }
   if (i != plain.size() || (integer.empty() && fraction.empty())) return {};
 
+  // All digits kept, integer and decimals in one run, rounded half away from zero.
   const auto kept = static_cast<std::size_t>(decimals);
-  const bool roundUp = fraction.size() > kept && fraction[kept] >= u'5';
-  fraction.resize(kept, u'0');
-  if (roundUp) {
-    std::u16string digits = integer + fraction;
-    if (!IncrementDigits(digits)) digits.insert(digits.begin(), u'1');
-    integer = digits.substr(0, digits.size() - kept);
-    fraction = digits.substr(digits.size() - kept);
+  std::u16string digits;
+  digits.reserve(integer.size() + kept + 1);
+  digits.append(integer);
+  digits.append(fraction.substr(0, kept));
+  digits.append(kept - std::min(kept, fraction.size()), u'0');
+  if (fraction.size() > kept && fraction[kept] >= u'5' && !IncrementDigits(digits)) {
+    digits.insert(digits.begin(), u'1');
   }
-  integer.erase(0, integer.find_first_not_of(u'0'));
+  const std::size_t integerEnd = digits.size() - kept;
+  std::size_t first = 0;
+  while (first < integerEnd && digits[first] == u'0') ++first;
   // A value that rounds to zero is shown without a sign.
-  if (integer.empty() && fraction.find_first_not_of(u'0') == std::u16string::npos) {
+  if (first == integerEnd && digits.find_first_not_of(u'0', integerEnd) == std::u16string::npos) {
     negative = false;
   }
 
-  std::u16string body;
-  if (!integer.empty()) {
-    body = GroupIntegerDigits(integer, fields);
-  } else if (fields.leadingZero != 0 || kept == 0) {
-    body = u"0";
+  std::u16string result;
+  result.reserve(digits.size() + 8 + (integerEnd - first) * fields.thousandSeparator.size());
+  if (negative) {
+    static constexpr std::u16string_view kPrefix[] = {u"(", u"-", u"- ", u"", u""};
+    result += kPrefix[fields.negativeOrder];
   }
-  if (kept > 0) body += fields.decimalSeparator + fraction;
-  std::u16string result = negative ? ApplyNegativeOrder(body, fields.negativeOrder) : body;
+  if (first < integerEnd) {
+    const bool grouped = fields.grouping > 0 && !fields.thousandSeparator.empty();
+    const auto group = static_cast<std::size_t>(grouped ? fields.grouping : 0);
+    for (std::size_t k = first; k < integerEnd; ++k) {
+      if (grouped && k > first && (integerEnd - k) % group == 0) {
+        result += fields.thousandSeparator;
+      }
+      result += digits[k];
+    }
+  } else if (fields.leadingZero != 0 || kept == 0) {
+    result += u'0';
+  }
+  if (kept > 0) {
+    result += fields.decimalSeparator;
+    result.append(digits, integerEnd, kept);
+  }
+  if (negative) {
+    static constexpr std::u16string_view kSuffix[] = {u")", u"", u"", u"-", u" -"};
+    result += kSuffix[fields.negativeOrder];
+  }
   if (result.size() > capacity) return {};
   return result;
 }
@@ -221,8 +225,8 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
   const int d = std::clamp(deciSize, 0, kMaxDeciSize);
-  const std::u16string plain =
-      d > 0 ? PrintFixed(value, 2 * d) : TrimTrailingZeros(PrintFixed(value, kUnlimitedPrecision));
+  std::u16string plain = PrintFixed(value, d > 0 ? 2 * d : kUnlimitedPrecision);
+  if (d == 0) DropTrailingZeros(plain);
   if (!groupDigits) return plain;
 
   const LocaleNumberFields fields = locale.NumberFields();
@@ -233,15 +237,18 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
     // Keep every significant decimal of the plain text. The integer part is grouped from text
     // formatted without rounding, so 0.999999999 cannot carry into "1".
     const auto plainDecimals = static_cast<int>(plain.size() - point - 1);
-    const std::u16string exact =
-        LocaleNumberFormat(plain, std::max(plainDecimals, 1), fields, capacity);
+    std::u16string exact = LocaleNumberFormat(plain, std::max(plainDecimals, 1), fields, capacity);
     if (exact.empty()) return plain;
     const std::u16string& separator = fields.decimalSeparator;
     const std::size_t cut = separator.empty() ? std::u16string::npos : exact.find(separator);
     if (cut == std::u16string::npos) return exact;
-    return TrimTrailingZeros(exact.substr(0, cut) + separator + plain.substr(point + 1));
+    exact.resize(cut);
+    exact += separator;
+    exact.append(plain, point + 1);
+    DropTrailingZeros(exact);
+    return exact;
   }
-  const std::u16string grouped =
+  std::u16string grouped =
       LocaleNumberFormat(plain, d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, capacity);
   return grouped.empty() ? plain : grouped;
 }

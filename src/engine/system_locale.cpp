@@ -4,9 +4,11 @@
 #include <locale.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -16,10 +18,13 @@ namespace {
 constexpr int kMaxDecimals = 9;
 constexpr int kDefaultDecimals = 2;
 
+// Only what the number items need: loading every category costs far more.
+constexpr int kCategories = LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_CTYPE_MASK;
+
 class LocaleHandle {
  public:
-  LocaleHandle() : handle_(newlocale(LC_ALL_MASK, "", nullptr)) {
-    if (handle_ == nullptr) handle_ = newlocale(LC_ALL_MASK, "C", nullptr);
+  LocaleHandle() : handle_(newlocale(kCategories, "", nullptr)) {
+    if (handle_ == nullptr) handle_ = newlocale(kCategories, "C", nullptr);
   }
   ~LocaleHandle() {
     if (handle_ != nullptr) freelocale(handle_);
@@ -73,9 +78,18 @@ int ByteItem(const char* text) {
   return value == CHAR_MAX ? -1 : value;
 }
 
-}  // namespace
+// The environment values that choose the locale of the number items, in one text.
+std::string LocaleChoice() {
+  std::string choice;
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    choice += value != nullptr ? value : "";
+    choice += '\n';
+  }
+  return choice;
+}
 
-LocaleNumberFields SystemLocale::NumberFields() const {
+LocaleNumberFields ReadFields() {
   LocaleNumberFields fields;
   fields.leadingZero = 1;
   fields.negativeOrder = 1;
@@ -92,6 +106,22 @@ LocaleNumberFields SystemLocale::NumberFields() const {
   const int decimals = ByteItem(nl_langinfo_l(FRAC_DIGITS, locale.get()));
   fields.decimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : kDefaultDecimals;
   return fields;
+}
+
+}  // namespace
+
+LocaleNumberFields SystemLocale::NumberFields() const {
+  // Loading a locale is slow; the fields are loaded again whenever the choice changes.
+  thread_local std::string loadedChoice;
+  thread_local LocaleNumberFields loaded;
+  thread_local bool hasLoaded = false;
+  std::string choice = LocaleChoice();
+  if (!hasLoaded || choice != loadedChoice) {
+    loaded = ReadFields();
+    loadedChoice = std::move(choice);
+    hasLoaded = true;
+  }
+  return loaded;
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "engine/number_text.h"
 
+#include "engine/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,22 +13,9 @@
 namespace velmora {
 namespace {
 
-// Readable failure output for the UTF-16 texts (they stay in the basic plane).
+// Readable failure output for the UTF-16 texts.
 std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return ToUtf8(text);
 }
 
 LocaleNumberFields EnglishFields() {
