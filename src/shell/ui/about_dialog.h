@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/full_screen_dialog.h"
+
+namespace velmora {
+
+// Dialog 100: the program's name, version, icon and maker. Closes on "Done", OK or Back.
+class AboutDialog : public FullScreenDialog {
+  Q_OBJECT
+
+ public:
+  AboutDialog();
+};
+
+}  // namespace velmora

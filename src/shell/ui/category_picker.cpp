@@ -1,0 +1,58 @@
+#include "shell/ui/category_picker.h"
+
+#include <QStyle>
+
+#include "engine/unit_tables.h"
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "resources/dialog_templates.h"
+#include "resources/menu_bars.h"
+#include "shell/app_settings.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kList = 1018;
+
+}  // namespace
+
+CategoryPicker::CategoryPicker(int startCategory)
+    : FullScreenDialog(kDlgPicker), chosen_(startCategory) {}
+
+void CategoryPicker::initDialog() {
+  createMenuBar(kMenuBarDoneCancel);
+  auto* list = controlAs<EdgeListView>(kList);
+  list->setColumnCount(1);
+  list->setColumnWidth(0, client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  list->setSortingEnabled(true);
+  list->sortByColumn(0, Qt::AscendingOrder);
+  for (int number = 0; number < kCategoryCount; ++number) {
+    const int row = InsertListItem(*list, CategoryName(number));
+    SetListItemData(*list, row, static_cast<std::uint32_t>(number));
+    if (number == chosen_) SelectListItem(*list, row);
+  }
+  clientResized();
+  list->setFocus();
+  FullScreenDialog::initDialog();
+}
+
+void CategoryPicker::clientResized() {
+  auto* list = controlAs<EdgeListView>(kList);
+  list->setGeometry(client()->rect());
+  list->setColumnWidth(0, client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
+}
+
+void CategoryPicker::command(int id) {
+  if (id == kCmdDone || id == kIdOk) {
+    auto* list = controlAs<EdgeListView>(kList);
+    const int row = list->selectedRow();
+    chosen_ = row < 0 ? 0 : static_cast<int>(ListItemData(*list, row));
+    done(kIdOk);
+    return;
+  }
+  FullScreenDialog::command(id);
+}
+
+}  // namespace velmora

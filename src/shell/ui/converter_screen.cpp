@@ -1,0 +1,286 @@
+#include "shell/ui/converter_screen.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <array>
+
+#include "engine/number_text.h"
+#include "engine/unit_category.h"
+#include "engine/unit_tables.h"
+#include "platform/calculator.h"
+#include "platform/clipboard.h"
+#include "platform/gradient_fill.h"
+#include "platform/qt_text.h"
+#include "platform/screen_scale.h"
+#include "platform/soft_key_bar.h"
+#include "platform/spin_list_box.h"
+#include "resources/dialog_templates.h"
+#include "resources/menu_bars.h"
+#include "resources/menus.h"
+#include "resources/string_table.h"
+#include "shell/app_settings.h"
+#include "shell/ui/category_picker.h"
+#include "shell/ui/feature_dialogs.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFromLabel = 1051;
+constexpr int kFromEdit = 102;
+constexpr int kFromList = 103;
+constexpr int kToLabel = 1052;
+constexpr int kToEdit = 104;
+constexpr int kToList = 105;
+
+constexpr int kMaxValueLength = 32;
+constexpr int kReadLength = 63;
+
+const QColor kHeaderLeft(154, 170, 245);
+const QColor kHeaderRight(222, 224, 253);
+
+// Every feature command of menu 128; those without a dialog yet are shown disabled.
+constexpr std::array<int, 15> kFeatureCommands = {
+    kCmdNumberBase, kCmdSexagesimal, kCmdCurrency,   kCmdEuroRates,  kCmdPrices,
+    kCmdReferences, kCmdCircle,      kCmdAreaVolume, kCmdElectrical, kCmdDays,
+    kCmdWindchill,  kCmdBodyMass,    kCmdTip,        kCmdOptions,    kCmdAbout};
+
+}  // namespace
+
+ConverterScreen::ConverterScreen(AppSettings& settings, const LocaleSource& locale)
+    : FullScreenDialog(kDlgConverter), settings_(settings), locale_(locale) {}
+
+ConverterScreen::~ConverterScreen() = default;
+
+QLineEdit* ConverterScreen::fromEdit() const {
+  return controlAs<QLineEdit>(kFromEdit);
+}
+QLineEdit* ConverterScreen::toEdit() const {
+  return controlAs<QLineEdit>(kToEdit);
+}
+SpinListBox* ConverterScreen::fromList() const {
+  return controlAs<SpinListBox>(kFromList);
+}
+SpinListBox* ConverterScreen::toList() const {
+  return controlAs<SpinListBox>(kToList);
+}
+
+void ConverterScreen::initDialog() {
+  createMenuBar(kMenuBarConverter);
+  if (QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu)) {
+    for (int command : kFeatureCommands) {
+      if (QAction* action = FindMenuAction(*menu, command)) {
+        action->setEnabled(FindFeature(command) != nullptr);
+      }
+    }
+  }
+  labelFont_ = CreatePointFont(u"Nina", 90, true);
+  fromEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  fromEdit()->setMaxLength(kMaxValueLength);
+  toEdit()->setReadOnly(true);
+  for (QLineEdit* edit : {fromEdit(), toEdit()}) edit->installEventFilter(this);
+  applyLayout();
+  AttachSpinner(*this, kFromList);
+  AttachSpinner(*this, kToList);
+  for (SpinListBox* list : {fromList(), toList()}) {
+    connect(list, &SpinListBox::selectionChanged, this, [this] { postMessage(kMsgConvert); });
+  }
+  const int category = CategoryName(settings_.Category).empty() ? 0 : settings_.Category;
+  settings_.Category = static_cast<std::uint16_t>(category);
+  SetCategory(category);
+  fromEdit()->setFocus();
+  FullScreenDialog::initDialog();
+}
+
+void ConverterScreen::applyLayout() {
+  const int w = client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QRect units = dialogUnitsToPixels(QRect(25, 0, 103, 12));
+  const int x0 = units.left();
+  const int hb = units.height();
+  control(kFromLabel)->setGeometry(templateRect(kFromLabel));
+  if (client()->width() > client()->height()) {
+    QRect r = templateRect(kFromLabel).translated(0, -ScaleY(2));
+    fromEdit()->setGeometry(x0, r.top(), w - x0, hb);
+    r.translate(0, hb);
+    fromList()->setGeometry(x0, r.top(), w - x0, hb);
+    control(kToLabel)->setGeometry(r.left(), r.top() + r.height() + ScaleY(20), r.width(),
+                                   r.height());
+    r = control(kToLabel)->geometry().translated(0, -ScaleY(2));
+    toEdit()->setGeometry(x0, r.top(), w - x0, hb);
+    r.translate(0, hb);
+    toList()->setGeometry(x0, r.top(), w - x0, hb);
+  } else {
+    control(kToLabel)->setGeometry(templateRect(kToLabel));
+    const int width = w - 2 * templateRect(kFromEdit).left();
+    for (int id : {kFromEdit, kFromList, kToEdit, kToList}) {
+      QRect r = templateRect(id);
+      r.setWidth(width);
+      control(id)->setGeometry(r);
+    }
+  }
+  client()->update();
+}
+
+void ConverterScreen::clientResized() {
+  applyLayout();
+}
+
+void ConverterScreen::SetCategory(int category) {
+  category_.reset();
+  category_ = CreateUnitCategory(category, settings_);
+  if (!category_) return;
+  fromEdit()->clear();
+  toEdit()->clear();
+  category_->FillFromList(*fromList());
+  category_->FillToList(*toList());
+}
+
+void ConverterScreen::Convert() {
+  if (!category_) return;
+  const std::u16string text = ToU16(fromEdit()->text().left(kReadLength));
+  const double result = category_->Convert(ParseNumberText(text), fromList()->currentIndex(),
+                                           toList()->currentIndex());
+  toEdit()->setText(
+      ToQString(FormatResultText(result, settings_.DeciSize, settings_.GroupDigits, locale_)));
+  toEdit()->setCursorPosition(0);
+}
+
+void ConverterScreen::SwapUnits() {
+  const int from = fromList()->currentIndex();
+  const int to = toList()->currentIndex();
+  fromList()->SetCurSel(to);
+  toList()->SetCurSel(from);
+  Convert();
+  fromEdit()->setFocus();
+}
+
+void ConverterScreen::ChooseCategory() {
+  CategoryPicker picker(settings_.Category);
+  if (picker.exec() < 0) return;
+  const int chosen = picker.chosenCategory();
+  if (chosen < 0) return;
+  settings_.Category = static_cast<std::uint16_t>(chosen);
+  SetCategory(chosen);
+  client()->update(0, 0, client()->width(), ScaleY(30));
+  fromEdit()->setFocus();
+}
+
+void ConverterScreen::CopyToValue() {
+  if (!toEdit()->text().isEmpty()) CopyTextToClipboard(ToU16(toEdit()->text()));
+}
+
+void ConverterScreen::Paste() {
+  fromEdit()->paste();
+}
+
+void ConverterScreen::StartCalculator() {
+  StartSystemCalculator(settings_.store);
+}
+
+void ConverterScreen::openFeature(int command) {
+  const FeatureEntry* feature = FindFeature(command);
+  if (!feature) return;
+  FeatureContext context{settings_};
+  std::unique_ptr<FullScreenDialog> dialog = feature->make(context);
+  if (dialog) dialog->exec();
+}
+
+void ConverterScreen::command(int id) {
+  switch (id) {
+    case kIdOk:
+      Convert();
+      return;
+    case kCmdUnit:
+      ChooseCategory();
+      return;
+    case kCmdSwapUnit:
+      SwapUnits();
+      return;
+    case kCmdCopyToValue:
+      CopyToValue();
+      return;
+    case kCmdPaste:
+      Paste();
+      return;
+    case kCmdCalculator:
+      StartCalculator();
+      return;
+    default:
+      if (FindFeature(id)) {
+        openFeature(id);
+        return;
+      }
+      FullScreenDialog::command(id);
+  }
+}
+
+void ConverterScreen::message(int id) {
+  if (id == kMsgConvert) Convert();
+}
+
+void ConverterScreen::initMenuPopup(QMenu&) {
+  QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu);
+  if (!menu) return;
+  QAction* edit = menu->actions().value(kEditPopupPosition);
+  if (!edit || !edit->menu()) return;
+  if (QAction* copy = FindMenuAction(*edit->menu(), kCmdCopyToValue)) {
+    copy->setEnabled(!toEdit()->text().isEmpty());
+  }
+  if (QAction* paste = FindMenuAction(*edit->menu(), kCmdPaste)) {
+    paste->setEnabled(ClipboardHasText());
+  }
+}
+
+void ConverterScreen::paintClient(QPainter& painter) {
+  const QRect area = client()->rect();
+  FillGradient(painter, area, kHeaderLeft, kHeaderRight, GradientDirection::Horizontal);
+
+  const QString name = ToQString(CategoryName(settings_.Category));
+  painter.setFont(client()->font());
+  const QFontMetrics metrics(painter.font());
+  const int cx = metrics.horizontalAdvance(name);
+  const int h = metrics.height() + 2 * ScaleY(4);
+  const QPoint p0(area.left(), area.top() + ScaleY(2) + h);
+  const QPoint p1(p0.x() + ScaleX(10), p0.y());
+  const QPoint p2(p1.x() + ScaleX(10), p1.y() - h);
+  const QPoint p3(p2.x() + cx + 2 * ScaleX(4), p2.y());
+  const QPoint p4(p3.x(), p2.y() + h);
+  const QPoint p5(area.right(), p4.y());
+  painter.setPen(Qt::white);
+  const std::array<QPoint, 6> outline = {p0, p1, p2, p3, p4, p5};
+  painter.drawPolyline(outline.data(), static_cast<int>(outline.size()));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QRect(p2, p4), Qt::AlignCenter | Qt::TextSingleLine, name);
+  painter.setPen(Qt::black);
+  painter.drawLine(p3, p4);
+
+  painter.setFont(labelFont_);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+  painter.drawText(control(kFromLabel)->geometry(), flags, ToQString(LoadResourceString(kStrFrom)));
+  painter.drawText(control(kToLabel)->geometry(), flags, ToQString(LoadResourceString(kStrTo)));
+
+  if (!painted_) {
+    painted_ = true;
+    if (onFirstPaint) QTimer::singleShot(0, this, [this] { onFirstPaint(); });
+  }
+}
+
+void ConverterScreen::deactivated() {
+  settings_.Save();
+}
+
+bool ConverterScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    }
+  }
+  return FullScreenDialog::eventFilter(watched, event);
+}
+
+}  // namespace velmora

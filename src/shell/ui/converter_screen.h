@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFont>
+#include <functional>
+#include <memory>
+
+#include "platform/full_screen_dialog.h"
+
+class QLineEdit;
+
+namespace velmora {
+
+struct AppSettings;
+class LocaleSource;
+class SpinListBox;
+class UnitCategory;
+
+// Dialog 132, the main screen: a value in the "From:" box, its unit, the converted value in the
+// read-only "To:" box and its unit, below a painted header naming the category. Its menu routes
+// every feature of the program.
+class ConverterScreen : public FullScreenDialog {
+  Q_OBJECT
+
+ public:
+  ConverterScreen(AppSettings& settings, const LocaleSource& locale);
+  ~ConverterScreen() override;
+
+  void Convert();
+  // Replaces the unit category object and refills the lists; both boxes are emptied.
+  void SetCategory(int category);
+  void SwapUnits();
+  void ChooseCategory();
+  void CopyToValue();
+  void Paste();
+  void StartCalculator();
+
+  const UnitCategory* category() const { return category_.get(); }
+  QLineEdit* fromEdit() const;
+  QLineEdit* toEdit() const;
+  SpinListBox* fromList() const;
+  SpinListBox* toList() const;
+
+  // Called once, after the first paint (the start-up probe).
+  std::function<void()> onFirstPaint;
+
+ protected:
+  void initDialog() override;
+  void command(int id) override;
+  void message(int id) override;
+  void initMenuPopup(QMenu& popup) override;
+  void clientResized() override;
+  void paintClient(QPainter& painter) override;
+  void deactivated() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void applyLayout();
+  void openFeature(int command);
+
+  AppSettings& settings_;
+  const LocaleSource& locale_;
+  std::unique_ptr<UnitCategory> category_;
+  QFont labelFont_;
+  bool painted_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#include "shell/ui/main_frame.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/page_stack.h"
+#include "platform/program_icon.h"
+#include "platform/qt_text.h"
+#include "resources/string_table.h"
+#include "shell/app_settings.h"
+#include "shell/ui/converter_screen.h"
+
+namespace velmora {
+
+MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale)
+    : settings_(settings), locale_(locale) {
+  setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
+  setWindowIcon(ProgramIcon());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pages_ = new PageStack(this);
+  layout->addWidget(pages_);
+  settings_.Load();
+  QTimer::singleShot(0, this, &MainFrame::runConverter);
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::activate() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void MainFrame::runConverter() {
+  if (converterEnded_) return;
+  {
+    ConverterScreen screen(settings_, locale_);
+    if (onConverterMade) onConverterMade(screen);
+    screen.exec();
+  }
+  converterEnded_ = true;
+  QTimer::singleShot(0, this, &MainFrame::close);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  if (!converterEnded_) {
+    // The close request ends the running screens first; the converter's end closes again.
+    event->ignore();
+    if (pages_->depth() > 0) {
+      pages_->cancelAll();
+    } else {
+      converterEnded_ = true;
+      QTimer::singleShot(0, this, &MainFrame::close);
+    }
+    return;
+  }
+  settings_.Save();
+  event->accept();
+  emit finished();
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace velmora {
+
+struct AppSettings;
+class LocaleSource;
+class PageStack;
+class ConverterScreen;
+
+// The main window: loads the settings when made, runs the converter screen over itself for the
+// whole visible run, saves the settings at the close request and then reports finished().
+class MainFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  MainFrame(AppSettings& settings, const LocaleSource& locale);
+  ~MainFrame() override;
+
+  PageStack& pages() const { return *pages_; }
+  // Runs with the converter screen once it is made, before it starts (the start-up probe).
+  std::function<void(ConverterScreen&)> onConverterMade;
+  // Brings the window to the front (a second start of the program asks for this).
+  void activate();
+
+ signals:
+  void finished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void runConverter();
+
+  AppSettings& settings_;
+  const LocaleSource& locale_;
+  PageStack* pages_;
+  bool converterEnded_ = false;
+};
+
+}  // namespace velmora
