@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/utf8.h"
+
 namespace velmora {
 
 namespace {
@@ -16,35 +18,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
 };
 
-// Length of the UTF-8 sequence at `i` and its code point, or 0 when it is not well formed.
-std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-  const std::uint8_t b0 = byte(i);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  std::size_t len;
-  char32_t min;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() - i < len) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const std::uint8_t b = byte(i + k);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
 // Decodes `bytes` as UTF-8 into `out`; false at the first sequence that is not well formed.
 bool DecodeUtf8(std::string_view bytes, char16_t* out, std::size_t& length) {
   length = 0;
@@ -54,7 +27,7 @@ bool DecodeUtf8(std::string_view bytes, char16_t* out, std::size_t& length) {
       continue;
     }
     char32_t cp = 0;
-    const std::size_t len = Utf8Sequence(bytes, i, cp);
+    const std::size_t len = Utf8SequenceAt(bytes, i, cp);
     if (len == 0) return false;
     i += len;
     if (cp < 0x10000) {
@@ -73,7 +46,7 @@ bool DecodeUtf8(std::string_view bytes, char16_t* out, std::size_t& length) {
 bool IsValidUtf8(std::string_view bytes) {
   char32_t cp = 0;
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t len = Utf8Sequence(bytes, i, cp);
+    const std::size_t len = Utf8SequenceAt(bytes, i, cp);
     if (len == 0) return false;
     i += len;
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/utf8.h"
+
 namespace velmora {
 
 namespace {
@@ -37,16 +39,6 @@ class LocaleHandle {
  private:
   locale_t handle_;
 };
-
-void AppendUtf16(std::u16string& out, char32_t c) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  }
-}
 
 // Decodes a locale item in the locale's own multibyte encoding; an undecodable item is empty.
 std::u16string DecodeItem(const char* text, locale_t locale) {
@@ -99,7 +91,7 @@ LocaleNumberFields ReadFields() {
   if (locale.get() == nullptr) return fields;
 
   fields.decimalSeparator = DecodeItem(nl_langinfo_l(RADIXCHAR, locale.get()), locale.get());
-  if (fields.decimalSeparator.empty()) fields.decimalSeparator = u".";
+  if (fields.decimalSeparator.empty()) fields.decimalSeparator.push_back(u'.');
   fields.thousandSeparator = DecodeItem(nl_langinfo_l(THOUSEP, locale.get()), locale.get());
   const int group = ByteItem(nl_langinfo_l(GROUPING, locale.get()));
   fields.grouping = group > 0 ? group : 0;

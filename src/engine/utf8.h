@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,12 @@ namespace velmora {
 std::string ToUtf8(std::u16string_view text);
 // Malformed sequences become U+FFFD, so any byte string converts.
 std::u16string FromUtf8(std::string_view text);
+
+// Length of the well-formed UTF-8 sequence at `at` (no overlong forms, no surrogates, nothing
+// above U+10FFFF) with its code point in `codePoint`; 0 when it is not well formed.
+std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t at, char32_t& codePoint);
+
+// Appends a code point as one or two UTF-16 units.
+void AppendUtf16(std::u16string& out, char32_t codePoint);
 
 }  // namespace velmora
