@@ -3,12 +3,12 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
-#include <utility>
 
 #include "engine/utf8.h"
 
@@ -70,15 +70,23 @@ int ByteItem(const char* text) {
   return value == CHAR_MAX ? -1 : value;
 }
 
-// The environment values that choose the locale of the number items, in one text.
-std::string LocaleChoice() {
-  std::string choice;
-  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    choice += value != nullptr ? value : "";
-    choice += '\n';
+// The environment variables that choose the locale of the number items.
+constexpr std::array<const char*, 5> kChoosers = {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_CTYPE",
+                                                  "LANG"};
+using LocaleChoice = std::array<std::string, kChoosers.size()>;
+
+// Brings `choice` up to date with the environment; true when anything changed.
+bool UpdateChoice(LocaleChoice& choice) {
+  bool changed = false;
+  for (std::size_t i = 0; i < kChoosers.size(); ++i) {
+    const char* value = std::getenv(kChoosers[i]);
+    if (value == nullptr) value = "";
+    if (choice[i] != value) {
+      choice[i] = value;
+      changed = true;
+    }
   }
-  return choice;
+  return changed;
 }
 
 LocaleNumberFields ReadFields() {
@@ -104,13 +112,11 @@ LocaleNumberFields ReadFields() {
 
 LocaleNumberFields SystemLocale::NumberFields() const {
   // Loading a locale is slow; the fields are loaded again whenever the choice changes.
-  thread_local std::string loadedChoice;
+  thread_local LocaleChoice choice;
   thread_local LocaleNumberFields loaded;
   thread_local bool hasLoaded = false;
-  std::string choice = LocaleChoice();
-  if (!hasLoaded || choice != loadedChoice) {
+  if (UpdateChoice(choice) || !hasLoaded) {
     loaded = ReadFields();
-    loadedChoice = std::move(choice);
     hasLoaded = true;
   }
   return loaded;
