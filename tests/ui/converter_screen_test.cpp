@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "engine/locale_source.h"
+#include "engine/unit_category.h"
+#include "platform/edge_list_view.h"
+#include "platform/soft_key_bar.h"
+#include "platform/spin_list_box.h"
+#include "resources/menus.h"
+#include "shell/app_settings.h"
+#include "shell/file_registry.h"
+#include "shell/ui/converter_screen.h"
+#include "ui_test_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::Pump;
+using testing::SendKeyPress;
+using testing::SendKeyRelease;
+using testing::StackWindow;
+using testing::TapKey;
+
+class PlainLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+int IndexOf(const SpinListBox& list, const QString& text) {
+  for (int i = 0; i < list.count(); ++i) {
+    if (list.text(i) == text) return i;
+  }
+  return -1;
+}
+
+void TypeText(QWidget* edit, const QString& text) {
+  for (QChar c : text) TapKey(edit, 0, QString(c));
+}
+
+std::uint32_t Pair(int from, int to) {
+  return static_cast<std::uint32_t>(from | (to << 8));
+}
+
+// A converter screen on its own page stack, with settings in an in-memory store.
+struct ConverterFixture : ::testing::Test {
+  FileRegistry store{std::filesystem::path{}};
+  AppSettings settings;
+  PlainLocale locale;
+  StackWindow window;
+
+  ConverterFixture() { settings.store = &store; }
+
+  // Runs the screen; `steps` script it and the pages it opens, in the order they start.
+  int Run(std::vector<std::function<void(FullScreenDialog&)>> steps) {
+    ConverterScreen screen(settings, locale);
+    window.Script(std::move(steps));
+    return screen.exec();
+  }
+  static ConverterScreen& Screen(FullScreenDialog& page) {
+    return static_cast<ConverterScreen&>(page);
+  }
+};
+
+TEST_F(ConverterFixture, EmptyValueConvertsAsZeroOnEnter) {
+  settings.Selection[0] = Pair(0, 1);  // °C to F
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromEdit()->setFocus();
+    TapKey(s.fromEdit(), Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(s.toEdit()->text(), "32.0000");
+    EXPECT_TRUE(s.isRunning()) << "OK converts and keeps the screen open";
+    s.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, TypingAloneDoesNotConvertButAUnitChangeDoes) {
+  settings.Category = 0;
+  settings.Selection[0] = Pair(0, 0);
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromEdit()->setFocus();
+    TypeText(s.fromEdit(), "100");
+    Pump();
+    EXPECT_EQ(s.fromEdit()->text(), "100");
+    EXPECT_EQ(s.toEdit()->text(), "");
+    TapKey(s.toList(), Qt::Key_Right);  // °C to F
+    Pump();
+    EXPECT_EQ(s.toEdit()->text(), "212.0000");
+    EXPECT_EQ(s.category()->SelectionWord() & 0xFFFF, Pair(0, 1));
+    s.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, SwapExchangesTheUnitsAndConvertsOnce) {
+  settings.Category = 1;
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    const int kg = IndexOf(*s.fromList(), "kg");
+    const int lb = IndexOf(*s.fromList(), "lb");
+    s.fromList()->SetCurSel(kg);
+    s.toList()->SetCurSel(lb);
+    s.fromEdit()->setText("1");
+    s.sendCommand(kCmdSwapUnit);
+    EXPECT_EQ(s.fromList()->currentText(), "lb");
+    EXPECT_EQ(s.toList()->currentText(), "kg");
+    EXPECT_EQ(s.toEdit()->text(), "0.4536");
+    EXPECT_EQ(s.fromEdit()->text(), "1");
+    s.done(kIdCancel);
+  }});
+}
+
+void PickRow(FullScreenDialog& picker, const QString& name) {
+  auto* list = picker.controlAs<EdgeListView>(1018);
+  for (int row = 0; row < list->rowCount(); ++row) {
+    if (list->topLevelItem(row)->text(0) == name) list->setCurrentItem(list->topLevelItem(row));
+  }
+}
+
+TEST_F(ConverterFixture, ChoosingOrCancellingACategoryEmptiesBothBoxesAndRestoresItsPair) {
+  struct Case {
+    int key;  // ends the picker
+    int category;
+    QString from, to;
+  };
+  for (const Case& c : {Case{Qt::Key_Return, 2, "cm", "in"}, Case{Qt::Key_Escape, 0, "K", "F"}}) {
+    settings.Category = 0;
+    settings.Selection[0] = Pair(2, 1);
+    settings.Selection[2] = Pair(1, 7);  // cm to in
+    Run({[&c](FullScreenDialog& page) {
+           ConverterScreen& s = Screen(page);
+           s.fromEdit()->setText("5");
+           s.Convert();  // K to F, stored for category 0
+           s.fromList()->SetCurSel(0);
+           s.ChooseCategory();
+           EXPECT_EQ(s.fromEdit()->text(), "");
+           EXPECT_EQ(s.toEdit()->text(), "");
+           EXPECT_EQ(s.category()->Number(), c.category);
+           EXPECT_EQ(s.fromList()->currentText(), c.from);
+           EXPECT_EQ(s.toList()->currentText(), c.to);
+           s.done(kIdCancel);
+         },
+         [&c](FullScreenDialog& picker) {
+           PickRow(picker, "Length");
+           TapKey(picker.control(1018), c.key);
+         }});
+    EXPECT_EQ(settings.Category, c.category);
+  }
+}
+
+TEST_F(ConverterFixture, UnitSoftKeyOpensThePicker) {
+  Run({[](FullScreenDialog& page) {
+         EXPECT_EQ(page.menuBar()->keyText(0), "Unit");
+         TapKey(Screen(page).fromEdit(), Qt::Key_F1);
+       },
+       [](FullScreenDialog& picker) {
+         EXPECT_EQ(picker.templateId(), 122);
+         PickRow(picker, "Speed");
+         picker.sendCommand(kCmdDone);
+         QTimer::singleShot(50, [] { PageStack::Current()->top()->done(kIdCancel); });
+       }});
+  EXPECT_EQ(settings.Category, 6);
+}
+
+TEST_F(ConverterFixture, EditMenuStateFollowsTheToBoxAndTheClipboard) {
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    QMenu* menu = s.menuBar()->subMenu(59282);
+    QAction* copy = FindMenuAction(*menu, kCmdCopyToValue);
+    QAction* paste = FindMenuAction(*menu, kCmdPaste);
+    QGuiApplication::clipboard()->clear();
+    const auto open = [&] {
+      TapKey(s.fromEdit(), Qt::Key_F2);
+      menu->close();
+    };
+    open();
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_FALSE(paste->isEnabled());
+    s.Convert();
+    open();
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    Pump();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), s.toEdit()->text());
+    open();
+    EXPECT_TRUE(paste->isEnabled());
+    s.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, FromBoxHoldsAtMost32CharactersAlsoWhenPasting) {
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    QGuiApplication::clipboard()->setText(QString(40, '7'));
+    s.fromEdit()->setText("1");
+    s.fromEdit()->setCursorPosition(1);
+    s.sendCommand(kCmdPaste);
+    EXPECT_EQ(s.fromEdit()->text(), "1" + QString(31, '7'));
+    EXPECT_EQ(s.toEdit()->text(), "") << "pasting does not convert";
+    TypeText(s.fromEdit(), "9");
+    EXPECT_EQ(s.fromEdit()->text().size(), 32);
+    s.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
+  settings.Selection[0] = Pair(1, 2);
+  const int code = Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromEdit()->setText("12");
+    s.fromEdit()->setFocus();
+    s.fromEdit()->setCursorPosition(2);
+    TapKey(s.fromEdit(), Qt::Key_Backspace);
+    Pump();
+    EXPECT_EQ(s.fromEdit()->text(), "1");
+    s.Convert();
+    s.fromList()->setFocus();
+    SendKeyPress(s.fromList(), Qt::Key_Backspace);
+    SendKeyRelease(s.fromList(), Qt::Key_Backspace);
+  }});
+  EXPECT_EQ(code, kIdCancel);
+  // Ending the screen ended its category, which stored its pair and saved.
+  AppSettings reloaded;
+  reloaded.store = &store;
+  reloaded.Load();
+  EXPECT_EQ(reloaded.Selection[0] & 0xFFFF, Pair(1, 2));
+}
+
+TEST_F(ConverterFixture, StoredCategoryOutsideTheTableFallsBackToTheFirst) {
+  settings.Category = 42;
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    ASSERT_NE(s.category(), nullptr);
+    EXPECT_EQ(s.category()->Number(), 0);
+    EXPECT_EQ(s.fromList()->count(), 3);
+    s.done(kIdCancel);
+  }});
+  EXPECT_EQ(settings.Category, 0);
+}
+
+TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled) {
+  Run({[this](FullScreenDialog& page) {
+         QMenu* menu = page.menuBar()->subMenu(59282);
+         EXPECT_FALSE(FindMenuAction(*menu, kCmdCurrency)->isEnabled());
+         EXPECT_FALSE(FindMenuAction(*menu, kCmdReferences)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, kCmdOptions)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, kCmdAbout)->isEnabled());
+         settings.DeciSize = 3;
+         page.sendCommand(kCmdAbout);
+         page.done(kIdCancel);
+       },
+       [this](FullScreenDialog& about) {
+         EXPECT_EQ(about.templateId(), 100);
+         AppSettings stored;
+         stored.store = &store;
+         stored.Load();
+         EXPECT_EQ(stored.DeciSize, 3) << "deactivating the converter saves the settings";
+         about.done(kIdOk);
+       }});
+}
+
+}  // namespace
+}  // namespace velmora

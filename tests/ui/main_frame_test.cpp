@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "engine/locale_source.h"
+#include "engine/unit_category.h"
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/page_stack.h"
+#include "platform/spin_list_box.h"
+#include "shell/app_settings.h"
+#include "shell/file_registry.h"
+#include "shell/ui/converter_screen.h"
+#include "shell/ui/main_frame.h"
+
+namespace velmora {
+namespace {
+
+class PlainLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+// One run of the program's window on the store file `file`; `script` drives the converter
+// screen once it has started, then the window is closed.
+void RunOnce(const std::filesystem::path& file,
+             const std::function<void(ConverterScreen&, AppSettings&)>& script) {
+  FileRegistry store(file);
+  AppSettings settings;
+  settings.store = &store;
+  PlainLocale locale;
+  MainFrame frame(settings, locale);
+  frame.resize(360, 640);
+  frame.show();
+  QEventLoop finished;
+  QObject::connect(&frame, &MainFrame::finished, &finished, &QEventLoop::quit);
+  frame.pages().setPageStartedHook([&](FullScreenDialog& page) {
+    script(static_cast<ConverterScreen&>(page), settings);
+    frame.close();  // the close request ends the screen first
+  });
+  QTimer::singleShot(10000, &finished, &QEventLoop::quit);
+  finished.exec();
+  EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(MainFrame, SettingsSurviveARestart) {
+  QTemporaryDir dir;
+  const std::filesystem::path file = dir.filePath("VelmoraStd/registry").toStdString();
+  RunOnce(file, [](ConverterScreen& screen, AppSettings& settings) {
+    EXPECT_EQ(settings.Category, 0) << "first run";
+    settings.Category = 2;
+    screen.SetCategory(2);
+    screen.fromList()->SetCurSel(1);
+    screen.toList()->SetCurSel(7);
+    screen.Convert();
+    settings.DeciSize = 0;
+    settings.GroupDigits = true;
+  });
+  ASSERT_TRUE(std::filesystem::exists(file));
+  RunOnce(file, [](ConverterScreen& screen, AppSettings& settings) {
+    EXPECT_EQ(settings.Category, 2);
+    EXPECT_EQ(settings.DeciSize, 0);
+    EXPECT_TRUE(settings.GroupDigits);
+    EXPECT_EQ(screen.category()->Number(), 2);
+    EXPECT_EQ(screen.fromList()->currentText(), "cm");
+    EXPECT_EQ(screen.toList()->currentText(), "in");
+  });
+}
+
+// The program itself, started twice on one user's folders.
+class TwoCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", dir.path());
+    env.remove("VELMORA_STARTUP_PROBE");
+  }
+  void Start(QProcess& process) {
+    process.setProcessEnvironment(env);
+    process.setProgram(QStringLiteral(VELMORA_BUILD_DIR "/velmora"));
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(5000));
+  }
+  // The first copy listens once its socket exists.
+  bool WaitForSocket() {
+    for (int i = 0; i < 100; ++i) {
+      if (QFileInfo::exists(dir.filePath("Velmora Standard"))) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+  QTemporaryDir dir;
+  QProcessEnvironment env;
+};
+
+TEST_F(TwoCopies, SecondStartActivatesTheFirstAndExitsWithOne) {
+  QProcess first;
+  Start(first);
+  ASSERT_TRUE(WaitForSocket());
+  QProcess second;
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  first.terminate();  // a close request: the settings are saved and the run ends normally
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 1);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("config/VelmoraStd/registry")));
+}
+
+TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
+  QProcess crashed;
+  Start(crashed);
+  ASSERT_TRUE(WaitForSocket());
+  crashed.kill();
+  crashed.waitForFinished(5000);
+  ASSERT_TRUE(QFileInfo::exists(dir.filePath("Velmora Standard"))) << "SIGKILL leaves it";
+
+  QProcess next;
+  Start(next);
+  QThread::msleep(300);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(next.state(), QProcess::Running);
+  next.terminate();
+  ASSERT_TRUE(next.waitForFinished(5000));
+  EXPECT_EQ(next.exitCode(), 1);
+}
+
+TEST(Program, WithoutADisplaySaysSoAndFails) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(VELMORA_BUILD_DIR "/velmora"), {});
+  ASSERT_TRUE(process.waitForFinished(5000));
+  EXPECT_NE(process.exitCode(), 0);
+  const QString error = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_TRUE(error.contains("display")) << error.toStdString();
+  EXPECT_EQ(error.count('\n'), 1);
+}
+
+}  // namespace
+}  // namespace velmora
