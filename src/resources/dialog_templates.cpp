@@ -8,7 +8,8 @@ namespace {
 
 using AreaTemplates = std::span<const DialogTemplate> (*)();
 
-constexpr std::array<AreaTemplates, 1> kAreaTemplates = {&ShellDialogTemplates};
+constexpr std::array<AreaTemplates, 2> kAreaTemplates = {&ShellDialogTemplates,
+                                                         &CurrencyDialogTemplates};
 
 }  // namespace
 

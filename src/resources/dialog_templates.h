@@ -44,6 +44,7 @@ struct DialogTemplate {
 const DialogTemplate* FindDialogTemplate(int id);
 
 std::span<const DialogTemplate> ShellDialogTemplates();
+std::span<const DialogTemplate> CurrencyDialogTemplates();
 
 inline constexpr int kDlgAbout = 100;
 inline constexpr int kDlgOptions = 104;

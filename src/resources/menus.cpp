@@ -8,7 +8,7 @@ namespace {
 
 using AreaMenus = std::span<const MenuResource> (*)();
 
-constexpr std::array<AreaMenus, 1> kAreaMenus = {&ShellMenus};
+constexpr std::array<AreaMenus, 2> kAreaMenus = {&ShellMenus, &CurrencyMenus};
 
 }  // namespace
 

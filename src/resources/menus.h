@@ -27,6 +27,7 @@ struct MenuResource {
 const MenuResource* FindMenu(int id);
 
 std::span<const MenuResource> ShellMenus();
+std::span<const MenuResource> CurrencyMenus();
 
 // Commands of menu 128, the converter screen's "Menu".
 enum MenuCommand : int {

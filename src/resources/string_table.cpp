@@ -8,7 +8,7 @@ namespace {
 
 using AreaTable = std::span<const StringEntry> (*)();
 
-constexpr std::array<AreaTable, 1> kAreaTables = {&ShellStrings};
+constexpr std::array<AreaTable, 2> kAreaTables = {&ShellStrings, &CurrencyStrings};
 
 }  // namespace
 

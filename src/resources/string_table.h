@@ -16,6 +16,7 @@ std::u16string_view LoadResourceString(int id);
 // One string table per area of the program, each in a file of its own (shell_strings.cpp and so
 // on); LoadResourceString searches them all. An area adds its table here and in string_table.cpp.
 std::span<const StringEntry> ShellStrings();
+std::span<const StringEntry> CurrencyStrings();
 
 // Well-known string numbers.
 inline constexpr int kStrFrom = 3;
