@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -43,8 +45,13 @@ class StackWindow {
   // Runs `script` once for each page that starts, in order; unused steps are left over.
   void Script(std::vector<std::function<void(FullScreenDialog&)>> steps) {
     steps_ = std::move(steps);
+    next_ = 0;
     // A script that forgets to end a page must not hang the test run.
-    QTimer::singleShot(10000, &stack, [this] { stack.cancelAll(); });
+    QTimer::singleShot(10000, &stack, [this] {
+      if (stack.depth() == 0) return;
+      ADD_FAILURE() << "a scripted page was left open";
+      stack.cancelAll();
+    });
     stack.setPageStartedHook([this](FullScreenDialog& page) {
       if (next_ < steps_.size()) steps_[next_++](page);
     });
