@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "currency/ui/currency_list_mode.h"
+
+namespace velmora {
+
+// Control 1020: shows the source currency's code with an arrow at its right. Enter on it (the
+// page routes it here, see choose) opens the currency picker; the picked code becomes the text
+// and the page is told with message 1302.
+class CurrencyBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  CurrencyBox(CurrencyListMode mode, QWidget* parent);
+
+  QString text() const { return text_; }
+  void setText(const QString& text);
+  CurrencyListMode mode() const { return mode_; }
+  int textRight() const { return textRight_; }
+
+  // Opens the picker with the current code, takes its answer and posts 1302 to the page.
+  void choose();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  CurrencyListMode mode_;
+  QString text_;
+  int textRight_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "currency/ui/currency_picker.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/screen_scale.h"
+#include "platform/wait_cursor.h"
+#include "references/ref_data_file.h"
+#include "resources/menu_bars.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDlgCurrencyList = 107;
+constexpr int kList = 1018;
+
+}  // namespace
+
+CurrencyPicker::CurrencyPicker(CurrencyListMode mode, QString code, std::filesystem::path dataFile)
+    : FullScreenDialog(kDlgCurrencyList),
+      mode_(mode),
+      code_(std::move(code)),
+      dataFile_(std::move(dataFile)) {}
+
+const QColor& CurrencyPicker::RowColour() {
+  static const QColor colour(196, 255, 198);
+  return colour;
+}
+
+void CurrencyPicker::initDialog() {
+  createMenuBar(kMenuBarDone);
+  auto* list = controlAs<EdgeListView>(kList);
+  list->setColumnCount(2);
+  clientResized();
+  {
+    WaitCursor wait;
+    fillList();
+    if (!code_.isEmpty()) {
+      for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->topLevelItem(row)->text(0) == code_) {
+          SelectListItem(*list, row);
+          break;
+        }
+      }
+    }
+    list->setFocus();
+  }
+  FullScreenDialog::initDialog();
+}
+
+void CurrencyPicker::fillList() {
+  std::filesystem::path path = dataFile_;
+  if (path.empty()) {
+    path = RefDataPath(mode_ == CurrencyListMode::Euro ? "Euro.dat" : "CurrencyCode.dat");
+  }
+  RefDataFile file;
+  const std::optional<std::u16string> text = file.DecodeText(file.Open(path));
+  if (!text) return;
+  auto* list = controlAs<EdgeListView>(kList);
+  list->SetRedraw(false);
+  DataLines lines(*text, LineRules{.cutLongLines = true, .stopAtShortLine = true});
+  while (const std::optional<std::u16string_view> line = lines.Next()) {
+    auto* item = new QTreeWidgetItem(list);
+    item->setText(0, ToQString(line->substr(0, 3)));
+    const std::size_t tab = line->find(u'\t');
+    // A line without a tab has no name: its second column stays empty.
+    if (tab != std::u16string_view::npos) item->setText(1, ToQString(line->substr(tab + 1)));
+    if (list->indexOfTopLevelItem(item) % 2 == 0) {
+      item->setBackground(0, RowColour());
+      item->setBackground(1, RowColour());
+    }
+  }
+  list->SetRedraw(true);
+}
+
+void CurrencyPicker::clientResized() {
+  auto* list = controlAs<EdgeListView>(kList);
+  list->setGeometry(client()->rect());
+  const int first = ScaleX(40);
+  list->setColumnWidth(0, first);
+  list->setColumnWidth(
+      1, std::max(client()->width() - first - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
+  if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
+}
+
+void CurrencyPicker::command(int id) {
+  if (id == kIdOk || id == kCmdDone) {
+    auto* list = controlAs<EdgeListView>(kList);
+    const int row = list->selectedRow();
+    if (row < 0) {
+      QApplication::beep();
+      return;
+    }
+    code_ = list->topLevelItem(row)->text(0);
+    done(kIdOk);
+    return;
+  }
+  FullScreenDialog::command(id);
+}
+
+}  // namespace velmora

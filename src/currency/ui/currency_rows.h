@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace velmora {
+
+// What one target row shows.
+struct CurrencyRowText {
+  QString code;
+  QString factor;  // six decimals
+  QString amount;  // the converted amount, bold at the right
+};
+
+inline const QColor kRowGradientStart(196, 255, 198);  // bottom band
+inline const QColor kRowGradientEnd(236, 255, 236);    // top
+
+// Draws the target rows of the currency and euro screens: a green gradient (the highlight
+// colour when selected), code and factor at the top left, the amount bold at the right. The
+// texts are asked for at every paint, so they follow the typed amount.
+class CurrencyRowDelegate : public QStyledItemDelegate {
+ public:
+  using RowSource = std::function<CurrencyRowText(int row)>;
+
+  CurrencyRowDelegate(RowSource source, QFont bold, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  RowSource source_;
+  QFont bold_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,141 @@
+#include "currency/ui/currency_screen.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include "currency/ui/about_rates_dialog.h"
+#include "currency/ui/currency_box.h"
+#include "currency/ui/factor_text.h"
+#include "currency/ui/rate_download.h"
+#include "currency/ui/rate_files.h"
+#include "platform/clipboard.h"
+#include "platform/edge_list_view.h"
+#include "platform/qt_text.h"
+#include "platform/soft_key_bar.h"
+#include "resources/menu_bars.h"
+#include "resources/string_table.h"
+#include "shell/app_settings.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMenuBarCurrency = 107;
+constexpr int kCmdSwapCurrency = 40081;
+constexpr int kCmdAboutRates = 40053;
+constexpr int kCmdDownloadRates = 40052;
+constexpr int kCmdCopyFirst = 40035;
+constexpr int kCmdPaste = 40025;
+constexpr int kStrCopy = 10;
+
+}  // namespace
+
+CurrencyScreen::CurrencyScreen(AppSettings& settings)
+    : MoneyScreen(settings, CurrencyListMode::Currencies),
+      rates_(std::make_unique<RateTable>(RateFileToRead())) {}
+
+CurrencyScreen::~CurrencyScreen() = default;
+
+std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(AppSettings& settings) {
+  auto screen = std::make_unique<CurrencyScreen>(settings);
+  if (!screen->loadRates()) return nullptr;
+  return screen;
+}
+
+bool CurrencyScreen::loadRates() {
+  MessageRateReport report(window(), settings_.store);
+  return rates_->LoadAndReport(report);
+}
+
+void CurrencyScreen::initDialog() {
+  createMenuBar(kMenuBarCurrency);
+  setUpControls();
+  openSlots(TextOf(settings_.MoneySel));
+  setUpList();
+  MoneyScreen::initDialog();
+}
+
+double CurrencyScreen::computeFactor(const QString& source, const QString& target) const {
+  return rates_->Factor(ToU16(source), ToU16(target));
+}
+
+std::u16string CurrencyScreen::openingFactorText(int slot, double factor) const {
+  // A code the file doesn't know keeps the factor of the last "Done".
+  if (factor == 0) return std::u16string(TextOf(settings_.FactorTexts.at(slot)));
+  return FactorText(factor);
+}
+
+void CurrencyScreen::storeSelection() {
+  AssignText(settings_.MoneySel, selectionText());
+  for (int i = 0; i < kSlotCount; ++i) {
+    AssignText(settings_.FactorTexts.at(i), StoredFactorText(factor(i)));
+  }
+}
+
+void CurrencyScreen::swapCurrency() {
+  const int row = targetList()->selectedRow();
+  if (row < 0 || row >= kSlotCount) return;
+  const QString oldSource = source();
+  currencyBox()->setText(target(row));
+  setTarget(row, oldSource);
+  recompute();
+  redrawList();
+}
+
+void CurrencyScreen::copyAmount(int slot) {
+  CopyTextToClipboard(ToU16(amountText(slot)));
+}
+
+void CurrencyScreen::aboutRates() {
+  AboutRatesDialog about(rates_->Date());
+  about.exec();
+}
+
+void CurrencyScreen::downloadRates() {
+  if (RunRateDownload(*this, RateUrlSetting(settings_.store)) != DownloadResult::Saved) return;
+  rates_ = std::make_unique<RateTable>(RateFileToRead());
+  MessageRateReport report(window(), settings_.store);
+  rates_->LoadAndReport(report);
+  recompute();
+  redrawList();
+}
+
+void CurrencyScreen::command(int id) {
+  if (id >= kCmdCopyFirst && id < kCmdCopyFirst + kSlotCount) {
+    copyAmount(id - kCmdCopyFirst);
+    return;
+  }
+  switch (id) {
+    case kCmdDone:
+      storeSelection();
+      done(kIdOk);
+      return;
+    case kCmdSwapCurrency:
+      swapCurrency();
+      return;
+    case kCmdAboutRates:
+      aboutRates();
+      return;
+    case kCmdDownloadRates:
+      downloadRates();
+      return;
+    case kCmdPaste:
+      amountBox()->paste();
+      return;
+    default:
+      MoneyScreen::command(id);
+  }
+}
+
+void CurrencyScreen::initMenuPopup(QMenu& popup) {
+  if (QAction* swap = FindMenuAction(popup, kCmdSwapCurrency)) {
+    swap->setEnabled(targetList()->hasFocus());
+  }
+  const QString copy = ToQString(LoadResourceString(kStrCopy));
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (QAction* item = FindMenuAction(popup, kCmdCopyFirst + i)) item->setText(copy + target(i));
+  }
+  if (QAction* paste = FindMenuAction(popup, kCmdPaste)) paste->setEnabled(ClipboardHasText());
+}
+
+}  // namespace velmora

@@ -1,0 +1,182 @@
+#include "currency/ui/money_screen.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+
+#include "currency/ui/currency_box.h"
+#include "currency/ui/currency_picker.h"
+#include "currency/ui/factor_text.h"
+#include "engine/number_text.h"
+#include "engine/system_locale.h"
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/qt_text.h"
+#include "shell/app_settings.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDlgCurrency = 106;
+constexpr int kList = 1018;
+constexpr int kCurrencyBox = 1020;
+constexpr int kAmount = 1021;
+constexpr int kBoxPlace = 1131;
+constexpr int kAmountLength = 32;
+constexpr int kAmountReadLength = 31;
+
+// Three characters of `text` from `pos`, fewer (or none) where it ends sooner.
+QString Slice(std::u16string_view text, std::size_t pos) {
+  if (pos >= text.size()) return {};
+  return ToQString(text.substr(pos, 3));
+}
+
+}  // namespace
+
+MoneyScreen::MoneyScreen(AppSettings& settings, CurrencyListMode mode)
+    : FullScreenDialog(kDlgCurrency), settings_(settings), mode_(mode) {}
+
+CurrencyBox* MoneyScreen::currencyBox() const {
+  return controlAs<CurrencyBox>(kCurrencyBox);
+}
+QLineEdit* MoneyScreen::amountBox() const {
+  return controlAs<QLineEdit>(kAmount);
+}
+EdgeListView* MoneyScreen::targetList() const {
+  return controlAs<EdgeListView>(kList);
+}
+
+QString MoneyScreen::source() const {
+  return currencyBox() ? currencyBox()->text() : QString();
+}
+
+double MoneyScreen::amount() const {
+  return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)));
+}
+
+QString MoneyScreen::amountText(int slot) const {
+  const SystemLocale locale;
+  return ToQString(FormatMoneyText(factor(slot) * amount(), settings_.GroupDigits, locale));
+}
+
+CurrencyRowText MoneyScreen::rowText(int slot) const {
+  if (slot < 0 || slot >= kSlotCount) return {};
+  return {target(slot), ToQString(FactorText(factor(slot))), amountText(slot)};
+}
+
+std::u16string MoneyScreen::selectionText() const {
+  QString joined = source();
+  for (const Slot& slot : slots_) joined += slot.code;
+  return ToU16(joined);
+}
+
+std::u16string MoneyScreen::openingFactorText(int, double factor) const {
+  return FactorText(factor);
+}
+
+void MoneyScreen::setUpControls() {
+  bold_ = dialogFont();
+  bold_.setBold(true);
+  QLineEdit* edit = amountBox();
+  edit->setMaxLength(kAmountLength);
+  edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  edit->installEventFilter(this);
+  auto* box = new CurrencyBox(mode_, client());
+  box->setGeometry(templateRect(kBoxPlace));
+  box->setFont(dialogFont());
+  box->show();
+  setControl(kCurrencyBox, box);
+  // The box sits left of the amount box, so it comes first in the tab order.
+  QWidget::setTabOrder(box, edit);
+}
+
+void MoneyScreen::openSlots(std::u16string_view selection) {
+  currencyBox()->setText(Slice(selection, 0));
+  for (int i = 0; i < kSlotCount; ++i) {
+    Slot& slot = slots_[i];
+    slot.code = Slice(selection, 3 * (i + 1));
+    slot.factor = ParseNumberText(openingFactorText(i, computeFactor(source(), slot.code)));
+  }
+}
+
+void MoneyScreen::setUpList() {
+  EdgeListView* list = targetList();
+  list->setItemDelegate(
+      new CurrencyRowDelegate([this](int row) { return rowText(row); }, bold_, list));
+  list->setColumnCount(1);
+  list->setUniformRowHeights(true);
+  for (int i = 0; i < kSlotCount; ++i) InsertListItem(*list, u"");
+  clientResized();
+  SelectListItem(*list, 0);
+  amountBox()->setFocus();
+}
+
+void MoneyScreen::recompute() {
+  for (Slot& slot : slots_) slot.factor = computeFactor(source(), slot.code);
+}
+
+void MoneyScreen::redrawList() {
+  targetList()->viewport()->update();
+}
+
+void MoneyScreen::chooseTarget() {
+  const int row = targetList()->selectedRow();
+  if (row < 0 || row >= kSlotCount) return;
+  CurrencyPicker picker(mode_, slots_[row].code);
+  picker.exec();
+  slots_[row].code = picker.code();
+  recompute();
+  targetList()->setFocus();
+}
+
+void MoneyScreen::command(int id) {
+  if (id == kIdOk) {
+    // The box claims Enter for itself, as a dialog control that wants the key would.
+    if (currencyBox()->hasFocus()) {
+      currencyBox()->choose();
+    } else if (targetList()->hasFocus()) {
+      chooseTarget();
+    }
+    redrawList();
+    return;
+  }
+  FullScreenDialog::command(id);
+}
+
+void MoneyScreen::message(int id) {
+  switch (id) {
+    case kMsgCurrencyBox:
+      recompute();
+      redrawList();
+      break;
+    case kMsgListBelowLast:
+      currencyBox()->setFocus();
+      break;
+    case kMsgListAboveFirst:
+      amountBox()->setFocus();
+      break;
+    default:
+      FullScreenDialog::message(id);
+  }
+}
+
+void MoneyScreen::clientResized() {
+  EdgeListView* list = targetList();
+  const QRect old = list->geometry();
+  list->setGeometry(0, old.top(), client()->width(), std::max(client()->height() - old.top(), 0));
+  list->setColumnWidth(
+      0, std::max(client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
+}
+
+bool MoneyScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == amountBox() && event->type() == QEvent::FocusIn) {
+    // After the edit's own focus handling, which may place the caret where it was clicked.
+    QTimer::singleShot(0, amountBox(), [edit = amountBox()] { edit->selectAll(); });
+  }
+  return FullScreenDialog::eventFilter(watched, event);
+}
+
+}  // namespace velmora

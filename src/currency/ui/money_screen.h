@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "currency/ui/currency_list_mode.h"
+#include "currency/ui/currency_rows.h"
+#include "platform/full_screen_dialog.h"
+
+class QLineEdit;
+
+namespace velmora {
+
+struct AppSettings;
+class CurrencyBox;
+class EdgeListView;
+
+// What the currency and the euro screens share on dialog 106: the source currency box, the
+// amount box and four target rows with their factors.
+class MoneyScreen : public FullScreenDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSlotCount = 4;
+
+  QString source() const;
+  QString target(int slot) const { return slots_.at(slot).code; }
+  double factor(int slot) const { return slots_.at(slot).factor; }
+  // The amount typed (its first 31 characters; not a number reads as 0).
+  double amount() const;
+  // Factor × amount as the row and the clipboard get it.
+  QString amountText(int slot) const;
+  CurrencyRowText rowText(int slot) const;
+  // The source and the four targets joined, as the settings keep them.
+  std::u16string selectionText() const;
+
+  CurrencyBox* currencyBox() const;
+  QLineEdit* amountBox() const;
+  EdgeListView* targetList() const;
+
+ protected:
+  MoneyScreen(AppSettings& settings, CurrencyListMode mode);
+
+  // Target units per source unit.
+  virtual double computeFactor(const QString& source, const QString& target) const = 0;
+  // The text that slot `slot`'s factor is read back from when the screen opens.
+  virtual std::u16string openingFactorText(int slot, double factor) const;
+
+  // The bold font, the amount box and the currency box.
+  void setUpControls();
+  // The codes of `selection` and the factors rounded to six decimals.
+  void openSlots(std::u16string_view selection);
+  // Four rows, the first selected, and the focus in the amount box.
+  void setUpList();
+  void setTarget(int slot, const QString& code) { slots_.at(slot).code = code; }
+  void recompute();
+  void redrawList();
+
+  void command(int id) override;
+  void message(int id) override;
+  void clientResized() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  AppSettings& settings_;
+
+ private:
+  struct Slot {
+    QString code;
+    double factor = 0;
+  };
+
+  void chooseTarget();
+
+  CurrencyListMode mode_;
+  std::array<Slot, kSlotCount> slots_;
+  QFont bold_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,154 @@
+#include "currency/ui/rate_download.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "currency/rate_file_check.h"
+#include "currency/ui/rate_files.h"
+#include "platform/dialog_codes.h"
+#include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "resources/string_table.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kStrAskDownload = 22;
+constexpr int kStrDownloaded = 23;
+constexpr int kStrDownloadFailed = 24;
+
+std::chrono::milliseconds& TimeLimit() {
+  static std::chrono::milliseconds limit = kDownloadTimeLimit;
+  return limit;
+}
+
+// Removes the temporary file however the download ends.
+class TempFileGuard {
+ public:
+  explicit TempFileGuard(QString path) : path_(std::move(path)) {}
+  ~TempFileGuard() { QFile::remove(path_); }
+  TempFileGuard(const TempFileGuard&) = delete;
+  TempFileGuard& operator=(const TempFileGuard&) = delete;
+
+ private:
+  QString path_;
+};
+
+bool IsWebAddress(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+bool WriteAll(QFile& file, const QByteArray& bytes) {
+  return file.write(bytes) == bytes.size();
+}
+
+// Renames `from` over `to` in one step, after its bytes have reached the disk.
+bool ReplaceFile(const QString& from, const QString& to) {
+  std::error_code error;
+  std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+  return !error;
+}
+
+}  // namespace
+
+void SetDownloadTimeLimit(std::chrono::milliseconds limit) {
+  TimeLimit() = limit.count() > 0 ? limit : kDownloadTimeLimit;
+}
+
+bool FetchRateFile(const QString& address, const QString& path) {
+  const QUrl url(address);
+  if (!IsWebAddress(url)) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+
+  QNetworkAccessManager manager;
+  manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkRequest request(url);
+  request.setMaximumRedirectsAllowed(kDownloadRedirectLimit);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  QNetworkReply* reply = manager.get(request);
+
+  bool tooLong = false;
+  bool writeFailed = false;
+  bool timedOut = false;
+  qint64 received = 0;
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+    const QByteArray chunk = reply->readAll();
+    received += chunk.size();
+    if (received > kDownloadSizeLimit) {
+      tooLong = true;
+      reply->abort();
+    } else if (!WriteAll(file, chunk)) {
+      writeFailed = true;
+      reply->abort();
+    }
+  });
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, reply, [&] {
+    timedOut = true;
+    reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  timer.start(TimeLimit());
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  timer.stop();
+
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool answered = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+  if (answered && !tooLong && !writeFailed) {
+    const QByteArray rest = reply->readAll();
+    received += rest.size();
+    tooLong = received > kDownloadSizeLimit;
+    if (!tooLong) writeFailed = !WriteAll(file, rest);
+  }
+  reply->deleteLater();
+  if (!answered || tooLong || writeFailed || timedOut) return false;
+  if (!file.flush() || ::fsync(file.handle()) != 0) return false;
+  file.close();
+
+  QFile written(path);
+  if (!written.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = written.readAll();
+  return LooksLikeRateFile(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
+  if (ShowMessage(&owner, LoadResourceString(kStrAskDownload), MessageIcon::Warning,
+                  MessageButtons::OkCancel) != kIdOk) {
+    return DownloadResult::Cancelled;
+  }
+  owner.repaint();
+  const QString temp = DownloadTempFile();
+  const QString target = DocumentsRateFile();
+  bool saved = false;
+  {
+    TempFileGuard guard(temp);
+    WaitCursor wait;
+    saved =
+        QDir().mkpath(DocumentsFolder()) && FetchRateFile(url, temp) && ReplaceFile(temp, target);
+  }
+  if (!saved) {
+    ShowMessage(&owner, LoadResourceString(kStrDownloadFailed), MessageIcon::Error);
+    return DownloadResult::Failed;
+  }
+  ShowMessage(&owner, LoadResourceString(kStrDownloaded), MessageIcon::Information);
+  return DownloadResult::Saved;
+}
+
+}  // namespace velmora
