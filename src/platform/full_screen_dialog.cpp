@@ -273,11 +273,10 @@ bool FullScreenDialog::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FullScreenDialog::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isRunning()) {
-    notifyDeactivated();
-  }
-  QWidget::changeEvent(event);
+bool FullScreenDialog::event(QEvent* event) {
+  // The window passes its deactivation on to its visible children: the top page.
+  if (event->type() == QEvent::WindowDeactivate && isRunning()) notifyDeactivated();
+  return QWidget::event(event);
 }
 
 void FullScreenDialog::notifyDeactivated() {

@@ -94,7 +94,7 @@ class FullScreenDialog : public QWidget {
   virtual void deactivated() {}
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   friend class PageStack;

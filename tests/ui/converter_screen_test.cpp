@@ -262,5 +262,48 @@ TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled)
        }});
 }
 
+TEST_F(ConverterFixture, ResultsFollowTheOptionsOfTheirMoment) {
+  settings.Category = 2;
+  Run({[this](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromList()->SetCurSel(IndexOf(*s.fromList(), "in"));
+    s.toList()->SetCurSel(IndexOf(*s.toList(), "cm"));
+    s.fromEdit()->setText("1");
+    s.Convert();
+    EXPECT_EQ(s.toEdit()->text(), "2.5400");
+    settings.DeciSize = 0;
+    EXPECT_EQ(s.toEdit()->text(), "2.5400") << "a shown value keeps its form";
+    s.Convert();
+    EXPECT_EQ(s.toEdit()->text(), "2.54");
+    s.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, LosingActivationSavesTheSettings) {
+  QWidget other;
+  other.show();
+  Run({[this, &other](FullScreenDialog& page) {
+    settings.GroupDigits = true;
+    QApplication::setActiveWindow(&window.stack);
+    QApplication::setActiveWindow(&other);
+    AppSettings stored;
+    stored.store = &store;
+    stored.Load();
+    EXPECT_TRUE(stored.GroupDigits);
+    page.done(kIdCancel);
+  }});
+}
+
+TEST_F(ConverterFixture, TabWalksTheBoxesAndListsInOrder) {
+  Run({[](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    EXPECT_EQ(s.fromEdit()->nextInFocusChain(), s.fromList());
+    QWidget* w = s.fromList();
+    while (w != s.toEdit() && w != s.fromEdit()) w = w->nextInFocusChain();
+    EXPECT_EQ(w, s.toEdit());
+    s.done(kIdCancel);
+  }});
+}
+
 }  // namespace
 }  // namespace velmora
