@@ -184,7 +184,7 @@ void ConverterScreen::StartCalculator() {
 void ConverterScreen::openFeature(int command) {
   const FeatureEntry* feature = FindFeature(command);
   if (!feature) return;
-  FeatureContext context{settings_};
+  FeatureContext context{settings_, locale_};
   std::unique_ptr<FullScreenDialog> dialog = feature->make(context);
   if (dialog) dialog->exec();
 }

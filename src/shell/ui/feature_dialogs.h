@@ -7,10 +7,12 @@ namespace velmora {
 
 struct AppSettings;
 class FullScreenDialog;
+class LocaleSource;
 
-// What a feature dialog is made from.
+// What a feature dialog is made from: the run's settings record and the user's locale.
 struct FeatureContext {
   AppSettings& settings;
+  const LocaleSource& locale;
 };
 
 using DialogFactory = std::unique_ptr<FullScreenDialog> (*)(FeatureContext& context);
