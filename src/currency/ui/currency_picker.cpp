@@ -18,13 +18,19 @@ namespace {
 constexpr int kDlgCurrencyList = 107;
 constexpr int kList = 1018;
 
+std::optional<std::filesystem::path>& ListFolder() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
 }  // namespace
 
-CurrencyPicker::CurrencyPicker(CurrencyListMode mode, QString code, std::filesystem::path dataFile)
-    : FullScreenDialog(kDlgCurrencyList),
-      mode_(mode),
-      code_(std::move(code)),
-      dataFile_(std::move(dataFile)) {}
+CurrencyPicker::CurrencyPicker(CurrencyListMode mode, QString code)
+    : FullScreenDialog(kDlgCurrencyList), mode_(mode), code_(std::move(code)) {}
+
+void CurrencyPicker::OverrideListFolder(std::optional<std::filesystem::path> folder) {
+  ListFolder() = std::move(folder);
+}
 
 const QColor& CurrencyPicker::RowColour() {
   static const QColor colour(196, 255, 198);
@@ -53,10 +59,8 @@ void CurrencyPicker::initDialog() {
 }
 
 void CurrencyPicker::fillList() {
-  std::filesystem::path path = dataFile_;
-  if (path.empty()) {
-    path = RefDataPath(mode_ == CurrencyListMode::Euro ? "Euro.dat" : "CurrencyCode.dat");
-  }
+  const char* name = mode_ == CurrencyListMode::Euro ? "Euro.dat" : "CurrencyCode.dat";
+  const std::filesystem::path path = ListFolder() ? *ListFolder() / name : RefDataPath(name);
   RefDataFile file;
   const std::optional<std::u16string> text = file.DecodeText(file.Open(path));
   if (!text) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "currency/ui/currency_list_mode.h"
 #include "platform/full_screen_dialog.h"
@@ -14,8 +15,10 @@ class CurrencyPicker : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  // `dataFile` replaces the installed list when given.
-  CurrencyPicker(CurrencyListMode mode, QString code, std::filesystem::path dataFile = {});
+  CurrencyPicker(CurrencyListMode mode, QString code);
+
+  // Tests read the lists from another folder; none restores the installed ones.
+  static void OverrideListFolder(std::optional<std::filesystem::path> folder);
 
   QString code() const { return code_; }
 
@@ -31,7 +34,6 @@ class CurrencyPicker : public FullScreenDialog {
 
   CurrencyListMode mode_;
   QString code_;
-  std::filesystem::path dataFile_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "currency/ui/currency_box.h"
+#include "currency/ui/currency_screen.h"
+#include "currency/ui/factor_text.h"
+#include "currency_test_support.h"
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/soft_key_bar.h"
+
+namespace velmora {
+namespace {
+
+using testing::CurrencyWorld;
+using testing::Pump;
+using testing::TapKey;
+
+constexpr int kCmdSwap = 40081;
+constexpr int kCmdCopyFirst = 40035;
+constexpr int kCmdPaste = 40025;
+
+// The rates fixture: USD 1, CAD 0.7, HKD 0.128, EUR 1.5, CNY 0.14, GBP 2.
+class CurrencyScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { world.PutRateFile("rates_20080315.dat"); }
+
+  // Opens the screen, runs `body` on it, then ends it with `end` (a command); returns the code.
+  int Run(const std::function<void(CurrencyScreen&)>& body, int end = kIdCancel) {
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+    if (!screen) {
+      ADD_FAILURE() << "the screen did not open";
+      return -1;
+    }
+    world.window.Script({[&](FullScreenDialog& page) {
+      body(static_cast<CurrencyScreen&>(page));
+      page.sendCommand(end);
+    }});
+    return screen->exec();
+  }
+
+  CurrencyWorld world;
+};
+
+TEST_F(CurrencyScreenTest, OpensWithTheStoredSelectionAndSixDecimalFactors) {
+  Run([](CurrencyScreen& s) {
+    EXPECT_EQ(s.source(), "USD");
+    EXPECT_EQ(s.target(0), "CAD");
+    EXPECT_EQ(s.target(1), "HKD");
+    EXPECT_EQ(s.target(2), "EUR");
+    EXPECT_EQ(s.target(3), "CNY");
+    EXPECT_EQ(QApplication::focusWidget(), s.amountBox());
+    EXPECT_EQ(s.targetList()->selectedRow(), 0);
+    EXPECT_EQ(s.targetList()->rowCount(), 4);
+    // 1 / 0.7 kept as the six-decimal text reads back.
+    EXPECT_EQ(s.factor(0), 1.428571);
+    EXPECT_EQ(s.rowText(0).factor, "1.428571");
+    EXPECT_EQ(s.factor(2), 0.666667);
+    s.amountBox()->setText("1000000");
+    EXPECT_EQ(s.rowText(0).amount, "1428571.00");
+  });
+}
+
+TEST_F(CurrencyScreenTest, AfterAChangeTheFactorsAreNoLongerRounded) {
+  Run([](CurrencyScreen& s) {
+    s.amountBox()->setText("1000000");
+    s.currencyBox()->setText("EUR");
+    s.postMessage(kMsgCurrencyBox);
+    Pump();
+    EXPECT_EQ(s.factor(0), (1.0 / 0.7) * 1.5);
+    s.currencyBox()->setText("USD");
+    s.postMessage(kMsgCurrencyBox);
+    Pump();
+    EXPECT_EQ(s.factor(0), 1.0 / 0.7);
+    EXPECT_EQ(s.rowText(0).factor, "1.428571");
+    EXPECT_EQ(s.rowText(0).amount, "1428571.43");
+  });
+}
+
+TEST_F(CurrencyScreenTest, UnknownTargetShowsTheStoredFactorUntilAChange) {
+  AssignText(world.settings.MoneySel, u"USDXXXHKDYYYCNY");
+  AssignText(world.settings.FactorTexts[0], u"2.5");
+  Run([](CurrencyScreen& s) {
+    s.amountBox()->setText("10");
+    EXPECT_EQ(s.rowText(0).factor, "2.500000");
+    EXPECT_EQ(s.rowText(0).amount, "25.00");
+    EXPECT_EQ(s.rowText(2).factor, "1.000000") << "first use: the default text 1.0";
+    s.postMessage(kMsgCurrencyBox);
+    Pump();
+    EXPECT_EQ(s.factor(0), 0.0);
+    EXPECT_EQ(s.rowText(0).amount, "0.00");
+  });
+}
+
+TEST_F(CurrencyScreenTest, SwapExchangesSourceAndSelectedTargetAndKeepsTheAmount) {
+  Run([](CurrencyScreen& s) {
+    s.amountBox()->setText("3");
+    SelectListItem(*s.targetList(), 2);
+    s.sendCommand(kCmdSwap);
+    EXPECT_EQ(s.source(), "EUR");
+    EXPECT_EQ(s.target(2), "USD");
+    EXPECT_EQ(s.amountBox()->text(), "3");
+    EXPECT_EQ(s.factor(2), 1.5);
+    EXPECT_EQ(s.rowText(2).amount, "4.50");
+  });
+}
+
+TEST_F(CurrencyScreenTest, MenuRelabelsCopyGraysSwapOutsideTheListAndPasteWithoutText) {
+  Run([](CurrencyScreen& s) {
+    QMenu* menu = s.menuBar()->subMenu(kCmdSoftKeyMenu);
+    ASSERT_NE(menu, nullptr);
+    QApplication::clipboard()->clear();
+    s.amountBox()->setFocus();
+    s.initMenuPopup(*menu);
+    EXPECT_FALSE(FindMenuAction(*menu, kCmdSwap)->isEnabled());
+    EXPECT_FALSE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
+    const char* labels[] = {"Copy CAD", "Copy HKD", "Copy EUR", "Copy CNY"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(FindMenuAction(*menu, kCmdCopyFirst + i)->text(), labels[i]);
+    }
+    s.targetList()->setFocus();
+    QApplication::clipboard()->setText("12");
+    s.initMenuPopup(*menu);
+    EXPECT_TRUE(FindMenuAction(*menu, kCmdSwap)->isEnabled());
+    EXPECT_TRUE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
+  });
+}
+
+TEST_F(CurrencyScreenTest, CopyPutsTheConvertedAmountAndPasteFillsTheAmountBox) {
+  Run([](CurrencyScreen& s) {
+    QApplication::clipboard()->setText("100");
+    s.amountBox()->clear();
+    s.sendCommand(kCmdPaste);
+    EXPECT_EQ(s.amountBox()->text(), "100");
+    s.sendCommand(kCmdCopyFirst + 2);
+    EXPECT_EQ(QApplication::clipboard()->text(), "66.67");
+  });
+}
+
+TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
+  for (const int end : {kCmdDone, kIdCancel}) {
+    CurrencyWorld fresh;
+    fresh.PutRateFile("rates_20080315.dat");
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.settings);
+    ASSERT_TRUE(screen);
+    fresh.window.Script({[end](FullScreenDialog& page) {
+      auto& s = static_cast<CurrencyScreen&>(page);
+      SelectListItem(*s.targetList(), 1);
+      s.sendCommand(kCmdSwap);  // HKD and USD change places
+      if (end == kIdCancel) {
+        s.targetList()->setFocus();
+        TapKey(s.targetList(), Qt::Key_Back);
+      } else {
+        s.menuBar()->press(0);
+      }
+    }});
+    screen->exec();
+    if (end == kCmdDone) {
+      EXPECT_EQ(TextOf(fresh.settings.MoneySel), u"HKDCADUSDEURCNY");
+      EXPECT_EQ(TextOf(fresh.settings.FactorTexts[0]), u"0.182857");
+      EXPECT_EQ(TextOf(fresh.settings.FactorTexts[1]), u"0.128000");
+    } else {
+      EXPECT_EQ(TextOf(fresh.settings.MoneySel), u"USDCADHKDEURCNY");
+      EXPECT_EQ(TextOf(fresh.settings.FactorTexts[0]), u"1.0");
+    }
+  }
+}
+
+TEST(CurrencyFactorText, StoredTextsFitFifteenCharactersAndReadBackClose) {
+  struct Case {
+    double factor;
+    std::u16string_view stored;
+  };
+  for (const Case c :
+       {Case{1.25, u"1.250000"}, Case{0.0, u"0.000000"}, Case{123456789.5, u"123456789.50000"},
+        Case{1e14, u"100000000000000"}, Case{1.5e20, u"1.500000e+20"}}) {
+    EXPECT_EQ(StoredFactorText(c.factor), c.stored) << c.factor;
+  }
+  EXPECT_EQ(FactorText(1.5e20), u"150000000000000000000.000000");
+}
+
+TEST_F(CurrencyScreenTest, ArrowsOffTheListMoveTheFocus) {
+  Run([](CurrencyScreen& s) {
+    SelectListItem(*s.targetList(), 3);
+    s.targetList()->setFocus();
+    TapKey(s.targetList(), Qt::Key_Down);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), s.currencyBox());
+    SelectListItem(*s.targetList(), 0);
+    s.targetList()->setFocus();
+    TapKey(s.targetList(), Qt::Key_Up);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), s.amountBox());
+  });
+}
+
+TEST_F(CurrencyScreenTest, OkOnTheBoxOrARowPicksACurrencyPreselectingTheCurrentOne) {
+  std::vector<QString> preselected;
+  const auto pick = [&preselected](const char* code) {
+    return [&preselected, code](FullScreenDialog& picker) {
+      auto* list = picker.controlAs<EdgeListView>(1018);
+      const int row = list->selectedRow();
+      preselected.push_back(row < 0 ? QString() : list->topLevelItem(row)->text(0));
+      const auto found = list->findItems(code, Qt::MatchExactly, 0);
+      ASSERT_FALSE(found.isEmpty());
+      SelectListItem(*list, list->indexOfTopLevelItem(found.front()));
+      picker.sendCommand(kCmdDone);
+    };
+  };
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  ASSERT_TRUE(screen);
+  world.window.Script({
+      [](FullScreenDialog& page) {
+        auto& s = static_cast<CurrencyScreen&>(page);
+        s.currencyBox()->setFocus();
+        s.sendCommand(kIdOk);
+        Pump();
+        EXPECT_EQ(s.source(), "GBP");
+        EXPECT_EQ(QApplication::focusWidget(), s.currencyBox());
+        EXPECT_EQ(s.factor(0), (1.0 / 0.7) * 2);
+        SelectListItem(*s.targetList(), 1);
+        s.targetList()->setFocus();
+        s.sendCommand(kIdOk);
+        EXPECT_EQ(s.target(1), "EUR");
+        EXPECT_EQ(s.factor(1), (1.0 / 1.5) * 2);
+        s.done(kIdCancel);
+      },
+      pick("GBP"),
+      pick("EUR"),
+  });
+  screen->exec();
+  EXPECT_EQ(preselected, (std::vector<QString>{"USD", "HKD"}));
+}
+
+TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOpens) {
+  struct Case {
+    const char* content;  // nullptr: no file at all
+    int message;
+  };
+  for (const Case c : {Case{nullptr, 21}, Case{"", 26}}) {
+    CurrencyWorld world;
+    world.SetSetting(u"WebSite", u"rates.test.example");
+    if (c.content) {
+      QDir().mkpath(world.documents);
+      QFile file(world.RateFile());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(CurrencyScreen::Open(world.settings), nullptr);
+    ASSERT_EQ(world.messages, std::vector<int>{c.message});
+    EXPECT_EQ(world.icons.front(), MessageIcon::Error);
+    if (c.message == 21) EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
+    EXPECT_EQ(world.window.stack.depth(), 0);
+  }
+}
+
+TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
+  CurrencyWorld world;
+  OverrideRateFolders(
+      RateFolders{world.documents, testing::Fixture("rates_20080315.dat").toStdU16String()});
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->rates().Date().year, 2008);
+  EXPECT_TRUE(world.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "currency/ui/currency_picker.h"
+#include "currency/ui/rate_files.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+#include "resources/string_table.h"
+#include "shell/app_settings.h"
+#include "shell/file_registry.h"
+#include "shell/registry.h"
+#include "ui_test_support.h"
+
+namespace velmora::testing {
+
+inline QString Fixture(const char* name) {
+  return QStringLiteral(VELMORA_FIXTURES "/") + QLatin1String(name);
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A documents folder of the test's own (with no rate file unless one is put there), settings
+// with their defaults in an in-memory store, message boxes answered and recorded by number.
+class CurrencyWorld {
+ public:
+  CurrencyWorld() : registry_(std::filesystem::path()) {
+    documents = dir_.path() + QStringLiteral("/Documents");
+    OverrideRateFolders(
+        RateFolders{documents, (dir_.path() + "/no-bundled-rates.dat").toStdU16String()});
+    CurrencyPicker::OverrideListFolder(std::filesystem::path(VELMORA_BUILD_DIR));
+    settings.store = &registry_;
+    settings.Load();
+    SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
+      messages.push_back(NumberOf(text));
+      texts.push_back(ToQString(text));
+      icons.push_back(icon);
+      return answers.empty() ? 1 : TakeAnswer();
+    });
+  }
+  ~CurrencyWorld() {
+    SetMessageHook({});
+    OverrideRateFolders(std::nullopt);
+    CurrencyPicker::OverrideListFolder(std::nullopt);
+  }
+
+  void PutRateFile(const char* fixture) {
+    QDir().mkpath(documents);
+    QFile::remove(RateFile());
+    ASSERT_TRUE(QFile::copy(Fixture(fixture), RateFile()));
+  }
+  QString RateFile() const { return documents + "/zqrCurRates.dat"; }
+  QString TempFile() const { return documents + "/zqrCurRates.tmp"; }
+
+  void SetSetting(std::u16string_view name, std::u16string_view value) {
+    RegistryKey key(registry_);
+    ASSERT_EQ(key.Create(kCurrentUserKey, u"Software\\VelmoraStd"), kRegSuccess);
+    std::u16string text(value);
+    text.push_back(u'\0');
+    ASSERT_EQ(key.WriteText(name, text), kRegSuccess);
+  }
+
+  AppSettings settings;
+  QString documents;
+  std::vector<int> messages;  // string numbers; 0 for a text that is none of them
+  std::vector<MessageIcon> icons;
+  std::vector<QString> texts;
+  std::vector<int> answers;  // IDOK / IDCANCEL in turn; IDOK when none are left
+  StackWindow window;
+
+ private:
+  static int NumberOf(std::u16string_view text) {
+    for (int n : {21, 22, 23, 24, 26}) {
+      if (text.starts_with(LoadResourceString(n))) return n;
+    }
+    return 0;
+  }
+  int TakeAnswer() {
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+
+  QTemporaryDir dir_;
+  FileRegistry registry_;
+};
+
+}  // namespace velmora::testing
