@@ -170,6 +170,24 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
   }
 }
 
+TEST_F(CurrencyScreenTest, RowsAreGreenGradientsWithTheSelectedOneHighlighted) {
+  Run([](CurrencyScreen& s) {
+    EdgeListView* list = s.targetList();
+    Pump();
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect selected = list->visualItemRect(list->topLevelItem(0));
+    const QRect plain = list->visualItemRect(list->topLevelItem(1));
+    ASSERT_GE(plain.height(), 2 * QFontMetrics(list->font()).height());
+    const int x = plain.center().x();  // the middle holds no text
+    EXPECT_EQ(image.pixelColor(x, plain.bottom()), QColor(196, 255, 198));
+    const QColor top = image.pixelColor(x, plain.top());
+    EXPECT_GT(top.red(), 230);
+    EXPECT_EQ(top.green(), 255);
+    EXPECT_EQ(image.pixelColor(x, selected.center().y()),
+              list->palette().color(QPalette::Highlight));
+  });
+}
+
 TEST(CurrencyFactorText, StoredTextsFitFifteenCharactersAndReadBackClose) {
   struct Case {
     double factor;
