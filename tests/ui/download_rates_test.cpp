@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+
+#include "currency/ui/currency_screen.h"
+#include "currency/ui/rate_download.h"
+#include "currency_test_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::CurrencyWorld;
+using testing::Fixture;
+using testing::ReadBytes;
+
+constexpr int kCmdDownload = 40052;
+constexpr int kCmdAboutRates = 40053;
+
+// The local web server of fixtures/rate_server.py, serving rates_20240102.dat as /good.
+class RateServer {
+ public:
+  RateServer() {
+    process_.start("python3", {Fixture("rate_server.py"), Fixture("rates_20240102.dat")});
+    if (!process_.waitForReadyRead(10000)) {
+      ADD_FAILURE() << "the test server did not start";
+      return;
+    }
+    port_ = process_.readLine().trimmed().toInt();
+  }
+  ~RateServer() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  std::u16string Url(const char* path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path).toStdU16String();
+  }
+
+ private:
+  QProcess process_;
+  int port_ = 0;
+};
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDownloadTimeLimit(std::chrono::milliseconds(1500));
+    world.PutRateFile("rates_20080315.dat");
+    oldBytes = ReadBytes(world.RateFile());
+  }
+  void TearDown() override { SetDownloadTimeLimit({}); }
+
+  // Opens the currency screen, downloads from `url`, then reads the date About Rates shows.
+  QString DownloadThenAboutRates(std::u16string_view url) {
+    world.SetSetting(u"RateUrl", url);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+    if (!screen) return {};
+    QString shown;
+    world.window.Script({
+        [&](FullScreenDialog& page) {
+          page.sendCommand(kCmdDownload);
+          tempAfter = QFile::exists(world.TempFile());
+          page.sendCommand(kCmdAboutRates);
+          page.done(kIdCancel);
+        },
+        [&](FullScreenDialog& about) {
+          shown = about.controlAs<QLabel>(1053)->text();
+          about.sendCommand(kCmdDone);
+        },
+    });
+    screen->exec();
+    return shown;
+  }
+
+  static QString LongDate(int year, int month, int day) {
+    return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+  }
+
+  CurrencyWorld world;
+  RateServer server;
+  QByteArray oldBytes;
+  bool tempAfter = true;
+};
+
+TEST_F(DownloadTest, AGoodFileReplacesTheOldOneAndTheNewDateShowsAtOnce) {
+  for (const char* path : {"/good", "/redirect"}) {
+    SCOPED_TRACE(path);
+    world.PutRateFile("rates_20080315.dat");
+    world.messages.clear();
+    EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2024, 1, 2));
+    EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+    EXPECT_EQ(ReadBytes(world.RateFile()), ReadBytes(Fixture("rates_20240102.dat")));
+    EXPECT_FALSE(tempAfter);
+    EXPECT_FALSE(QFile::exists(world.TempFile()));
+  }
+}
+
+TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
+  for (const char* path : {"/missing", "/html", "/huge", "/hang"}) {
+    SCOPED_TRACE(path);
+    world.messages.clear();
+    EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
+    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(world.icons.back(), MessageIcon::Error);
+    EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+    EXPECT_FALSE(tempAfter);
+  }
+}
+
+TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
+  for (const std::u16string_view url :
+       {std::u16string_view(u"file:///etc/hostname"), std::u16string_view(u"ftp://127.0.0.1/x"),
+        std::u16string_view(u"not an address")}) {
+    world.messages.clear();
+    EXPECT_EQ(DownloadThenAboutRates(url), LongDate(2008, 3, 15));
+    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+  }
+}
+
+TEST_F(DownloadTest, CancelAtTheQuestionDoesNothing) {
+  world.answers = {kIdCancel};
+  EXPECT_EQ(DownloadThenAboutRates(server.Url("/good")), LongDate(2008, 3, 15));
+  EXPECT_EQ(world.messages, std::vector<int>{22});
+  EXPECT_FALSE(tempAfter);
+  EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+}
+
+TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
+  CurrencyWorld world;
+  OverrideRateFolders(
+      RateFolders{world.documents + "/new", Fixture("rates_20080315.dat").toStdU16String()});
+  RateServer server;
+  world.SetSetting(u"RateUrl", server.Url("/good"));
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  ASSERT_TRUE(screen);
+  world.window.Script({[&](FullScreenDialog& page) {
+    page.sendCommand(kCmdDownload);
+    EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2024);
+    page.done(kIdCancel);
+  }});
+  screen->exec();
+  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_EQ(ReadBytes(world.documents + "/new/zqrCurRates.dat"),
+            ReadBytes(Fixture("rates_20240102.dat")));
+}
+
+}  // namespace
+}  // namespace velmora
