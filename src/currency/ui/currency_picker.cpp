@@ -86,8 +86,9 @@ void CurrencyPicker::clientResized() {
   list->setGeometry(client()->rect());
   const int first = ScaleX(40);
   list->setColumnWidth(0, first);
+  const int inside = client()->width() - 2 * list->frameWidth();
   list->setColumnWidth(
-      1, std::max(client()->width() - first - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
+      1, std::max(inside - first - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
   if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
 }
 
