@@ -31,7 +31,7 @@ class CurrencyScreenTest : public ::testing::Test {
 
   // Opens the screen, runs `body` on it, then ends it with `end` (a command); returns the code.
   int Run(const std::function<void(CurrencyScreen&)>& body, int end = kIdCancel) {
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
     if (!screen) {
       ADD_FAILURE() << "the screen did not open";
       return -1;
@@ -62,6 +62,17 @@ TEST_F(CurrencyScreenTest, OpensWithTheStoredSelectionAndSixDecimalFactors) {
     EXPECT_EQ(s.factor(2), 0.666667);
     s.amountBox()->setText("1000000");
     EXPECT_EQ(s.rowText(0).amount, "1428571.00");
+  });
+}
+
+TEST_F(CurrencyScreenTest, WithGroupingAmountsFollowTheLocale) {
+  world.settings.GroupDigits = true;
+  world.locale.fields.thousandSeparator = u".";
+  world.locale.fields.decimalSeparator = u",";
+  Run([](CurrencyScreen& s) {
+    s.amountBox()->setText("1000");
+    EXPECT_EQ(s.rowText(0).amount, "1.428,57");
+    EXPECT_EQ(s.rowText(0).factor, "1.428571") << "factors keep the point";
   });
 }
 
@@ -145,7 +156,7 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
   for (const int end : {kCmdDone, kIdCancel}) {
     CurrencyWorld fresh;
     fresh.PutRateFile("rates_20080315.dat");
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.settings);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.settings, fresh.locale);
     ASSERT_TRUE(screen);
     fresh.window.Script({[end](FullScreenDialog& page) {
       auto& s = static_cast<CurrencyScreen&>(page);
@@ -229,7 +240,7 @@ TEST_F(CurrencyScreenTest, OkOnTheBoxOrARowPicksACurrencyPreselectingTheCurrentO
       picker.sendCommand(kCmdDone);
     };
   };
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
   ASSERT_TRUE(screen);
   world.window.Script({
       [](FullScreenDialog& page) {
@@ -267,7 +278,7 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
       QFile file(world.RateFile());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(CurrencyScreen::Open(world.settings), nullptr);
+    EXPECT_EQ(CurrencyScreen::Open(world.settings, world.locale), nullptr);
     ASSERT_EQ(world.messages, std::vector<int>{c.message});
     EXPECT_EQ(world.icons.front(), MessageIcon::Error);
     if (c.message == 21) EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
@@ -279,7 +290,7 @@ TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
   CurrencyWorld world;
   OverrideRateFolders(
       RateFolders{world.documents, testing::Fixture("rates_20080315.dat").toStdU16String()});
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->rates().Date().year, 2008);
   EXPECT_TRUE(world.messages.empty());

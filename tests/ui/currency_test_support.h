@@ -10,6 +10,7 @@
 
 #include "currency/ui/currency_picker.h"
 #include "currency/ui/rate_files.h"
+#include "engine/locale_source.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "resources/string_table.h"
@@ -28,6 +29,13 @@ inline QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Locale fields the test chooses; the defaults are those of the "C" locale's money texts.
+class FixedLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return fields; }
+  LocaleNumberFields fields;
+};
 
 // A documents folder of the test's own (with no rate file unless one is put there), settings
 // with their defaults in an in-memory store, message boxes answered and recorded by number.
@@ -70,6 +78,7 @@ class CurrencyWorld {
   }
 
   AppSettings settings;
+  FixedLocale locale;
   QString documents;
   std::vector<int> messages;  // string numbers; 0 for a text that is none of them
   std::vector<MessageIcon> icons;

@@ -54,7 +54,7 @@ class DownloadTest : public ::testing::Test {
   // Opens the currency screen, downloads from `url`, then reads the date About Rates shows.
   QString DownloadThenAboutRates(std::u16string_view url) {
     world.SetSetting(u"RateUrl", url);
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
     if (!screen) return {};
     QString shown;
     world.window.Script({
@@ -133,7 +133,7 @@ TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
       RateFolders{world.documents + "/new", Fixture("rates_20080315.dat").toStdU16String()});
   RateServer server;
   world.SetSetting(u"RateUrl", server.Url("/good"));
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings);
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
   ASSERT_TRUE(screen);
   world.window.Script({[&](FullScreenDialog& page) {
     page.sendCommand(kCmdDownload);

@@ -19,7 +19,7 @@ using testing::Pump;
 void RunEuro(CurrencyWorld& world, std::u16string_view selection,
              const std::function<void(EuroScreen&)>& body, int end = kIdCancel) {
   if (!selection.empty()) AssignText(world.settings.EuroSel, selection);
-  EuroScreen screen(world.settings);
+  EuroScreen screen(world.settings, world.locale);
   world.window.Script({[&](FullScreenDialog& page) {
     body(static_cast<EuroScreen&>(page));
     page.sendCommand(end);
@@ -89,7 +89,7 @@ TEST(EuroScreen, DoneStoresTheSelectionBackKeepsThePreviousOne) {
 
 TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
   CurrencyWorld world;
-  EuroScreen screen(world.settings);
+  EuroScreen screen(world.settings, world.locale);
   world.window.Script({
       [](FullScreenDialog& page) {
         auto& s = static_cast<EuroScreen&>(page);

@@ -30,14 +30,15 @@ constexpr int kStrCopy = 10;
 
 }  // namespace
 
-CurrencyScreen::CurrencyScreen(AppSettings& settings)
-    : MoneyScreen(settings, CurrencyListMode::Currencies),
+CurrencyScreen::CurrencyScreen(AppSettings& settings, const LocaleSource& locale)
+    : MoneyScreen(settings, locale, CurrencyListMode::Currencies),
       rates_(std::make_unique<RateTable>(RateFileToRead())) {}
 
 CurrencyScreen::~CurrencyScreen() = default;
 
-std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(AppSettings& settings) {
-  auto screen = std::make_unique<CurrencyScreen>(settings);
+std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(AppSettings& settings,
+                                                     const LocaleSource& locale) {
+  auto screen = std::make_unique<CurrencyScreen>(settings, locale);
   if (!screen->loadRates()) return nullptr;
   return screen;
 }

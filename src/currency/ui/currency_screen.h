@@ -13,12 +13,12 @@ class CurrencyScreen : public MoneyScreen {
   Q_OBJECT
 
  public:
-  explicit CurrencyScreen(AppSettings& settings);
+  CurrencyScreen(AppSettings& settings, const LocaleSource& locale);
   ~CurrencyScreen() override;
 
   // The screen with its rates read, or nullptr when the rate file is missing or unreadable
   // (message 21 or 26 has been shown): the screen then never opens.
-  static std::unique_ptr<CurrencyScreen> Open(AppSettings& settings);
+  static std::unique_ptr<CurrencyScreen> Open(AppSettings& settings, const LocaleSource& locale);
 
   const RateTable& rates() const { return *rates_; }
   void initMenuPopup(QMenu& popup) override;

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-EuroScreen::EuroScreen(AppSettings& settings) : MoneyScreen(settings, CurrencyListMode::Euro) {}
+EuroScreen::EuroScreen(AppSettings& settings, const LocaleSource& locale)
+    : MoneyScreen(settings, locale, CurrencyListMode::Euro) {}
 
 void EuroScreen::initDialog() {
   createMenuBar(kMenuBarDone);

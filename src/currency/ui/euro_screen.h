@@ -10,7 +10,7 @@ class EuroScreen : public MoneyScreen {
   Q_OBJECT
 
  public:
-  explicit EuroScreen(AppSettings& settings);
+  EuroScreen(AppSettings& settings, const LocaleSource& locale);
 
  protected:
   void initDialog() override;

@@ -10,7 +10,6 @@
 #include "currency/ui/currency_picker.h"
 #include "currency/ui/factor_text.h"
 #include "engine/number_text.h"
-#include "engine/system_locale.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
@@ -36,8 +35,8 @@ QString Slice(std::u16string_view text, std::size_t pos) {
 
 }  // namespace
 
-MoneyScreen::MoneyScreen(AppSettings& settings, CurrencyListMode mode)
-    : FullScreenDialog(kDlgCurrency), settings_(settings), mode_(mode) {}
+MoneyScreen::MoneyScreen(AppSettings& settings, const LocaleSource& locale, CurrencyListMode mode)
+    : FullScreenDialog(kDlgCurrency), settings_(settings), locale_(locale), mode_(mode) {}
 
 CurrencyBox* MoneyScreen::currencyBox() const {
   return controlAs<CurrencyBox>(kCurrencyBox);
@@ -58,8 +57,7 @@ double MoneyScreen::amount() const {
 }
 
 QString MoneyScreen::amountText(int slot) const {
-  const SystemLocale locale;
-  return ToQString(FormatMoneyText(factor(slot) * amount(), settings_.GroupDigits, locale));
+  return ToQString(FormatMoneyText(factor(slot) * amount(), settings_.GroupDigits, locale_));
 }
 
 CurrencyRowText MoneyScreen::rowText(int slot) const {

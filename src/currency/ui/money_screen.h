@@ -14,6 +14,7 @@ class QLineEdit;
 namespace velmora {
 
 struct AppSettings;
+class LocaleSource;
 class CurrencyBox;
 class EdgeListView;
 
@@ -41,7 +42,7 @@ class MoneyScreen : public FullScreenDialog {
   EdgeListView* targetList() const;
 
  protected:
-  MoneyScreen(AppSettings& settings, CurrencyListMode mode);
+  MoneyScreen(AppSettings& settings, const LocaleSource& locale, CurrencyListMode mode);
 
   // Target units per source unit.
   virtual double computeFactor(const QString& source, const QString& target) const = 0;
@@ -66,6 +67,7 @@ class MoneyScreen : public FullScreenDialog {
   AppSettings& settings_;
 
  private:
+  const LocaleSource& locale_;
   struct Slot {
     QString code;
     double factor = 0;
