@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "currency/ui/currency_screen.h"
+#include "currency/ui/euro_screen.h"
 #include "resources/menus.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/options_dialog.h"
@@ -20,7 +22,18 @@ std::unique_ptr<FullScreenDialog> MakePlain(FeatureContext&) {
   return std::make_unique<Dialog>();
 }
 
-constexpr std::array<FeatureEntry, 2> kFeatures = {{
+// The currency screen is not made when its rate file can't be read; it has said why.
+std::unique_ptr<FullScreenDialog> MakeCurrency(FeatureContext& context) {
+  return CurrencyScreen::Open(context.settings, context.locale);
+}
+
+std::unique_ptr<FullScreenDialog> MakeEuro(FeatureContext& context) {
+  return std::make_unique<EuroScreen>(context.settings, context.locale);
+}
+
+constexpr std::array<FeatureEntry, 4> kFeatures = {{
+    {kCmdCurrency, &MakeCurrency},
+    {kCmdEuroRates, &MakeEuro},
     {kCmdOptions, &Make<OptionsDialog>},
     {kCmdAbout, &MakePlain<AboutDialog>},
 }};
