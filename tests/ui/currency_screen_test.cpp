@@ -7,11 +7,14 @@
 
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
+#include "currency/ui/euro_screen.h"
 #include "currency/ui/factor_text.h"
 #include "currency_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
+#include "resources/menus.h"
+#include "shell/ui/feature_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -294,6 +297,20 @@ TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->rates().Date().year, 2008);
   EXPECT_TRUE(world.messages.empty());
+}
+
+TEST(CurrencyFeatures, TheConverterMenuMakesBothScreens) {
+  CurrencyWorld world;
+  FeatureContext context{world.settings, world.locale};
+  const FeatureEntry* currency = FindFeature(kCmdCurrency);
+  ASSERT_NE(currency, nullptr);
+  EXPECT_EQ(currency->make(context), nullptr) << "no rate file: nothing to open";
+  EXPECT_EQ(world.messages, std::vector<int>{21});
+  world.PutRateFile("rates_20080315.dat");
+  EXPECT_NE(dynamic_cast<CurrencyScreen*>(currency->make(context).get()), nullptr);
+  const FeatureEntry* euro = FindFeature(kCmdEuroRates);
+  ASSERT_NE(euro, nullptr);
+  EXPECT_NE(dynamic_cast<EuroScreen*>(euro->make(context).get()), nullptr);
 }
 
 }  // namespace
