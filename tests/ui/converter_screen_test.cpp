@@ -244,7 +244,8 @@ TEST_F(ConverterFixture, StoredCategoryOutsideTheTableFallsBackToTheFirst) {
 TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled) {
   Run({[this](FullScreenDialog& page) {
          QMenu* menu = page.menuBar()->subMenu(59282);
-         EXPECT_FALSE(FindMenuAction(*menu, kCmdCurrency)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, kCmdCurrency)->isEnabled());
+         EXPECT_FALSE(FindMenuAction(*menu, kCmdPrices)->isEnabled());
          EXPECT_FALSE(FindMenuAction(*menu, kCmdReferences)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, kCmdOptions)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, kCmdAbout)->isEnabled());
