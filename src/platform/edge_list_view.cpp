@@ -33,17 +33,18 @@ void EdgeListView::SetRedraw(bool on) {
   setUpdatesEnabled(on);
 }
 
-void EdgeListView::InsertColumn(int index, std::u16string_view title, const ColumnSpec& spec) {
+void EdgeListView::InsertColumn(int index, std::u16string_view title, const ColumnSpec& column) {
   if (index > columnCount()) index = columnCount();
   setColumnCount(columnCount() + 1);
   QTreeWidgetItem* head = headerItem();
   for (int c = columnCount() - 1; c > index; --c) head->setText(c, head->text(c - 1));
   head->setText(index, ToQString(title));
-  head->setTextAlignment(index, spec.align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+  head->setTextAlignment(index,
+                         column.align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
   if (!title.empty()) header()->show();
-  int width = spec.width;
-  if (spec.rule == WidthRule::Scaled) width = ScaleX(spec.width);
-  if (spec.rule == WidthRule::Remaining) {
+  int width = column.width;
+  if (column.rule == WidthRule::Scaled) width = ScaleX(column.width);
+  if (column.rule == WidthRule::Remaining) {
     width = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int c = 0; c < columnCount(); ++c) {
       if (c != index) width -= columnWidth(c);

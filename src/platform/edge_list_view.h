@@ -19,7 +19,7 @@ class EdgeListView : public QTreeWidget, public ListViewSink {
   int rowCount() const { return topLevelItemCount(); }
 
   void SetRedraw(bool on) override;
-  void InsertColumn(int index, std::u16string_view title, const ColumnSpec& spec) override;
+  void InsertColumn(int index, std::u16string_view title, const ColumnSpec& column) override;
   int AppendRow(std::u16string_view text) override;
   void SetSubItemText(int row, int column, std::u16string_view text) override;
 

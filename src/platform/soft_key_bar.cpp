@@ -12,20 +12,20 @@
 namespace velmora {
 
 SoftKeyBar* SoftKeyBar::Create(int resourceId, FullScreenDialog& page) {
-  const std::optional<MenuBarSpec> spec = DecodeMenuBar(MenuBarResource(resourceId));
-  if (!spec) return nullptr;
-  return new SoftKeyBar(resourceId, *spec, page);
+  const std::optional<MenuBarSpec> keyLayout = DecodeMenuBar(MenuBarResource(resourceId));
+  if (!keyLayout) return nullptr;
+  return new SoftKeyBar(resourceId, *keyLayout, page);
 }
 
-SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& spec, FullScreenDialog& page)
+SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& keyLayout, FullScreenDialog& page)
     : page_(page), resourceId_(resourceId) {
   setObjectName(QStringLiteral("softKeyBar"));
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
-  const MenuResource* menu = FindMenu(spec.menuId);
-  for (const SoftKeySpec& keySpec : spec.keys) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(2, 2, 2, 2);
+  const MenuResource* menu = FindMenu(keyLayout.menuId);
+  for (const SoftKeySpec& keySpec : keyLayout.keys) {
     Key key{keySpec};
     key.button = new QPushButton(ToQString(LoadResourceString(keySpec.stringId)), this);
     key.button->setFocusPolicy(Qt::NoFocus);
@@ -41,10 +41,10 @@ SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& spec, FullScreenDialog
     keys_.push_back(key);
   }
   for (std::size_t k = 0; k < keys_.size(); ++k) {
-    if (k > 0) layout->addStretch();
-    layout->addWidget(keys_[k].button);
+    if (k > 0) row->addStretch();
+    row->addWidget(keys_[k].button);
   }
-  if (keys_.size() == 1) layout->addStretch();
+  if (keys_.size() == 1) row->addStretch();
 }
 
 QString SoftKeyBar::keyText(int key) const {
@@ -52,14 +52,14 @@ QString SoftKeyBar::keyText(int key) const {
 }
 
 int SoftKeyBar::keyCommand(int key) const {
-  return key >= 0 && key < keyCount() ? keys_[key].spec.command : 0;
+  return key >= 0 && key < keyCount() ? keys_[key].keyLayout.command : 0;
 }
 
 void SoftKeyBar::press(int key) {
   if (key < 0 || key >= keyCount() || !keys_[key].button->isEnabled()) return;
   const Key& k = keys_[key];
   if (!k.popup) {
-    page_.postCommand(k.spec.command);
+    page_.postCommand(k.keyLayout.command);
     return;
   }
   const QSize size = k.popup->sizeHint();
@@ -72,7 +72,7 @@ void SoftKeyBar::press(int key) {
 
 QMenu* SoftKeyBar::subMenu(int command) const {
   for (const Key& key : keys_) {
-    if (key.spec.command == command) return key.popup;
+    if (key.keyLayout.command == command) return key.popup;
   }
   return nullptr;
 }

@@ -33,10 +33,10 @@ class SoftKeyBar : public QWidget {
   QMenu* subMenu(int command) const;
 
  private:
-  SoftKeyBar(int resourceId, const MenuBarSpec& spec, FullScreenDialog& page);
+  SoftKeyBar(int resourceId, const MenuBarSpec& keyLayout, FullScreenDialog& page);
 
   struct Key {
-    SoftKeySpec spec;
+    SoftKeySpec keyLayout;
     QPushButton* button = nullptr;
     QMenu* popup = nullptr;
   };

@@ -25,7 +25,7 @@ class ListViewSink {
  public:
   virtual ~ListViewSink() = default;
   virtual void SetRedraw(bool on) = 0;
-  virtual void InsertColumn(int index, std::u16string_view title, const ColumnSpec& spec) = 0;
+  virtual void InsertColumn(int index, std::u16string_view title, const ColumnSpec& column) = 0;
   // Adds a row after the last one with `text` in column 0 and returns its index.
   virtual int AppendRow(std::u16string_view text) = 0;
   virtual void SetSubItemText(int row, int column, std::u16string_view text) = 0;

@@ -57,13 +57,13 @@ std::optional<MenuBarSpec> DecodeMenuBar(std::span<const std::uint16_t> words) {
   if (words.size() < 2) return std::nullopt;
   const std::size_t count = words[1];
   if (words.size() < 2 + count * kWordsPerKey) return std::nullopt;
-  MenuBarSpec spec;
-  spec.menuId = words[0];
+  MenuBarSpec bar;
+  bar.menuId = words[0];
   for (std::size_t k = 0; k < count; ++k) {
     const auto key = words.subspan(2 + k * kWordsPerKey, kWordsPerKey);
-    spec.keys.push_back({key[0], key[1], key[2], key[3], key[4], key[6]});
+    bar.keys.push_back({key[0], key[1], key[2], key[3], key[4], key[6]});
   }
-  return spec;
+  return bar;
 }
 
 }  // namespace velmora

@@ -21,9 +21,9 @@ class RecordingList : public ListViewSink {
   std::vector<std::string> calls;
 
   void SetRedraw(bool on) override { calls.push_back(on ? "redraw on" : "redraw off"); }
-  void InsertColumn(int index, std::u16string_view title, const ColumnSpec& spec) override {
+  void InsertColumn(int index, std::u16string_view title, const ColumnSpec& column) override {
     calls.push_back("column " + std::to_string(index) + " " + Utf8(title) + " " +
-                    std::to_string(spec.width) + (spec.align == ColumnAlign::Right ? "R" : "L"));
+                    std::to_string(column.width) + (column.align == ColumnAlign::Right ? "R" : "L"));
   }
   int AppendRow(std::u16string_view text) override {
     calls.push_back("row " + std::to_string(rows) + " " + Utf8(text));

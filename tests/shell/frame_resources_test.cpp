@@ -31,15 +31,15 @@ TEST(FrameResources, MenuBarsDecodeToTheirKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const auto spec = DecodeMenuBar(MenuBarResource(c.id));
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->menuId, c.menu);
-    ASSERT_EQ(spec->keys.size(), c.keys.size());
+    const auto bar = DecodeMenuBar(MenuBarResource(c.id));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->menuId, c.menu);
+    ASSERT_EQ(bar->keys.size(), c.keys.size());
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
-      EXPECT_EQ(spec->keys[k].command, c.keys[k].command);
-      EXPECT_TRUE(LoadResourceString(spec->keys[k].stringId) == c.keys[k].text);
-      EXPECT_EQ(spec->keys[k].popupIndex, c.keys[k].popup);
-      EXPECT_EQ(spec->keys[k].style, c.keys[k].popup == 0 ? 24 : 16);
+      EXPECT_EQ(bar->keys[k].command, c.keys[k].command);
+      EXPECT_TRUE(LoadResourceString(bar->keys[k].stringId) == c.keys[k].text);
+      EXPECT_EQ(bar->keys[k].popupIndex, c.keys[k].popup);
+      EXPECT_EQ(bar->keys[k].style, c.keys[k].popup == 0 ? 24 : 16);
     }
   }
 }
