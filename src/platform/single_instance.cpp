@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QThread>
 
 namespace velmora {
@@ -30,30 +31,20 @@ QString SingleInstance::ServerName(const QString& title) {
 }
 
 SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
+  // The lock decides who is first, so two copies started together cannot both take the socket.
+  // A lock whose owner has died is taken over; age alone never makes it stale.
+  lock_ = std::make_unique<QLockFile>(name_ + QStringLiteral(".lock"));
+  lock_->setStaleLockTime(0);
   QLocalSocket socket;
   bool asked = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     QElapsedTimer timer;
     timer.start();
+    if (lock_->tryLock(0)) return Listen() ? Outcome::First : Outcome::RunAnyway;
+    if (lock_->error() != QLockFile::LockFailedError) return Outcome::RunAnyway;
     if (socket.state() != QLocalSocket::ConnectedState) {
       socket.connectToServer(name_);
-      if (socket.waitForConnected(waitMs)) {
-        asked = false;
-      } else {
-        // Nobody listens: the name is free, or a crashed copy left its socket file behind.
-        auto* server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server->listen(name_)) {
-          QLocalServer::removeServer(name_);
-          server->listen(name_);
-        }
-        if (server->isListening()) {
-          server_ = server;
-          connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
-          return Outcome::First;
-        }
-        delete server;
-      }
+      if (socket.waitForConnected(waitMs)) asked = false;
     }
     if (socket.state() == QLocalSocket::ConnectedState) {
       if (!asked) {
@@ -70,6 +61,20 @@ SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
     if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
   }
   return Outcome::RunAnyway;
+}
+
+bool SingleInstance::Listen() {
+  // Holding the lock, any socket file left is a crashed copy's.
+  QLocalServer::removeServer(name_);
+  auto* server = new QLocalServer(this);
+  server->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server->listen(name_)) {
+    delete server;
+    return false;
+  }
+  server_ = server;
+  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+  return true;
 }
 
 void SingleInstance::answer() {

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 namespace velmora {
 
@@ -23,8 +25,8 @@ class SingleInstance : public QObject {
   explicit SingleInstance(const QString& title);
   ~SingleInstance() override;
 
-  // Up to `attempts` tries, `waitMs` apart, to reach a running copy or to claim the name. A socket
-  // left behind by a crashed copy (nobody listening) is removed and claimed.
+  // Up to `attempts` tries, `waitMs` apart, to claim the name or to reach the copy that holds it.
+  // A name left behind by a crashed copy is claimed.
   Outcome Claim(int attempts = 25, int waitMs = 100);
 
   // Runs when a later copy asks this one to come to the front.
@@ -34,9 +36,11 @@ class SingleInstance : public QObject {
   static QString ServerName(const QString& title);
 
  private:
+  bool Listen();
   void answer();
 
   QString name_;
+  std::unique_ptr<QLockFile> lock_;
   QLocalServer* server_ = nullptr;
   std::function<void()> activate_;
 };

@@ -136,9 +136,31 @@ TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
   QThread::msleep(300);
   QCoreApplication::processEvents();
   EXPECT_EQ(next.state(), QProcess::Running);
+  QProcess third;  // the name is next's now, not merely run past
+  Start(third);
+  ASSERT_TRUE(third.waitForFinished(5000));
+  EXPECT_EQ(third.exitCode(), 1);
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(5000));
   EXPECT_EQ(next.exitCode(), 1);
+}
+
+TEST_F(TwoCopies, StartedTogetherOnlyOneRuns) {
+  QProcess a;
+  QProcess b;
+  Start(a);
+  Start(b);
+  QProcess* ended = nullptr;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    if (a.waitForFinished(50)) ended = &a;
+    if (b.waitForFinished(50)) ended = &b;
+  }
+  ASSERT_NE(ended, nullptr);
+  EXPECT_EQ(ended->exitCode(), 1);
+  QProcess& running = ended == &a ? b : a;
+  EXPECT_EQ(running.state(), QProcess::Running);
+  running.terminate();
+  ASSERT_TRUE(running.waitForFinished(5000));
 }
 
 TEST(Program, WithoutADisplaySaysSoAndFails) {
