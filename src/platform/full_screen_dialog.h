@@ -34,7 +34,8 @@ class PageStack;
 //   paintClient(p)    painting below the controls;
 //   deactivated()     another page or window became active.
 //
-// Keys (handled by the page stack for its top page): Enter sends IDOK, Escape IDCANCEL; the
+// Keys (handled by the page stack for its top page): Enter sends IDOK (unless the focus widget
+// takes it, see kWantsEnterProperty), Escape IDCANCEL; the
 // Back key (Backspace, Qt's Back key) deletes a character in an edit box and elsewhere sends
 // IDCANCEL when released; F1 and F2 press the left and right soft keys.
 class FullScreenDialog : public QWidget {

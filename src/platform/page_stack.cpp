@@ -98,6 +98,7 @@ bool PageStack::handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* eve
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (receiver.property(kWantsEnterProperty).toBool()) return false;
       page.postCommand(kIdOk);
       return true;
     case Qt::Key_F1:

@@ -7,6 +7,10 @@ namespace velmora {
 
 class FullScreenDialog;
 
+// A control that handles Enter itself sets this property to true: while it has the focus the
+// page stack passes Enter on to it instead of sending IDOK to the page.
+inline constexpr char kWantsEnterProperty[] = "velmoraWantsEnter";
+
 // The main window's client area: the running pages, the newest on top, each filling it. It also
 // routes the frame's keys to its top page.
 class PageStack : public QStackedWidget {

@@ -230,7 +230,7 @@ TEST_F(CurrencyScreenTest, ArrowsOffTheListMoveTheFocus) {
   });
 }
 
-TEST_F(CurrencyScreenTest, OkOnTheBoxOrARowPicksACurrencyPreselectingTheCurrentOne) {
+TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheCurrentOne) {
   std::vector<QString> preselected;
   const auto pick = [&preselected](const char* code) {
     return [&preselected, code](FullScreenDialog& picker) {
@@ -246,10 +246,14 @@ TEST_F(CurrencyScreenTest, OkOnTheBoxOrARowPicksACurrencyPreselectingTheCurrentO
   std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
   ASSERT_TRUE(screen);
   world.window.Script({
-      [](FullScreenDialog& page) {
+      [this](FullScreenDialog& page) {
         auto& s = static_cast<CurrencyScreen&>(page);
         s.currencyBox()->setFocus();
         s.sendCommand(kIdOk);
+        Pump();
+        EXPECT_EQ(s.source(), "USD") << "the OK command alone does not open the picker";
+        EXPECT_EQ(world.window.stack.depth(), 1);
+        TapKey(s.currencyBox(), Qt::Key_Return);
         Pump();
         EXPECT_EQ(s.source(), "GBP");
         EXPECT_EQ(QApplication::focusWidget(), s.currencyBox());

@@ -1,11 +1,13 @@
 #include "currency/ui/currency_box.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "currency/ui/currency_picker.h"
 #include "platform/dialog_codes.h"
 #include "platform/full_screen_dialog.h"
+#include "platform/page_stack.h"
 #include "platform/screen_scale.h"
 
 namespace velmora {
@@ -15,6 +17,7 @@ CurrencyBox::CurrencyBox(CurrencyListMode mode, QWidget* parent) : QWidget(paren
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setProperty(kWantsEnterProperty, true);
 }
 
 void CurrencyBox::setText(const QString& text) {
@@ -28,6 +31,14 @@ void CurrencyBox::choose() {
   setText(picker.code());
   setFocus();
   if (FullScreenDialog* page = FullScreenDialog::PageOf(this)) page->postMessage(kMsgCurrencyBox);
+}
+
+void CurrencyBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    choose();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CurrencyBox::resizeEvent(QResizeEvent* event) {

@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-// Control 1020: shows the source currency's code with an arrow at its right. Enter on it (the
-// page routes it here, see choose) opens the currency picker; the picked code becomes the text
-// and the page is told with message 1302.
+// Control 1020: shows the source currency's code with an arrow at its right. Enter on it opens
+// the currency picker (see choose); the picked code becomes the text and the page is told with
+// message 1302. The box takes Enter itself, so the page gets no OK command for it.
 class CurrencyBox : public QWidget {
   Q_OBJECT
 
@@ -24,6 +24,7 @@ class CurrencyBox : public QWidget {
   void choose();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -132,12 +132,7 @@ void MoneyScreen::chooseTarget() {
 
 void MoneyScreen::command(int id) {
   if (id == kIdOk) {
-    // The box claims Enter for itself, as a dialog control that wants the key would.
-    if (currencyBox()->hasFocus()) {
-      currencyBox()->choose();
-    } else if (targetList()->hasFocus()) {
-      chooseTarget();
-    }
+    if (targetList()->hasFocus()) chooseTarget();
     redrawList();
     return;
   }
