@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
@@ -291,6 +293,25 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
     if (c.message == 21) EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
     EXPECT_EQ(world.window.stack.depth(), 0);
   }
+}
+
+TEST(CurrencyScreenOpening, TheRateMessageIsOwnedByTheRunningWindow) {
+  CurrencyWorld world;
+  SetMessageHook({});
+  QWidget* owner = nullptr;
+  bool shown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = true;
+    owner = box->parentWidget();
+    box->done(QMessageBox::Ok);
+  });
+  poll.start(10);
+  EXPECT_EQ(CurrencyScreen::Open(world.settings, world.locale), nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(owner, &world.window.stack);
 }
 
 TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {

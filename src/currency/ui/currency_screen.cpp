@@ -1,5 +1,6 @@
 #include "currency/ui/currency_screen.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -10,6 +11,7 @@
 #include "currency/ui/rate_files.h"
 #include "platform/clipboard.h"
 #include "platform/edge_list_view.h"
+#include "platform/page_stack.h"
 #include "platform/qt_text.h"
 #include "platform/soft_key_bar.h"
 #include "resources/menu_bars.h"
@@ -28,6 +30,12 @@ constexpr int kCmdCopyFirst = 40035;
 constexpr int kCmdPaste = 40025;
 constexpr int kStrCopy = 10;
 
+// The rates are read before the screen is shown, so its own window cannot own their messages.
+QWidget* RunningWindow() {
+  if (PageStack* stack = PageStack::Current()) return stack->window();
+  return QApplication::activeWindow();
+}
+
 }  // namespace
 
 CurrencyScreen::CurrencyScreen(AppSettings& settings, const LocaleSource& locale)
@@ -44,7 +52,7 @@ std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(AppSettings& settings,
 }
 
 bool CurrencyScreen::loadRates() {
-  MessageRateReport report(window(), settings_.store);
+  MessageRateReport report(RunningWindow(), settings_.store);
   return rates_->LoadAndReport(report);
 }
 
@@ -95,7 +103,7 @@ void CurrencyScreen::aboutRates() {
 void CurrencyScreen::downloadRates() {
   if (RunRateDownload(*this, RateUrlSetting(settings_.store)) != DownloadResult::Saved) return;
   rates_ = std::make_unique<RateTable>(RateFileToRead());
-  MessageRateReport report(window(), settings_.store);
+  MessageRateReport report(RunningWindow(), settings_.store);
   rates_->LoadAndReport(report);
   recompute();
   redrawList();
