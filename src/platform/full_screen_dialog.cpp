@@ -221,6 +221,7 @@ int FullScreenDialog::exec() {
   if (!stack || loop_ || !stack->push(*this)) return -1;
   stack_ = stack;
   result_ = -1;
+  ending_ = false;
   initDialog();
   show();
   QEventLoop loop;
@@ -237,7 +238,11 @@ int FullScreenDialog::exec() {
 
 void FullScreenDialog::done(int code) {
   result_ = code;
-  if (loop_) loop_->exit(code);
+  if (!loop_) return;
+  loop_->exit(code);
+  if (ending_) return;
+  ending_ = true;
+  emit ended();
 }
 
 void FullScreenDialog::initDialog() {

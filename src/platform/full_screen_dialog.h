@@ -50,7 +50,8 @@ class FullScreenDialog : public QWidget {
   // not be shown (no page stack, or the stack is full).
   int exec();
   void done(int code);
-  bool isRunning() const { return loop_ != nullptr; }
+  // From exec() showing the page until its first done().
+  bool isRunning() const { return loop_ != nullptr && !ending_; }
   int templateId() const { return templateId_; }
 
   // A control by its control number; nullptr when there is none.
@@ -86,6 +87,10 @@ class FullScreenDialog : public QWidget {
   // The page `widget` is on, or nullptr.
   static FullScreenDialog* PageOf(const QWidget* widget);
 
+ signals:
+  // done() has been called on the running page: its loop ends once the handlers under way return.
+  void ended();
+
  protected:
   virtual void initDialog();
   virtual void command(int id);
@@ -115,6 +120,7 @@ class FullScreenDialog : public QWidget {
   QEventLoop* loop_ = nullptr;
   PageStack* stack_ = nullptr;
   int result_ = -1;
+  bool ending_ = false;
 };
 
 // Gives one-line list box `listId` of `dialog` its up-down control (control listId + 9999).

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
+#include <QTimer>
 
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/rate_download.h"
@@ -115,6 +117,37 @@ TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
     world.messages.clear();
     EXPECT_EQ(DownloadThenAboutRates(url), LongDate(2008, 3, 15));
     EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+  }
+}
+
+TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
+  // A limit far beyond the wait below tells the stop from a time-out.
+  SetDownloadTimeLimit(std::chrono::minutes(1));
+  world.SetSetting(u"RateUrl", server.Url("/hang"));
+  for (const bool closeRequest : {false, true}) {
+    SCOPED_TRACE(closeRequest ? "close request" : "page ended");
+    world.messages.clear();
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+    ASSERT_TRUE(screen);
+    QElapsedTimer clock;
+    world.window.Script({[&](FullScreenDialog& page) {
+      QTimer::singleShot(200, &page, [&] {
+        if (closeRequest) {
+          world.window.stack.cancelAll();
+        } else {
+          page.done(kIdCancel);
+        }
+      });
+      clock.start();
+      page.sendCommand(kCmdDownload);
+      EXPECT_LT(clock.elapsed(), 30000);
+      tempAfter = QFile::exists(world.TempFile());
+      EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2008);
+    }});
+    EXPECT_EQ(screen->exec(), kIdCancel);
+    EXPECT_EQ(world.messages, std::vector<int>{22});
+    EXPECT_FALSE(tempAfter);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
   }
 }

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "currency/rate_file_check.h"
 #include "currency/ui/rate_files.h"
 #include "platform/dialog_codes.h"
+#include "platform/full_screen_dialog.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "resources/string_table.h"
@@ -68,9 +70,11 @@ void SetDownloadTimeLimit(std::chrono::milliseconds limit) {
   TimeLimit() = limit.count() > 0 ? limit : kDownloadTimeLimit;
 }
 
-bool FetchRateFile(const QString& address, const QString& path) {
+bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog* page) {
+  const QPointer<FullScreenDialog> watched(page);
+  const auto pageEnded = [&] { return page && (!watched || !watched->isRunning()); };
   const QUrl url(address);
-  if (!IsWebAddress(url)) return false;
+  if (!IsWebAddress(url) || pageEnded()) return false;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
 
@@ -104,6 +108,10 @@ bool FetchRateFile(const QString& address, const QString& path) {
     reply->abort();
   });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (page) {
+    QObject::connect(page, &FullScreenDialog::ended, reply, &QNetworkReply::abort);
+    QObject::connect(page, &QObject::destroyed, reply, &QNetworkReply::abort);
+  }
   timer.start(TimeLimit());
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
   timer.stop();
@@ -117,7 +125,7 @@ bool FetchRateFile(const QString& address, const QString& path) {
     if (!tooLong) writeFailed = !WriteAll(file, rest);
   }
   reply->deleteLater();
-  if (!answered || tooLong || writeFailed || timedOut) return false;
+  if (!answered || tooLong || writeFailed || timedOut || pageEnded()) return false;
   if (!file.flush() || ::fsync(file.handle()) != 0) return false;
   file.close();
 
@@ -133,6 +141,11 @@ DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
                   MessageButtons::OkCancel) != kIdOk) {
     return DownloadResult::Cancelled;
   }
+  // The question box may have outlived a close request.
+  FullScreenDialog* page = qobject_cast<FullScreenDialog*>(&owner);
+  if (!page) page = FullScreenDialog::PageOf(&owner);
+  const auto pageEnded = [page] { return page && !page->isRunning(); };
+  if (pageEnded()) return DownloadResult::Cancelled;
   owner.repaint();
   const QString temp = DownloadTempFile();
   const QString target = DocumentsRateFile();
@@ -140,9 +153,10 @@ DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
   {
     TempFileGuard guard(temp);
     WaitCursor wait;
-    saved =
-        QDir().mkpath(DocumentsFolder()) && FetchRateFile(url, temp) && ReplaceFile(temp, target);
+    saved = QDir().mkpath(DocumentsFolder()) && FetchRateFile(url, temp, page) &&
+            ReplaceFile(temp, target);
   }
+  if (pageEnded()) return DownloadResult::Cancelled;
   if (!saved) {
     ShowMessage(&owner, LoadResourceString(kStrDownloadFailed), MessageIcon::Error);
     return DownloadResult::Failed;
