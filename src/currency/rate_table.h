@@ -41,6 +41,8 @@ class RateTable {
   explicit RateTable(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
+  // Reads from `path` from the next load on; the rates and the date stay until then.
+  void SetPath(std::filesystem::path path) { path_ = std::move(path); }
   bool Exists() const;
   // False, with no rates and the date unchanged, when the file can't be opened or decoded.
   bool Load();

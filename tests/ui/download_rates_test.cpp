@@ -121,6 +121,19 @@ TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
   }
 }
 
+TEST_F(DownloadTest, AReloadThatFailsKeepsTheDateOfTheOldRates) {
+  // The file goes away between the success message and the reload.
+  std::vector<std::u16string> shown;
+  SetMessageHook([&](std::u16string_view text, MessageIcon, MessageButtons) {
+    shown.emplace_back(text);
+    if (text == LoadResourceString(23)) QFile::remove(world.RateFile());
+    return kIdOk;
+  });
+  EXPECT_EQ(DownloadThenAboutRates(server.Url("/good")), LongDate(2008, 3, 15));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(shown.back().starts_with(LoadResourceString(21)));
+}
+
 TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
   // A limit far beyond the wait below tells the stop from a time-out.
   SetDownloadTimeLimit(std::chrono::minutes(1));

@@ -102,7 +102,8 @@ void CurrencyScreen::aboutRates() {
 
 void CurrencyScreen::downloadRates() {
   if (RunRateDownload(*this, RateUrlSetting(settings_.store)) != DownloadResult::Saved) return;
-  rates_ = std::make_unique<RateTable>(RateFileToRead());
+  // The same table, so that a failed reload keeps the date it had.
+  rates_->SetPath(RateFileToRead());
   MessageRateReport report(RunningWindow(), settings_.store);
   rates_->LoadAndReport(report);
   recompute();
