@@ -205,8 +205,14 @@ void FullScreenDialog::postMessage(int id) {
 }
 
 void FullScreenDialog::postCommand(int id) {
+  // A command that arrives while another page runs above this one (inside its nested loop), or
+  // after this page has ended, is one the user gave to a page that is gone: it is dropped.
   QMetaObject::invokeMethod(
-      this, [this, id] { command(id); }, Qt::QueuedConnection);
+      this,
+      [this, id] {
+        if (isRunning() && stack_ && stack_->top() == this) command(id);
+      },
+      Qt::QueuedConnection);
 }
 
 FullScreenDialog* FullScreenDialog::PageOf(const QWidget* widget) {

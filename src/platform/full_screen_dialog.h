@@ -78,6 +78,7 @@ class FullScreenDialog : public QWidget {
   QToolButton* okButton() const { return okButton_; }
 
   void postMessage(int id);
+  // Queues command `id`; it runs only if the page is then still running and on top.
   void postCommand(int id);
   // Runs the command handler now (tests and the menu bar call it through postCommand).
   void sendCommand(int id) { command(id); }

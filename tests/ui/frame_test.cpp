@@ -159,6 +159,24 @@ TEST(FrameDialog, CancelAllUnwindsNestedPages) {
   EXPECT_EQ(upperCode, kIdCancel);
 }
 
+TEST(FrameDialog, CommandsQueuedToAPageBelowTheTopAreDropped) {
+  StackWindow window;
+  ProbePage lower;
+  ProbePage upper;
+  window.Script({[&](FullScreenDialog&) {
+                   EXPECT_EQ(upper.exec(), kIdCancel);
+                   Pump();
+                   EXPECT_TRUE(lower.isRunning()) << "the command given under the top page ran";
+                   lower.done(kIdOk);
+                 },
+                 [&](FullScreenDialog&) {
+                   lower.postCommand(kIdCancel);
+                   Pump();
+                   upper.postCommand(kIdCancel);
+                 }});
+  EXPECT_EQ(lower.exec(), kIdOk);
+}
+
 TEST(FrameDialog, ControlsComeFromTheTemplateInDialogUnits) {
   ProbePage page;
   const QRect edit = page.control(102)->geometry();
