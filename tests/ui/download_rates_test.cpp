@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
@@ -108,6 +109,24 @@ TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
     EXPECT_FALSE(tempAfter);
   }
+}
+
+TEST_F(DownloadTest, ALinkInPlaceOfTheTemporaryFileIsNotWrittenThrough) {
+  const QString outside = world.documents + "/../outside.txt";
+  for (const char* path : {"/good", "/missing"}) {
+    SCOPED_TRACE(path);
+    {
+      QFile file(outside);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(outside, world.TempFile()));
+    DownloadThenAboutRates(server.Url(path));
+    EXPECT_EQ(ReadBytes(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(world.TempFile()).isSymLink());
+    EXPECT_FALSE(QFile::exists(world.TempFile()));
+  }
+  EXPECT_EQ(ReadBytes(world.RateFile()), ReadBytes(Fixture("rates_20240102.dat")));
 }
 
 TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {

@@ -1,5 +1,6 @@
 #include "currency/ui/rate_download.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +59,19 @@ bool WriteAll(QFile& file, const QByteArray& bytes) {
   return file.write(bytes) == bytes.size();
 }
 
+// Makes `path` a new file of the user's own and opens it: whatever stood under the name before
+// (a symbolic link above all) is removed, not written through.
+bool CreateFresh(QFile& file, const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (::unlink(name.constData()) != 0 && errno != ENOENT) return false;
+  const int fd =
+      ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  return false;
+}
+
 // Renames `from` over `to` in one step, after its bytes have reached the disk.
 bool ReplaceFile(const QString& from, const QString& to) {
   std::error_code error;
@@ -75,8 +90,8 @@ bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog
   const auto pageEnded = [&] { return page && (!watched || !watched->isRunning()); };
   const QUrl url(address);
   if (!IsWebAddress(url) || pageEnded()) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QFile file;
+  if (!CreateFresh(file, path)) return false;
 
   QNetworkAccessManager manager;
   manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
