@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
@@ -72,6 +73,20 @@ TEST(CategoryPicker, CancelKeepsTheStartAndResizeRefitsTheList) {
   }});
   EXPECT_EQ(picker.exec(), kIdCancel);
   EXPECT_EQ(picker.chosenCategory(), 12);
+}
+
+TEST(CategoryPicker, OnASmallScreenOnlyTheVerticalScrollBarShows) {
+  StackWindow window;
+  window.stack.resize(240, 320);
+  CategoryPicker picker(0);
+  window.Script({[](FullScreenDialog& page) {
+    auto* list = page.controlAs<EdgeListView>(1018);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    page.sendCommand(kCmdCancel);
+  }});
+  EXPECT_EQ(picker.exec(), kIdCancel);
 }
 
 struct OptionsCase {

@@ -1,6 +1,7 @@
 #include "shell/ui/category_picker.h"
 
 #include <QStyle>
+#include <algorithm>
 
 #include "engine/unit_tables.h"
 #include "platform/edge_list_view.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr int kList = 1018;
 
+// The list's inside (its frame taken off) less a vertical scroll bar, so that showing the bar
+// never calls for a horizontal one.
+int ColumnWidth(const EdgeListView& list, int outerWidth) {
+  return std::max(
+      outerWidth - 2 * list.frameWidth() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+      0);
+}
+
 }  // namespace
 
 CategoryPicker::CategoryPicker(int startCategory)
@@ -24,7 +33,7 @@ void CategoryPicker::initDialog() {
   createMenuBar(kMenuBarDoneCancel);
   auto* list = controlAs<EdgeListView>(kList);
   list->setColumnCount(1);
-  list->setColumnWidth(0, client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  list->setColumnWidth(0, ColumnWidth(*list, client()->width()));
   list->setSortingEnabled(true);
   list->sortByColumn(0, Qt::AscendingOrder);
   for (int number = 0; number < kCategoryCount; ++number) {
@@ -40,7 +49,7 @@ void CategoryPicker::initDialog() {
 void CategoryPicker::clientResized() {
   auto* list = controlAs<EdgeListView>(kList);
   list->setGeometry(client()->rect());
-  list->setColumnWidth(0, client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  list->setColumnWidth(0, ColumnWidth(*list, client()->width()));
   if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
 }
 
