@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QScrollBar>
 
 #include "currency/ui/about_rates_dialog.h"
 #include "currency/ui/currency_picker.h"
@@ -110,6 +111,20 @@ TEST(CurrencyPicker, EvenRowsAreGreenOddRowsKeepTheListBackground) {
           EXPECT_EQ(brush.style(), Qt::NoBrush) << row;
         }
       }
+    }
+    // Without a scroll bar as with one, the green reaches the right edge of the list.
+    QApplication::processEvents();
+    for (const int rows : {3, 60}) {
+      SCOPED_TRACE(rows);
+      while (list->rowCount() < rows) new QTreeWidgetItem(list, {"ZZZ", "z"});
+      testing::Pump();
+      EXPECT_EQ(list->verticalScrollBar()->isVisible(), rows > 3);
+      EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+      const QImage image = list->viewport()->grab().toImage();
+      // Row 2: row 0 may carry the focus frame.
+      const QRect even = list->visualItemRect(list->topLevelItem(2));
+      EXPECT_EQ(image.pixelColor(list->viewport()->width() - 1, even.center().y()),
+                QColor(196, 255, 198));
     }
     p.done(kIdCancel);
   });

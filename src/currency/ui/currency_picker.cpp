@@ -1,7 +1,7 @@
 #include "currency/ui/currency_picker.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QHeaderView>
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
@@ -41,6 +41,9 @@ void CurrencyPicker::initDialog() {
   createMenuBar(kMenuBarDone);
   auto* list = controlAs<EdgeListView>(kList);
   list->setColumnCount(2);
+  // The names take the rest of the row, so the green of an even row reaches its right edge
+  // whether a vertical scroll bar takes its share or not.
+  list->header()->setStretchLastSection(true);
   clientResized();
   {
     WaitCursor wait;
@@ -84,11 +87,7 @@ void CurrencyPicker::fillList() {
 void CurrencyPicker::clientResized() {
   auto* list = controlAs<EdgeListView>(kList);
   list->setGeometry(client()->rect());
-  const int first = ScaleX(40);
-  list->setColumnWidth(0, first);
-  const int inside = client()->width() - 2 * list->frameWidth();
-  list->setColumnWidth(
-      1, std::max(inside - first - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
+  list->setColumnWidth(0, ScaleX(40));
   if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
 }
 
