@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "platform/qt_text.h"
 
@@ -14,7 +15,8 @@ void CopyTextToClipboard(std::u16string_view text) {
 
 bool ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  return clipboard && !clipboard->text().isEmpty();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  return data && data->hasText();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 
 #include "currency/ui/currency_box.h"
@@ -143,6 +144,15 @@ TEST_F(CurrencyScreenTest, MenuRelabelsCopyGraysSwapOutsideTheListAndPasteWithou
     s.initMenuPopup(*menu);
     EXPECT_TRUE(FindMenuAction(*menu, kCmdSwap)->isEnabled());
     EXPECT_TRUE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
+    // What counts is the kind of data, not its length.
+    QApplication::clipboard()->setText("");
+    s.initMenuPopup(*menu);
+    EXPECT_TRUE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
+    auto* picture = new QMimeData;
+    picture->setData("image/png", "\x89PNG");
+    QApplication::clipboard()->setMimeData(picture);
+    s.initMenuPopup(*menu);
+    EXPECT_FALSE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
   });
 }
 
