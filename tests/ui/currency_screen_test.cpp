@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
+#include <set>
 
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
@@ -212,6 +213,24 @@ TEST_F(CurrencyScreenTest, RowsAreGreenGradientsWithTheSelectedOneHighlighted) {
     EXPECT_EQ(image.pixelColor(x, selected.center().y()),
               list->palette().color(QPalette::Highlight));
   });
+}
+
+TEST(CurrencyBoxPainting, TheArrowIsWindowTextOutlinedInTheFrameColour) {
+  CurrencyBox box(CurrencyListMode::Currencies, nullptr);
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  palette.setColor(QPalette::Dark, Qt::green);
+  palette.setColor(QPalette::Text, Qt::blue);
+  box.setPalette(palette);
+  box.resize(80, 24);
+  const QImage image = box.grab().toImage();
+  std::set<QRgb> colours;
+  for (int x = box.textRight(); x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) colours.insert(image.pixel(x, y));
+  }
+  EXPECT_TRUE(colours.contains(QColor(Qt::red).rgb()));
+  EXPECT_TRUE(colours.contains(QColor(Qt::green).rgb()));
+  EXPECT_FALSE(colours.contains(QColor(Qt::blue).rgb()));
 }
 
 TEST(CurrencyFactorText, StoredTextsFitFifteenCharactersAndReadBackClose) {

@@ -80,8 +80,9 @@ void CurrencyBox::paintEvent(QPaintEvent*) {
   arrow.lineTo(x, y + arrowHeight);
   arrow.lineTo(x + arrowWidth, y + arrowHeight / 2);
   arrow.closeSubpath();
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter.setBrush(text);
+  // Qt has no window-frame colour; Dark is the one its styles draw frames with.
+  painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+  painter.setBrush(palette().color(QPalette::WindowText));
   painter.drawPath(arrow);
 
   painter.setPen(text);
