@@ -8,10 +8,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kDlgCurrency = 106;
-constexpr int kDlgCurrencyList = 107;
-constexpr int kDlgAboutRates = 109;
-
 //                                       id, kind, x, y, w, h, text, style
 constexpr std::array<ControlTemplate, 5> kCurrencyControls = {{
     {-1, Label, 2, 2, 114, 8, u"From currency:"},

@@ -7,17 +7,17 @@ namespace velmora {
 namespace {
 
 constexpr std::array<MenuItem, 5> kCurrencyEditItems = {{
-    {40035, u"Copy", {}},
-    {40036, u"Copy", {}},
-    {40037, u"Copy", {}},
-    {40038, u"Copy", {}},
-    {40025, u"Paste", {}},
+    {kCmdCopyFirst, u"Copy", {}},
+    {kCmdCopyFirst + 1, u"Copy", {}},
+    {kCmdCopyFirst + 2, u"Copy", {}},
+    {kCmdCopyFirst + 3, u"Copy", {}},
+    {kCmdPaste, u"Paste", {}},
 }};
 
 constexpr std::array<MenuItem, 5> kCurrencyMenuItems = {{
-    {40081, u"Swap Currency", {}},
-    {40053, u"About Rates", {}},
-    {40052, u"Download Rates", {}},
+    {kCmdSwapCurrency, u"Swap Currency", {}},
+    {kCmdAboutRates, u"About Rates", {}},
+    {kCmdDownloadRates, u"Download Rates", {}},
     {},
     {0, u"Edit", kCurrencyEditItems},
 }};

@@ -50,5 +50,8 @@ inline constexpr int kDlgAbout = 100;
 inline constexpr int kDlgOptions = 104;
 inline constexpr int kDlgPicker = 122;
 inline constexpr int kDlgConverter = 132;
+inline constexpr int kDlgCurrency = 106;  // also the euro screen
+inline constexpr int kDlgCurrencyList = 107;
+inline constexpr int kDlgAboutRates = 109;
 
 }  // namespace velmora

@@ -34,6 +34,7 @@ std::optional<MenuBarSpec> DecodeMenuBar(std::span<const std::uint16_t> words);
 inline constexpr int kMenuBarDone = 59137;
 inline constexpr int kMenuBarDoneCancel = 59139;
 inline constexpr int kMenuBarConverter = 59394;
+inline constexpr int kMenuBarCurrency = 107;
 
 // The command of a soft key that only opens its pop-up.
 inline constexpr int kCmdSoftKeyMenu = 59282;

@@ -53,6 +53,14 @@ enum MenuCommand : int {
   kCmdUnit = 40040,
 };
 
+// Commands of menu 107, the currency screen's "Menu" (its Paste is kCmdPaste).
+enum CurrencyMenuCommand : int {
+  kCmdSwapCurrency = 40081,
+  kCmdAboutRates = 40053,
+  kCmdDownloadRates = 40052,
+  kCmdCopyFirst = 40035,  // 40035 + slot, slots 0 to 3
+};
+
 // Position of the "Edit" pop-up inside pop-up 0 of menu 128.
 inline constexpr int kEditPopupPosition = 6;
 

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLocale>
 
+#include "resources/dialog_templates.h"
 #include "resources/menu_bars.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kDlgAboutRates = 109;
 constexpr int kDateLabel = 1053;
 constexpr int kDateTextLength = 64;
 

@@ -9,13 +9,13 @@
 #include "platform/screen_scale.h"
 #include "platform/wait_cursor.h"
 #include "references/ref_data_file.h"
+#include "resources/dialog_templates.h"
 #include "resources/menu_bars.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kDlgCurrencyList = 107;
 constexpr int kList = 1018;
 
 std::optional<std::filesystem::path>& ListFolder() {

@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 #include "platform/soft_key_bar.h"
 #include "resources/menu_bars.h"
+#include "resources/menus.h"
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 
@@ -22,12 +23,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMenuBarCurrency = 107;
-constexpr int kCmdSwapCurrency = 40081;
-constexpr int kCmdAboutRates = 40053;
-constexpr int kCmdDownloadRates = 40052;
-constexpr int kCmdCopyFirst = 40035;
-constexpr int kCmdPaste = 40025;
 constexpr int kStrCopy = 10;
 
 // The rates are read before the screen is shown, so its own window cannot own their messages.

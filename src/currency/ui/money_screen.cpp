@@ -13,13 +13,13 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
+#include "resources/dialog_templates.h"
 #include "shell/app_settings.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kDlgCurrency = 106;
 constexpr int kList = 1018;
 constexpr int kCurrencyBox = 1020;
 constexpr int kAmount = 1021;
