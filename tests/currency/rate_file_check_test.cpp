@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../references/temp_folder.h"
+#include "../support/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +18,7 @@ TEST(LooksLikeRateFileTest, AcceptsOnlyADatedListOfRates) {
   const Case cases[] = {
       {"good", "20251231\r\nUSD 1\r\nEUR 1.17\r\n", true},
       {"good, LF", "20240229\nEUR 1.08", true},
-      {"utf-16", testing::Utf16Bytes(u"20251231\r\nUSD 1\r\n"), true},
+      {"utf-16", testing_support::Utf16Bytes(u"20251231\r\nUSD 1\r\n"), true},
       {"one good line among bad ones", "20251231\nusd 1\nXAU abc\nGBP 1.3\n", true},
       {"html", "<!DOCTYPE html>\n<html><body>Not Found</body></html>\n", false},
       {"html after a date", "20251231\n<html>\n", false},

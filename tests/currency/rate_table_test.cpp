@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "../references/temp_folder.h"
+#include "../support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
-using testing::TempFolder;
+using testing_support::TempFolder;
 
 class RateTableTest : public ::testing::Test {
  protected:
@@ -139,7 +139,7 @@ TEST_F(RateTableTest, NewTableHoldsTodayAndNothingElse) {
 }
 
 TEST_F(RateTableTest, Utf16RateFileReadsLikeAnEightBitOne) {
-  const RateTable table = LoadRates(testing::Utf16Bytes(u"20080315\r\nEUR 1.5\r\n"));
+  const RateTable table = LoadRates(testing_support::Utf16Bytes(u"20080315\r\nEUR 1.5\r\n"));
   EXPECT_EQ(table.Rate(u"EUR"), 1.5);
   EXPECT_EQ(table.Date().month, 3);
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "references/ref_data_file.h"
-#include "temp_folder.h"
 
 namespace velmora {
 namespace {
 
-using testing::TempFolder;
+using testing_support::TempFolder;
 
 std::string Utf8(std::u16string_view text) {
   return std::string(text.begin(), text.end());
@@ -23,7 +23,8 @@ class RecordingList : public ListViewSink {
   void SetRedraw(bool on) override { calls.push_back(on ? "redraw on" : "redraw off"); }
   void InsertColumn(int index, std::u16string_view title, const ColumnSpec& column) override {
     calls.push_back("column " + std::to_string(index) + " " + Utf8(title) + " " +
-                    std::to_string(column.width) + (column.align == ColumnAlign::Right ? "R" : "L"));
+                    std::to_string(column.width) +
+                    (column.align == ColumnAlign::Right ? "R" : "L"));
   }
   int AppendRow(std::u16string_view text) override {
     calls.push_back("row " + std::to_string(rows) + " " + Utf8(text));

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "engine/code_page.h"
-#include "temp_folder.h"
 
 namespace velmora {
 namespace {
 
-using testing::TempFolder;
-using testing::Utf16Bytes;
+using testing_support::TempFolder;
+using testing_support::Utf16Bytes;
 
 std::vector<std::u16string> ReadLines(const std::filesystem::path& path, LineRules rules = {}) {
   RefDataFile file;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "shell/file_registry.h"
 #include "shell/registry.h"
-#include "temp_folder.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "../support/temp_folder.h"
 
 namespace velmora {
 namespace {

@@ -7,15 +7,17 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace velmora::testing_support {
 
-// A fresh folder of the test's own, removed with everything in it when the test ends.
+// A fresh folder of the test's own, removed with everything in it when the test ends (also
+// after a test has taken its write permission away).
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = ::testing::TempDir() + "velmora-settings-XXXXXX";
+    std::string pattern = ::testing::TempDir() + "velmora-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed: " << pattern;
     path_ = pattern;
   }
@@ -32,6 +34,12 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // Writes `bytes` to the file `name` in the folder and returns its path.
+  std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
+    const std::filesystem::path file = path_ / name;
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    return file;
+  }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -45,6 +53,16 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& content) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+// UTF-16 LE bytes of an ASCII/Latin-1 text, after the byte-order mark when `mark` is set.
+inline std::string Utf16Bytes(std::u16string_view text, bool mark = true) {
+  std::string bytes = mark ? std::string("\xFF\xFE") : std::string();
+  for (const char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
 }
 
 }  // namespace velmora::testing_support
