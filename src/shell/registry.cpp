@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-RegStatus RegistryKey::Create(RegKeyHandle parent, std::u16string_view path) {
+RegStatus RegistryKey::Take(KeyCall call, RegKeyHandle parent, std::u16string_view path) {
   Close();
   RegKeyHandle key = 0;
-  const RegStatus status = registry_.CreateKey(parent, path, key);
+  const RegStatus status = (registry_.*call)(parent, path, key);
   if (status == kRegSuccess) {
     handle_ = key;
     open_ = true;
@@ -17,15 +17,12 @@ RegStatus RegistryKey::Create(RegKeyHandle parent, std::u16string_view path) {
   return status;
 }
 
+RegStatus RegistryKey::Create(RegKeyHandle parent, std::u16string_view path) {
+  return Take(&Registry::CreateKey, parent, path);
+}
+
 RegStatus RegistryKey::Open(RegKeyHandle parent, std::u16string_view path) {
-  Close();
-  RegKeyHandle key = 0;
-  const RegStatus status = registry_.OpenKey(parent, path, key);
-  if (status == kRegSuccess) {
-    handle_ = key;
-    open_ = true;
-  }
-  return status;
+  return Take(&Registry::OpenKey, parent, path);
 }
 
 void RegistryKey::Close() {

@@ -67,6 +67,10 @@ class RegistryKey {
   RegStatus WriteText(std::u16string_view name, std::span<const char16_t> text);
 
  private:
+  using KeyCall = RegStatus (Registry::*)(RegKeyHandle, std::u16string_view, RegKeyHandle&);
+  // Closes the held key, then holds the one `call` gives, if any.
+  RegStatus Take(KeyCall call, RegKeyHandle parent, std::u16string_view path);
+
   Registry& registry_;
   RegKeyHandle handle_ = 0;
   bool open_ = false;
