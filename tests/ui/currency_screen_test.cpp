@@ -319,7 +319,9 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
     EXPECT_EQ(CurrencyScreen::Open(world.settings, world.locale), nullptr);
     ASSERT_EQ(world.messages, std::vector<int>{c.message});
     EXPECT_EQ(world.icons.front(), MessageIcon::Error);
-    if (c.message == 21) EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
+    if (c.message == 21) {
+      EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
+    }
     EXPECT_EQ(world.window.stack.depth(), 0);
   }
 }
