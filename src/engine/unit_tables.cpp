@@ -181,7 +181,7 @@ constexpr UnitRow kPowerUnits[] = {
 constexpr UnitRow kTorqueUnits[] = {
     {u"Nm", 1.0},
     {u"kg-m", 9.80665},
-    {u"g-cm", 9.808e-05},
+    {u"g-cm", 9.80665e-05},
     {u"lb-ft", 1.355817948},
     {u"lb-in", 0.112984829},
     {u"kg-cm", 0.0980665},
@@ -197,7 +197,7 @@ constexpr UnitRow kForceUnits[] = {
     {u"MN", 1000000.0},
     {u"kgf", 9.80665},
     {u"lbf", 4.448222},
-    {u"dynes", 100000.0},
+    {u"dynes", 1e-05},
     {u"decagram-f", 0.0980665},
     {u"gf", 0.00980665},
     {u"kip", 4448.2216},
@@ -295,7 +295,7 @@ constexpr UnitRow kFrequencyUnits[] = {
     {u"revolution/h", 0.0002777777777777778},
     {u"revolution/m", 0.016666666666666666},
     {u"revolution/s", 1.0},
-    {u"fresnel", 1e-12},
+    {u"fresnel", 1e12},
 };
 
 // Flow Rate (Volume): {name, size of one unit in "m³/s"}
@@ -386,7 +386,7 @@ constexpr UnitRow kDensityUnits[] = {
     {u"t/cm³", 1000000000.0},
     {u"tons/gal (long UK)", 223499.07},
     {u"tons/gal (long US)", 268411.2},
-    {u"tons/gal (short UK)", 199522.75},
+    {u"tons/gal (short UK)", 199552.75},
     {u"tons/gal (short US)", 239652.85},
     {u"aluminum", 2643.0},
     {u"copper", 8906.0},

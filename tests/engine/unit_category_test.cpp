@@ -195,6 +195,16 @@ TEST(LinearConversion, IndexOutsideTheTableGivesZeroAndIsStillRecorded) {
   EXPECT_EQ(length->SelectionWord(), 0x123402E8u);  // low 8 bits of 1000
 }
 
+// These four once had inverted or mistyped factors.
+TEST(LinearConversion, FactorsThatWereOnceWrong) {
+  ExpectConversions({
+      {9, 5, 0, 1, 1e-05},        // dyne to N
+      {13, 14, 1, 1, 1e12},       // fresnel to Hz
+      {17, 16, 0, 1, 199552.75},  // short ton per UK gallon to kg/m³
+      {8, 2, 0, 1, 9.80665e-05},  // g-cm to Nm
+  });
+}
+
 TEST(TemperatureConversion, KnownResults) {
   ExpectConversions({
       {kTemperature, 0, 1, 0, 32},
