@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "references/ref_data_file.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 
@@ -114,11 +115,11 @@ bool RateTable::Load() {
 
 bool RateTable::LoadAndReport(RateReport& report) {
   if (!Exists()) {
-    report.ShowMessage(21);
+    report.ShowMessage(kStrRateFileMissing);
     return false;
   }
   if (Load()) return true;
-  report.ShowMessage(26);
+  report.ShowMessage(kStrRateFileUnreadable);
   return false;
 }
 

@@ -5,10 +5,10 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "platform/dialog_codes.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
+#include "resources/frame_numbers.h"
 
 namespace velmora {
 

@@ -21,7 +21,6 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
 #include "shell/screen_metrics.h"
 
 namespace velmora {

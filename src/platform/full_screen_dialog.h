@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QWidget>
 
-#include "platform/dialog_codes.h"
+#include "resources/frame_numbers.h"
 
 class QLabel;
 class QMenu;

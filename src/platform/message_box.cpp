@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
-#include "platform/dialog_codes.h"
 #include "platform/qt_text.h"
+#include "resources/frame_numbers.h"
 #include "resources/string_table.h"
 
 namespace velmora {

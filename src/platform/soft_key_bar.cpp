@@ -6,18 +6,17 @@
 
 #include "platform/full_screen_dialog.h"
 #include "platform/qt_text.h"
-#include "resources/menus.h"
-#include "resources/string_table.h"
+#include "resources/resource_area.h"
 
 namespace velmora {
 
 SoftKeyBar* SoftKeyBar::Create(int resourceId, FullScreenDialog& page) {
-  const std::optional<MenuBarSpec> keyLayout = DecodeMenuBar(MenuBarResource(resourceId));
+  const MenuBarResource* keyLayout = FindMenuBar(resourceId);
   if (!keyLayout) return nullptr;
   return new SoftKeyBar(resourceId, *keyLayout, page);
 }
 
-SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& keyLayout, FullScreenDialog& page)
+SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScreenDialog& page)
     : page_(page), resourceId_(resourceId) {
   setObjectName(QStringLiteral("softKeyBar"));
   setAutoFillBackground(true);
@@ -30,7 +29,7 @@ SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarSpec& keyLayout, FullScreenD
     key.button = new QPushButton(ToQString(LoadResourceString(keySpec.stringId)), this);
     key.button->setFocusPolicy(Qt::NoFocus);
     key.button->setFlat(true);
-    key.button->setEnabled(keySpec.state & 4);
+    key.button->setEnabled(keySpec.enabled);
     if (keySpec.OpensPopup() && menu &&
         keySpec.popupIndex < static_cast<int>(menu->popups.size())) {
       key.popup = new QMenu(this);

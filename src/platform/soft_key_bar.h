@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "resources/frame_numbers.h"
 #include "resources/menu_bars.h"
 
 class QMenu;
@@ -33,7 +34,7 @@ class SoftKeyBar : public QWidget {
   QMenu* subMenu(int command) const;
 
  private:
-  SoftKeyBar(int resourceId, const MenuBarSpec& keyLayout, FullScreenDialog& page);
+  SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScreenDialog& page);
 
   struct Key {
     SoftKeySpec keyLayout;

@@ -39,19 +39,7 @@ struct DialogTemplate {
   std::span<const ControlTemplate> controls;
 };
 
-// Dialog `id`, or nullptr. Each area keeps its templates in a file of its own and lists them in
-// dialog_templates.cpp.
+// Dialog `id`, or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
-
-std::span<const DialogTemplate> ShellDialogTemplates();
-std::span<const DialogTemplate> CurrencyDialogTemplates();
-
-inline constexpr int kDlgAbout = 100;
-inline constexpr int kDlgOptions = 104;
-inline constexpr int kDlgPicker = 122;
-inline constexpr int kDlgConverter = 132;
-inline constexpr int kDlgCurrency = 106;  // also the euro screen
-inline constexpr int kDlgCurrencyList = 107;
-inline constexpr int kDlgAboutRates = 109;
 
 }  // namespace velmora

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
-#include "resources/menus.h"
-#include "resources/string_table.h"
+#include <set>
+#include <string>
+
+#include "resources/currency_resources.h"
+#include "resources/resource_area.h"
+#include "resources/shell_resources.h"
 
 namespace velmora {
 namespace {
 
-TEST(FrameResources, MenuBarsDecodeToTheirKeys) {
+TEST(FrameResources, MenuBarsHoldTheirKeys) {
   struct Key {
     int command;
     std::u16string_view text;
@@ -31,24 +33,40 @@ TEST(FrameResources, MenuBarsDecodeToTheirKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const auto bar = DecodeMenuBar(MenuBarResource(c.id));
-    ASSERT_TRUE(bar);
+    const MenuBarResource* bar = FindMenuBar(c.id);
+    ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->menuId, c.menu);
     ASSERT_EQ(bar->keys.size(), c.keys.size());
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
       EXPECT_EQ(bar->keys[k].command, c.keys[k].command);
       EXPECT_TRUE(LoadResourceString(bar->keys[k].stringId) == c.keys[k].text);
       EXPECT_EQ(bar->keys[k].popupIndex, c.keys[k].popup);
-      EXPECT_EQ(bar->keys[k].style, c.keys[k].popup == 0 ? 24 : 16);
+      EXPECT_EQ(bar->keys[k].Style(), c.keys[k].popup == 0 ? 24 : 16);
     }
   }
 }
 
-TEST(FrameResources, TruncatedOrMissingMenuBarDoesNotDecode) {
-  EXPECT_TRUE(MenuBarResource(4242).empty());
-  EXPECT_FALSE(DecodeMenuBar(MenuBarResource(4242)));
-  const std::uint16_t shortBar[] = {0, 2, 0xFFFE, 59280, 4, 16, 59280, 0, 0xFFFF};
-  EXPECT_FALSE(DecodeMenuBar(shortBar));
+TEST(FrameResources, MissingMenuBarIsNone) {
+  EXPECT_EQ(FindMenuBar(4242), nullptr);
+}
+
+// A number used twice within one kind would make one of the two resources unreachable.
+TEST(FrameResources, NoAreaRepeatsANumberOfAnother) {
+  std::set<int> dialogs, menus, bars, strings;
+  for (const ResourceArea* area : ResourceAreas()) {
+    for (const DialogTemplate& d : area->dialogs) {
+      EXPECT_TRUE(dialogs.insert(d.id).second) << "dialog " << d.id;
+      std::set<int> controls;
+      for (const ControlTemplate& c : d.controls) {
+        if (c.id != kNoControl) {
+          EXPECT_TRUE(controls.insert(c.id).second) << "dialog " << d.id << " control " << c.id;
+        }
+      }
+    }
+    for (const MenuResource& m : area->menus) EXPECT_TRUE(menus.insert(m.id).second) << m.id;
+    for (const MenuBarResource& b : area->menuBars) EXPECT_TRUE(bars.insert(b.id).second) << b.id;
+    for (const StringEntry& e : area->strings) EXPECT_TRUE(strings.insert(e.id).second) << e.id;
+  }
 }
 
 TEST(FrameResources, ConverterMenuHoldsEveryCommandInPlace) {
@@ -59,9 +77,9 @@ TEST(FrameResources, ConverterMenuHoldsEveryCommandInPlace) {
   ASSERT_EQ(items.size(), 10u);
   EXPECT_EQ(items[0].command, 40081);
   EXPECT_TRUE(items[1].IsSeparator());
-  EXPECT_TRUE(items[kEditPopupPosition].text == u"Edit");
-  EXPECT_EQ(items[kEditPopupPosition].items[0].command, 40024);
-  EXPECT_EQ(items[kEditPopupPosition].items[1].command, 40025);
+  EXPECT_TRUE(items[ConverterCmd::kEditPosition].text == u"Edit");
+  EXPECT_EQ(items[ConverterCmd::kEditPosition].items[0].command, 40024);
+  EXPECT_EQ(items[ConverterCmd::kEditPosition].items[1].command, 40025);
   EXPECT_EQ(items[2].items.size(), 7u);
   EXPECT_EQ(items[4].items.size(), 7u);
   EXPECT_EQ(items[9].command, 57664);
@@ -73,10 +91,10 @@ TEST(FrameResources, StringsAndTemplates) {
   EXPECT_TRUE(LoadResourceString(128) == u"Velmora Standard");
   EXPECT_TRUE(LoadResourceString(100) == u"(Unlimited)");
   EXPECT_TRUE(LoadResourceString(5).empty());
-  const DialogTemplate* converter = FindDialogTemplate(kDlgConverter);
+  const DialogTemplate* converter = FindDialogTemplate(ConverterDlg::kId);
   ASSERT_NE(converter, nullptr);
   EXPECT_EQ(converter->controls.size(), 6u);
-  EXPECT_TRUE(FindDialogTemplate(kDlgAbout)->caption == u"About");
+  EXPECT_TRUE(FindDialogTemplate(AboutDlg::kId)->caption == u"About");
   EXPECT_EQ(FindDialogTemplate(1), nullptr);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/edge_list_view.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
-#include "resources/menus.h"
+#include "resources/shell_resources.h"
 #include "shell/app_settings.h"
 #include "shell/file_registry.h"
 #include "shell/ui/converter_screen.h"
@@ -104,7 +104,7 @@ TEST_F(ConverterFixture, SwapExchangesTheUnitsAndConvertsOnce) {
     s.fromList()->SetCurSel(kg);
     s.toList()->SetCurSel(lb);
     s.fromEdit()->setText("1");
-    s.sendCommand(kCmdSwapUnit);
+    s.sendCommand(ConverterCmd::kSwapUnit);
     EXPECT_EQ(s.fromList()->currentText(), "lb");
     EXPECT_EQ(s.toList()->currentText(), "kg");
     EXPECT_EQ(s.toEdit()->text(), "0.4536");
@@ -114,7 +114,7 @@ TEST_F(ConverterFixture, SwapExchangesTheUnitsAndConvertsOnce) {
 }
 
 void PickRow(FullScreenDialog& picker, const QString& name) {
-  auto* list = picker.controlAs<EdgeListView>(1018);
+  auto* list = picker.controlAs<EdgeListView>(CategoryPickerDlg::kList);
   for (int row = 0; row < list->rowCount(); ++row) {
     if (list->topLevelItem(row)->text(0) == name) list->setCurrentItem(list->topLevelItem(row));
   }
@@ -145,7 +145,7 @@ TEST_F(ConverterFixture, ChoosingOrCancellingACategoryEmptiesBothBoxesAndRestore
          },
          [&c](FullScreenDialog& picker) {
            PickRow(picker, "Length");
-           TapKey(picker.control(1018), c.key);
+           TapKey(picker.control(CategoryPickerDlg::kList), c.key);
          }});
     EXPECT_EQ(settings.Category, c.category);
   }
@@ -157,7 +157,7 @@ TEST_F(ConverterFixture, UnitSoftKeyOpensThePicker) {
          TapKey(Screen(page).fromEdit(), Qt::Key_F1);
        },
        [](FullScreenDialog& picker) {
-         EXPECT_EQ(picker.templateId(), 122);
+         EXPECT_EQ(picker.templateId(), CategoryPickerDlg::kId);
          PickRow(picker, "Speed");
          picker.sendCommand(kCmdDone);
          QTimer::singleShot(50, [] { PageStack::Current()->top()->done(kIdCancel); });
@@ -168,8 +168,8 @@ TEST_F(ConverterFixture, UnitSoftKeyOpensThePicker) {
 TEST_F(ConverterFixture, EditMenuStateFollowsTheToBoxAndTheClipboard) {
   Run({[](FullScreenDialog& page) {
     ConverterScreen& s = Screen(page);
-    QMenu* menu = s.menuBar()->subMenu(59282);
-    QAction* copy = FindMenuAction(*menu, kCmdCopyToValue);
+    QMenu* menu = s.menuBar()->subMenu(kCmdSoftKeyMenu);
+    QAction* copy = FindMenuAction(*menu, ConverterCmd::kCopyToValue);
     QAction* paste = FindMenuAction(*menu, kCmdPaste);
     QGuiApplication::clipboard()->clear();
     const auto open = [&] {
@@ -243,18 +243,18 @@ TEST_F(ConverterFixture, StoredCategoryOutsideTheTableFallsBackToTheFirst) {
 
 TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled) {
   Run({[this](FullScreenDialog& page) {
-         QMenu* menu = page.menuBar()->subMenu(59282);
-         EXPECT_TRUE(FindMenuAction(*menu, kCmdCurrency)->isEnabled());
-         EXPECT_FALSE(FindMenuAction(*menu, kCmdPrices)->isEnabled());
-         EXPECT_FALSE(FindMenuAction(*menu, kCmdReferences)->isEnabled());
-         EXPECT_TRUE(FindMenuAction(*menu, kCmdOptions)->isEnabled());
-         EXPECT_TRUE(FindMenuAction(*menu, kCmdAbout)->isEnabled());
+         QMenu* menu = page.menuBar()->subMenu(kCmdSoftKeyMenu);
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kCurrency)->isEnabled());
+         EXPECT_FALSE(FindMenuAction(*menu, ConverterCmd::kPrices)->isEnabled());
+         EXPECT_FALSE(FindMenuAction(*menu, ConverterCmd::kReferences)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kOptions)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kAbout)->isEnabled());
          settings.DeciSize = 3;
-         page.sendCommand(kCmdAbout);
+         page.sendCommand(ConverterCmd::kAbout);
          page.done(kIdCancel);
        },
        [this](FullScreenDialog& about) {
-         EXPECT_EQ(about.templateId(), 100);
+         EXPECT_EQ(about.templateId(), AboutDlg::kId);
          AppSettings stored;
          stored.store = &store;
          stored.Load();

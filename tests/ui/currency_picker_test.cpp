@@ -9,6 +9,7 @@
 #include "currency_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 namespace {
@@ -44,7 +45,7 @@ PickResult Pick(const QString& code, const std::function<void(CurrencyPicker&)>&
   CurrencyPicker picker(CurrencyListMode::Currencies, code);
   PickResult result;
   window.Script({[&](FullScreenDialog& page) {
-    auto* list = page.controlAs<EdgeListView>(1018);
+    auto* list = page.controlAs<EdgeListView>(CurrencyListDlg::kList);
     for (int row = 0; row < list->rowCount(); ++row) {
       result.codes.push_back(list->topLevelItem(row)->text(0));
       result.names.push_back(list->topLevelItem(row)->text(1));
@@ -60,7 +61,7 @@ PickResult Pick(const QString& code, const std::function<void(CurrencyPicker&)>&
 TEST(CurrencyPicker, ListsCodesAndNamesInFileOrderAndReturnsThePickedCode) {
   ListFolder folder("USD\tUS Dollar\r\nGBP\tPound Sterling\r\n\r\nEUR\tEuro\r\nNOTAB\r\n");
   const PickResult result = Pick("EUR", [](CurrencyPicker& p) {
-    SelectListItem(*p.controlAs<EdgeListView>(1018), 1);
+    SelectListItem(*p.controlAs<EdgeListView>(CurrencyListDlg::kList), 1);
     p.sendCommand(kCmdDone);
   });
   EXPECT_EQ(result.codes, (std::vector<QString>{"USD", "GBP", "EUR", "NOT"}));
@@ -81,7 +82,7 @@ TEST(CurrencyPicker, WithoutASelectionOkStaysOpenAndBackKeepsTheCode) {
     p.sendCommand(kIdOk);
     p.sendCommand(kCmdDone);
     EXPECT_TRUE(p.isRunning());
-    TapKey(p.control(1018), Qt::Key_Back);
+    TapKey(p.control(CurrencyListDlg::kList), Qt::Key_Back);
   });
   EXPECT_EQ(result.selected, -1) << "the code search is case-sensitive";
   EXPECT_EQ(result.code, "usd");
@@ -101,7 +102,7 @@ TEST(CurrencyPicker, MissingListOpensEmpty) {
 TEST(CurrencyPicker, EvenRowsAreGreenOddRowsKeepTheListBackground) {
   ListFolder folder("AAA\ta\nBBB\tb\nCCC\tc\n");
   Pick("", [](CurrencyPicker& p) {
-    auto* list = p.controlAs<EdgeListView>(1018);
+    auto* list = p.controlAs<EdgeListView>(CurrencyListDlg::kList);
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 2; ++column) {
         const QBrush brush = list->topLevelItem(row)->background(column);
@@ -141,7 +142,7 @@ TEST(AboutRates, ShowsTheLongDateWithItsWeekday) {
   StackWindow window;
   AboutRatesDialog about(date);
   window.Script({[&](FullScreenDialog& page) {
-    EXPECT_EQ(page.controlAs<QLabel>(1053)->text(), expected);
+    EXPECT_EQ(page.controlAs<QLabel>(AboutRatesDlg::kDate)->text(), expected);
     page.sendCommand(kCmdDone);
   }});
   EXPECT_EQ(about.exec(), kIdOk);

@@ -17,7 +17,8 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
-#include "resources/menus.h"
+#include "resources/currency_resources.h"
+#include "resources/shell_resources.h"
 #include "shell/ui/feature_dialogs.h"
 
 namespace velmora {
@@ -26,10 +27,6 @@ namespace {
 using testing::CurrencyWorld;
 using testing::Pump;
 using testing::TapKey;
-
-constexpr int kCmdSwap = 40081;
-constexpr int kCmdCopyFirst = 40035;
-constexpr int kCmdPaste = 40025;
 
 // The rates fixture: USD 1, CAD 0.7, HKD 0.128, EUR 1.5, CNY 0.14, GBP 2.
 class CurrencyScreenTest : public ::testing::Test {
@@ -118,7 +115,7 @@ TEST_F(CurrencyScreenTest, SwapExchangesSourceAndSelectedTargetAndKeepsTheAmount
   Run([](CurrencyScreen& s) {
     s.amountBox()->setText("3");
     SelectListItem(*s.targetList(), 2);
-    s.sendCommand(kCmdSwap);
+    s.sendCommand(CurrencyCmd::kSwapCurrency);
     EXPECT_EQ(s.source(), "EUR");
     EXPECT_EQ(s.target(2), "USD");
     EXPECT_EQ(s.amountBox()->text(), "3");
@@ -134,16 +131,16 @@ TEST_F(CurrencyScreenTest, MenuRelabelsCopyGraysSwapOutsideTheListAndPasteWithou
     QApplication::clipboard()->clear();
     s.amountBox()->setFocus();
     s.initMenuPopup(*menu);
-    EXPECT_FALSE(FindMenuAction(*menu, kCmdSwap)->isEnabled());
+    EXPECT_FALSE(FindMenuAction(*menu, CurrencyCmd::kSwapCurrency)->isEnabled());
     EXPECT_FALSE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
     const char* labels[] = {"Copy CAD", "Copy HKD", "Copy EUR", "Copy CNY"};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(FindMenuAction(*menu, kCmdCopyFirst + i)->text(), labels[i]);
+      EXPECT_EQ(FindMenuAction(*menu, CurrencyCmd::kCopyFirst + i)->text(), labels[i]);
     }
     s.targetList()->setFocus();
     QApplication::clipboard()->setText("12");
     s.initMenuPopup(*menu);
-    EXPECT_TRUE(FindMenuAction(*menu, kCmdSwap)->isEnabled());
+    EXPECT_TRUE(FindMenuAction(*menu, CurrencyCmd::kSwapCurrency)->isEnabled());
     EXPECT_TRUE(FindMenuAction(*menu, kCmdPaste)->isEnabled());
     // What counts is the kind of data, not its length.
     QApplication::clipboard()->setText("");
@@ -163,7 +160,7 @@ TEST_F(CurrencyScreenTest, CopyPutsTheConvertedAmountAndPasteFillsTheAmountBox) 
     s.amountBox()->clear();
     s.sendCommand(kCmdPaste);
     EXPECT_EQ(s.amountBox()->text(), "100");
-    s.sendCommand(kCmdCopyFirst + 2);
+    s.sendCommand(CurrencyCmd::kCopyFirst + 2);
     EXPECT_EQ(QApplication::clipboard()->text(), "66.67");
   });
 }
@@ -177,7 +174,7 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
     fresh.window.Script({[end](FullScreenDialog& page) {
       auto& s = static_cast<CurrencyScreen&>(page);
       SelectListItem(*s.targetList(), 1);
-      s.sendCommand(kCmdSwap);  // HKD and USD change places
+      s.sendCommand(CurrencyCmd::kSwapCurrency);  // HKD and USD change places
       if (end == kIdCancel) {
         s.targetList()->setFocus();
         TapKey(s.targetList(), Qt::Key_Back);
@@ -265,7 +262,7 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
   std::vector<QString> preselected;
   const auto pick = [&preselected](const char* code) {
     return [&preselected, code](FullScreenDialog& picker) {
-      auto* list = picker.controlAs<EdgeListView>(1018);
+      auto* list = picker.controlAs<EdgeListView>(CurrencyListDlg::kList);
       const int row = list->selectedRow();
       preselected.push_back(row < 0 ? QString() : list->topLevelItem(row)->text(0));
       const auto found = list->findItems(code, Qt::MatchExactly, 0);
@@ -358,13 +355,13 @@ TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
 TEST(CurrencyFeatures, TheConverterMenuMakesBothScreens) {
   CurrencyWorld world;
   FeatureContext context{world.settings, world.locale};
-  const FeatureEntry* currency = FindFeature(kCmdCurrency);
+  const FeatureEntry* currency = FindFeature(ConverterCmd::kCurrency);
   ASSERT_NE(currency, nullptr);
   EXPECT_EQ(currency->make(context), nullptr) << "no rate file: nothing to open";
   EXPECT_EQ(world.messages, std::vector<int>{21});
   world.PutRateFile("rates_20080315.dat");
   EXPECT_NE(dynamic_cast<CurrencyScreen*>(currency->make(context).get()), nullptr);
-  const FeatureEntry* euro = FindFeature(kCmdEuroRates);
+  const FeatureEntry* euro = FindFeature(ConverterCmd::kEuroRates);
   ASSERT_NE(euro, nullptr);
   EXPECT_NE(dynamic_cast<EuroScreen*>(euro->make(context).get()), nullptr);
 }

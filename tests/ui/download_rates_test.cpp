@@ -10,6 +10,7 @@
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/rate_download.h"
 #include "currency_test_support.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 namespace {
@@ -17,9 +18,6 @@ namespace {
 using testing::CurrencyWorld;
 using testing::Fixture;
 using testing::ReadBytes;
-
-constexpr int kCmdDownload = 40052;
-constexpr int kCmdAboutRates = 40053;
 
 // The local web server of fixtures/rate_server.py, serving rates_20240102.dat as /good.
 class RateServer {
@@ -62,9 +60,9 @@ class DownloadTest : public ::testing::Test {
     QString shown;
     world.window.Script({
         [&](FullScreenDialog& page) {
-          page.sendCommand(kCmdDownload);
+          page.sendCommand(CurrencyCmd::kDownloadRates);
           tempAfter = QFile::exists(world.TempFile());
-          page.sendCommand(kCmdAboutRates);
+          page.sendCommand(CurrencyCmd::kAboutRates);
           page.done(kIdCancel);
         },
         [&](FullScreenDialog& about) {
@@ -172,7 +170,7 @@ TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
         }
       });
       clock.start();
-      page.sendCommand(kCmdDownload);
+      page.sendCommand(CurrencyCmd::kDownloadRates);
       EXPECT_LT(clock.elapsed(), 30000);
       tempAfter = QFile::exists(world.TempFile());
       EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2008);
@@ -201,7 +199,7 @@ TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
   std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
   ASSERT_TRUE(screen);
   world.window.Script({[&](FullScreenDialog& page) {
-    page.sendCommand(kCmdDownload);
+    page.sendCommand(CurrencyCmd::kDownloadRates);
     EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2024);
     page.done(kIdCancel);
   }});

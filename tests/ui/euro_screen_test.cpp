@@ -8,6 +8,7 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 namespace {
@@ -101,7 +102,7 @@ TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
         s.done(kIdCancel);
       },
       [](FullScreenDialog& picker) {
-        auto* list = picker.controlAs<EdgeListView>(1018);
+        auto* list = picker.controlAs<EdgeListView>(CurrencyListDlg::kList);
         EXPECT_EQ(list->rowCount(), 14);
         EXPECT_EQ(list->topLevelItem(list->selectedRow())->text(0), "ITL");
         SelectListItem(*list, 13);

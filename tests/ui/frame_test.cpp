@@ -13,6 +13,7 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/dialog_templates.h"
+#include "resources/shell_resources.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -28,7 +29,7 @@ using testing::TapKey;
 // The converter template has an edit (102) and a spin list (103): enough for the key rules.
 class ProbePage : public FullScreenDialog {
  public:
-  explicit ProbePage(int templateId = kDlgConverter) : FullScreenDialog(templateId) {}
+  explicit ProbePage(int templateId = ConverterDlg::kId) : FullScreenDialog(templateId) {}
   std::vector<int> messages;
   std::vector<int> popups;
 
@@ -41,7 +42,7 @@ TEST(FrameKeys, BackDeletesInAnEditAndLeavesThePageOpen) {
   StackWindow window;
   ProbePage page;
   window.Script({[](FullScreenDialog& p) {
-    auto* edit = p.controlAs<QLineEdit>(102);
+    auto* edit = p.controlAs<QLineEdit>(ConverterDlg::kFromEdit);
     edit->setText("123");
     edit->setFocus();
     TapKey(edit, Qt::Key_Backspace);
@@ -59,7 +60,7 @@ TEST(FrameKeys, BackOutsideAnEditEndsWithCancelOnRelease) {
     StackWindow window;
     ProbePage page;
     window.Script({[key](FullScreenDialog& p) {
-      QWidget* list = p.control(103);
+      QWidget* list = p.control(ConverterDlg::kFromList);
       list->setFocus();
       SendKeyPress(list, key);
       Pump();
@@ -80,7 +81,7 @@ TEST(FrameKeys, EscapeCancelsEnterConfirmsFunctionKeysPressSoftKeys) {
     StackWindow window;
     ProbePage page;
     window.Script({[&c](FullScreenDialog& p) {
-      p.controlAs<QLineEdit>(102)->setFocus();
+      p.controlAs<QLineEdit>(ConverterDlg::kFromEdit)->setFocus();
       TapKey(Focus(p), c.key);
     }});
     EXPECT_EQ(page.exec(), c.code) << c.key;
@@ -89,7 +90,7 @@ TEST(FrameKeys, EscapeCancelsEnterConfirmsFunctionKeysPressSoftKeys) {
 
 TEST(FrameDialog, OkButtonEndsAPageWithoutItsOwnOkHandling) {
   StackWindow window;
-  ProbePage page(kDlgAbout);
+  ProbePage page(AboutDlg::kId);
   window.Script({[](FullScreenDialog& p) {
     EXPECT_EQ(p.caption(), "About");
     p.okButton()->click();
@@ -99,10 +100,10 @@ TEST(FrameDialog, OkButtonEndsAPageWithoutItsOwnOkHandling) {
 
 TEST(FrameDialog, PageWithoutOwnMenuBarShowsDoneOnly) {
   StackWindow window;
-  ProbePage page(kDlgAbout);
+  ProbePage page(AboutDlg::kId);
   window.Script({[](FullScreenDialog& p) {
     ASSERT_NE(p.menuBar(), nullptr);
-    EXPECT_EQ(p.menuBar()->resourceId(), 59137);
+    EXPECT_EQ(p.menuBar()->resourceId(), kMenuBarDone);
     ASSERT_EQ(p.menuBar()->keyCount(), 1);
     EXPECT_EQ(p.menuBar()->keyText(0), "Done");
     p.menuBar()->press(0);
@@ -179,22 +180,23 @@ TEST(FrameDialog, CommandsQueuedToAPageBelowTheTopAreDropped) {
 
 TEST(FrameDialog, ControlsComeFromTheTemplateInDialogUnits) {
   ProbePage page;
-  const QRect edit = page.control(102)->geometry();
+  const QRect edit = page.control(ConverterDlg::kFromEdit)->geometry();
   EXPECT_EQ(edit, page.dialogUnitsToPixels(QRect(2, 32, 113, 12)));
   EXPECT_GT(edit.width(), edit.height());
-  EXPECT_FALSE(page.control(1051)->isVisibleTo(&page)) << "the template hides the From: label";
-  EXPECT_TRUE(page.controlAs<QLineEdit>(104)->isReadOnly());
-  EXPECT_EQ(page.control(9999), nullptr);
+  EXPECT_FALSE(page.control(ConverterDlg::kFromLabel)->isVisibleTo(&page))
+      << "the template hides the From: label";
+  EXPECT_TRUE(page.controlAs<QLineEdit>(ConverterDlg::kToEdit)->isReadOnly());
+  EXPECT_EQ(page.control(kSpinnerIdOffset), nullptr);
 }
 
 TEST(FrameDialog, UnnumberedLabelsGetTheBoldFont) {
   StackWindow window;
-  ProbePage page(kDlgOptions);
+  ProbePage page(OptionsDlg::kId);
   window.Script({[](FullScreenDialog& p) {
     int bold = 0;
     for (QLabel* label : p.client()->findChildren<QLabel*>()) bold += label->font().bold();
     EXPECT_EQ(bold, 2);
-    EXPECT_FALSE(p.control(1015)->font().bold());
+    EXPECT_FALSE(p.control(OptionsDlg::kGrouping)->font().bold());
     p.done(kIdOk);
   }});
   page.exec();
@@ -204,17 +206,17 @@ TEST(FrameMenuBar, PopupSoftKeyBuildsItsMenuAndInitialisesItBeforeShowing) {
   StackWindow window;
   ProbePage page;
   window.Script({[&page](FullScreenDialog& p) {
-    p.createMenuBar(59394);
+    p.createMenuBar(ConverterDlg::kMenuBar);
     SoftKeyBar* bar = p.menuBar();
     EXPECT_EQ(bar->keyText(0), "Unit");
-    EXPECT_EQ(bar->keyCommand(0), 40040);
+    EXPECT_EQ(bar->keyCommand(0), ConverterCmd::kUnit);
     EXPECT_EQ(bar->keyText(1), "Menu");
-    QMenu* menu = bar->subMenu(59282);
+    QMenu* menu = bar->subMenu(kCmdSoftKeyMenu);
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(FindMenuAction(*menu, 40025), nullptr);
-    EXPECT_EQ(FindMenuAction(*menu, 40025)->text(), "Paste");
+    ASSERT_NE(FindMenuAction(*menu, kCmdPaste), nullptr);
+    EXPECT_EQ(FindMenuAction(*menu, kCmdPaste)->text(), "Paste");
     EXPECT_EQ(menu->actions().value(6)->text(), "Edit");
-    TapKey(p.control(102), Qt::Key_F2);
+    TapKey(p.control(ConverterDlg::kFromEdit), Qt::Key_F2);
     EXPECT_EQ(page.popups.size(), 1u);
     EXPECT_TRUE(menu->isVisible());
     menu->close();
@@ -228,17 +230,17 @@ TEST(FrameMenuBar, MenuActionsReachTheCommandHandler) {
     std::vector<int> commands;
     void command(int id) override {
       commands.push_back(id);
-      if (id == 40081) done(5);
+      if (id == ConverterCmd::kSwapUnit) done(5);
     }
   };
   StackWindow window;
   CommandPage page;
   window.Script({[](FullScreenDialog& p) {
-    p.createMenuBar(59394);
-    FindMenuAction(*p.menuBar()->subMenu(59282), 40081)->trigger();
+    p.createMenuBar(ConverterDlg::kMenuBar);
+    FindMenuAction(*p.menuBar()->subMenu(kCmdSoftKeyMenu), ConverterCmd::kSwapUnit)->trigger();
   }});
   EXPECT_EQ(page.exec(), 5);
-  EXPECT_EQ(page.commands, std::vector<int>{40081});
+  EXPECT_EQ(page.commands, std::vector<int>{ConverterCmd::kSwapUnit});
 }
 
 TEST(EdgeListView, PostsAtItsEdgesOnly) {
@@ -256,9 +258,9 @@ TEST(EdgeListView, PostsAtItsEdgesOnly) {
   };
   for (const Case& c : cases) {
     StackWindow window;
-    ProbePage page(kDlgPicker);
+    ProbePage page(CategoryPickerDlg::kId);
     window.Script({[&c, &page](FullScreenDialog& p) {
-      auto* list = p.controlAs<EdgeListView>(1018);
+      auto* list = p.controlAs<EdgeListView>(CategoryPickerDlg::kList);
       list->setColumnCount(1);
       for (auto text : {u"a", u"b", u"c"}) InsertListItem(*list, text);
       if (c.selected >= 0) SelectListItem(*list, c.selected);
@@ -274,14 +276,14 @@ TEST(EdgeListView, PostsAtItsEdgesOnly) {
 
 TEST(SpinList, StepsWithArrowsAndWrapsOnlyWithASpinner) {
   ProbePage page;
-  auto* list = page.controlAs<SpinListBox>(103);
+  auto* list = page.controlAs<SpinListBox>(ConverterDlg::kFromList);
   FillListBox(*list, std::vector<std::u16string_view>{u"a", u"b", u"c"}, 2);
   int changes = 0;
   QObject::connect(list, &SpinListBox::selectionChanged, [&] { ++changes; });
   TapKey(list, Qt::Key_Right);
   EXPECT_EQ(list->currentIndex(), 2) << "a plain list stops at its end";
-  AttachSpinner(page, 103);
-  ASSERT_NE(page.control(103 + kSpinnerIdOffset), nullptr);
+  AttachSpinner(page, ConverterDlg::kFromList);
+  ASSERT_NE(page.control(ConverterDlg::kFromList + kSpinnerIdOffset), nullptr);
   TapKey(list, Qt::Key_Right);
   EXPECT_EQ(list->currentText(), "a");
   TapKey(list, Qt::Key_Left);

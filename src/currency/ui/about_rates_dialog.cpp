@@ -4,14 +4,12 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kDateLabel = 1053;
 constexpr int kDateTextLength = 64;
 
 }  // namespace
@@ -30,11 +28,11 @@ QString RateDateText(const RateDate& date) {
 }
 
 AboutRatesDialog::AboutRatesDialog(const RateDate& date)
-    : FullScreenDialog(kDlgAboutRates), date_(date) {}
+    : FullScreenDialog(AboutRatesDlg::kId), date_(date) {}
 
 void AboutRatesDialog::initDialog() {
   createMenuBar(kMenuBarDone);
-  if (auto* label = controlAs<QLabel>(kDateLabel)) label->setText(RateDateText(date_));
+  if (auto* label = controlAs<QLabel>(AboutRatesDlg::kDate)) label->setText(RateDateText(date_));
   FullScreenDialog::initDialog();
 }
 

@@ -5,10 +5,10 @@
 #include <QPainterPath>
 
 #include "currency/ui/currency_picker.h"
-#include "platform/dialog_codes.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
 #include "platform/screen_scale.h"
+#include "resources/frame_numbers.h"
 
 namespace velmora {
 

@@ -9,14 +9,11 @@
 #include "platform/screen_scale.h"
 #include "platform/wait_cursor.h"
 #include "references/ref_data_file.h"
-#include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
+#include "resources/currency_resources.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kList = 1018;
 
 std::optional<std::filesystem::path>& ListFolder() {
   static std::optional<std::filesystem::path> folder;
@@ -26,7 +23,7 @@ std::optional<std::filesystem::path>& ListFolder() {
 }  // namespace
 
 CurrencyPicker::CurrencyPicker(CurrencyListMode mode, QString code)
-    : FullScreenDialog(kDlgCurrencyList), mode_(mode), code_(std::move(code)) {}
+    : FullScreenDialog(CurrencyListDlg::kId), mode_(mode), code_(std::move(code)) {}
 
 void CurrencyPicker::OverrideListFolder(std::optional<std::filesystem::path> folder) {
   ListFolder() = std::move(folder);
@@ -39,7 +36,7 @@ const QColor& CurrencyPicker::RowColour() {
 
 void CurrencyPicker::initDialog() {
   createMenuBar(kMenuBarDone);
-  auto* list = controlAs<EdgeListView>(kList);
+  auto* list = controlAs<EdgeListView>(CurrencyListDlg::kList);
   list->setColumnCount(2);
   // The names take the rest of the row, so the green of an even row reaches its right edge
   // whether a vertical scroll bar takes its share or not.
@@ -67,7 +64,7 @@ void CurrencyPicker::fillList() {
   RefDataFile file;
   const std::optional<std::u16string> text = file.DecodeText(file.Open(path));
   if (!text) return;
-  auto* list = controlAs<EdgeListView>(kList);
+  auto* list = controlAs<EdgeListView>(CurrencyListDlg::kList);
   list->SetRedraw(false);
   DataLines lines(*text, LineRules{.cutLongLines = true, .stopAtShortLine = true});
   while (const std::optional<std::u16string_view> line = lines.Next()) {
@@ -85,7 +82,7 @@ void CurrencyPicker::fillList() {
 }
 
 void CurrencyPicker::clientResized() {
-  auto* list = controlAs<EdgeListView>(kList);
+  auto* list = controlAs<EdgeListView>(CurrencyListDlg::kList);
   list->setGeometry(client()->rect());
   list->setColumnWidth(0, ScaleX(40));
   if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
@@ -93,7 +90,7 @@ void CurrencyPicker::clientResized() {
 
 void CurrencyPicker::command(int id) {
   if (id == kIdOk || id == kCmdDone) {
-    auto* list = controlAs<EdgeListView>(kList);
+    auto* list = controlAs<EdgeListView>(CurrencyListDlg::kList);
     const int row = list->selectedRow();
     if (row < 0) {
       QApplication::beep();

@@ -14,16 +14,13 @@
 #include "platform/page_stack.h"
 #include "platform/qt_text.h"
 #include "platform/soft_key_bar.h"
-#include "resources/menu_bars.h"
-#include "resources/menus.h"
+#include "resources/currency_resources.h"
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kStrCopy = 10;
 
 // The rates are read before the screen is shown, so its own window cannot own their messages.
 QWidget* RunningWindow() {
@@ -52,7 +49,7 @@ bool CurrencyScreen::loadRates() {
 }
 
 void CurrencyScreen::initDialog() {
-  createMenuBar(kMenuBarCurrency);
+  createMenuBar(CurrencyDlg::kMenuBar);
   setUpControls();
   openSlots(TextOf(settings_.MoneySel));
   setUpList();
@@ -106,8 +103,8 @@ void CurrencyScreen::downloadRates() {
 }
 
 void CurrencyScreen::command(int id) {
-  if (id >= kCmdCopyFirst && id < kCmdCopyFirst + kSlotCount) {
-    copyAmount(id - kCmdCopyFirst);
+  if (id >= CurrencyCmd::kCopyFirst && id < CurrencyCmd::kCopyFirst + kSlotCount) {
+    copyAmount(id - CurrencyCmd::kCopyFirst);
     return;
   }
   switch (id) {
@@ -115,13 +112,13 @@ void CurrencyScreen::command(int id) {
       storeSelection();
       done(kIdOk);
       return;
-    case kCmdSwapCurrency:
+    case CurrencyCmd::kSwapCurrency:
       swapCurrency();
       return;
-    case kCmdAboutRates:
+    case CurrencyCmd::kAboutRates:
       aboutRates();
       return;
-    case kCmdDownloadRates:
+    case CurrencyCmd::kDownloadRates:
       downloadRates();
       return;
     case kCmdPaste:
@@ -133,12 +130,13 @@ void CurrencyScreen::command(int id) {
 }
 
 void CurrencyScreen::initMenuPopup(QMenu& popup) {
-  if (QAction* swap = FindMenuAction(popup, kCmdSwapCurrency)) {
+  if (QAction* swap = FindMenuAction(popup, CurrencyCmd::kSwapCurrency)) {
     swap->setEnabled(targetList()->hasFocus());
   }
   const QString copy = ToQString(LoadResourceString(kStrCopy));
   for (int i = 0; i < kSlotCount; ++i) {
-    if (QAction* item = FindMenuAction(popup, kCmdCopyFirst + i)) item->setText(copy + target(i));
+    if (QAction* item = FindMenuAction(popup, CurrencyCmd::kCopyFirst + i))
+      item->setText(copy + target(i));
   }
   if (QAction* paste = FindMenuAction(popup, kCmdPaste)) paste->setEnabled(ClipboardHasText());
 }

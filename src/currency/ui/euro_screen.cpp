@@ -2,7 +2,7 @@
 
 #include "currency/euro_fixed_rates.h"
 #include "platform/qt_text.h"
-#include "resources/menu_bars.h"
+#include "resources/currency_resources.h"
 #include "shell/app_settings.h"
 
 namespace velmora {

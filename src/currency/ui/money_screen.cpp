@@ -13,17 +13,13 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
-#include "resources/dialog_templates.h"
+#include "resources/currency_resources.h"
 #include "shell/app_settings.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kList = 1018;
-constexpr int kCurrencyBox = 1020;
-constexpr int kAmount = 1021;
-constexpr int kBoxPlace = 1131;
 constexpr int kAmountLength = 32;
 constexpr int kAmountReadLength = 31;
 
@@ -36,16 +32,16 @@ QString Slice(std::u16string_view text, std::size_t pos) {
 }  // namespace
 
 MoneyScreen::MoneyScreen(AppSettings& settings, const LocaleSource& locale, CurrencyListMode mode)
-    : FullScreenDialog(kDlgCurrency), settings_(settings), locale_(locale), mode_(mode) {}
+    : FullScreenDialog(CurrencyDlg::kId), settings_(settings), locale_(locale), mode_(mode) {}
 
 CurrencyBox* MoneyScreen::currencyBox() const {
-  return controlAs<CurrencyBox>(kCurrencyBox);
+  return controlAs<CurrencyBox>(CurrencyDlg::kCurrencyBox);
 }
 QLineEdit* MoneyScreen::amountBox() const {
-  return controlAs<QLineEdit>(kAmount);
+  return controlAs<QLineEdit>(CurrencyDlg::kAmount);
 }
 EdgeListView* MoneyScreen::targetList() const {
-  return controlAs<EdgeListView>(kList);
+  return controlAs<EdgeListView>(CurrencyDlg::kList);
 }
 
 QString MoneyScreen::source() const {
@@ -83,10 +79,10 @@ void MoneyScreen::setUpControls() {
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   edit->installEventFilter(this);
   auto* box = new CurrencyBox(mode_, client());
-  box->setGeometry(templateRect(kBoxPlace));
+  box->setGeometry(templateRect(CurrencyDlg::kBoxPlace));
   box->setFont(dialogFont());
   box->show();
-  setControl(kCurrencyBox, box);
+  setControl(CurrencyDlg::kCurrencyBox, box);
   // The box sits left of the amount box, so it comes first in the tab order.
   QWidget::setTabOrder(box, edit);
 }

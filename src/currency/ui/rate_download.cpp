@@ -19,19 +19,16 @@
 
 #include "currency/rate_file_check.h"
 #include "currency/ui/rate_files.h"
-#include "platform/dialog_codes.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
+#include "resources/currency_resources.h"
+#include "resources/frame_numbers.h"
 #include "resources/string_table.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kStrAskDownload = 22;
-constexpr int kStrDownloaded = 23;
-constexpr int kStrDownloadFailed = 24;
 
 std::chrono::milliseconds& TimeLimit() {
   static std::chrono::milliseconds limit = kDownloadTimeLimit;
@@ -152,7 +149,7 @@ bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog
 }
 
 DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
-  if (ShowMessage(&owner, LoadResourceString(kStrAskDownload), MessageIcon::Warning,
+  if (ShowMessage(&owner, LoadResourceString(kStrDownloadAsk), MessageIcon::Warning,
                   MessageButtons::OkCancel) != kIdOk) {
     return DownloadResult::Cancelled;
   }

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "references/ref_data_file.h"
+#include "resources/currency_resources.h"
 #include "resources/string_table.h"
 #include "shell/registry.h"
 
@@ -68,7 +69,7 @@ QString RateUrlSetting(Registry* store) {
 
 void MessageRateReport::ShowMessage(int number) {
   QString text = ToQString(LoadResourceString(number));
-  if (number == 21) text += WebSiteSetting(store_) + QLatin1Char('.');
+  if (number == kStrRateFileMissing) text += WebSiteSetting(store_) + QLatin1Char('.');
   velmora::ShowMessage(owner_, ToU16(text), MessageIcon::Error);
 }
 

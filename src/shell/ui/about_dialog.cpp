@@ -1,9 +1,9 @@
 #include "shell/ui/about_dialog.h"
 
-#include "resources/dialog_templates.h"
+#include "resources/shell_resources.h"
 
 namespace velmora {
 
-AboutDialog::AboutDialog() : FullScreenDialog(kDlgAbout) {}
+AboutDialog::AboutDialog() : FullScreenDialog(AboutDlg::kId) {}
 
 }  // namespace velmora

@@ -6,15 +6,12 @@
 #include "engine/unit_tables.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
-#include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
+#include "resources/shell_resources.h"
 #include "shell/app_settings.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kList = 1018;
 
 // The list's inside (its frame taken off) less a vertical scroll bar, so that showing the bar
 // never calls for a horizontal one.
@@ -27,11 +24,11 @@ int ColumnWidth(const EdgeListView& list, int outerWidth) {
 }  // namespace
 
 CategoryPicker::CategoryPicker(int startCategory)
-    : FullScreenDialog(kDlgPicker), chosen_(startCategory) {}
+    : FullScreenDialog(CategoryPickerDlg::kId), chosen_(startCategory) {}
 
 void CategoryPicker::initDialog() {
   createMenuBar(kMenuBarDoneCancel);
-  auto* list = controlAs<EdgeListView>(kList);
+  auto* list = controlAs<EdgeListView>(CategoryPickerDlg::kList);
   list->setColumnCount(1);
   list->setColumnWidth(0, ColumnWidth(*list, client()->width()));
   list->setSortingEnabled(true);
@@ -47,7 +44,7 @@ void CategoryPicker::initDialog() {
 }
 
 void CategoryPicker::clientResized() {
-  auto* list = controlAs<EdgeListView>(kList);
+  auto* list = controlAs<EdgeListView>(CategoryPickerDlg::kList);
   list->setGeometry(client()->rect());
   list->setColumnWidth(0, ColumnWidth(*list, client()->width()));
   if (QTreeWidgetItem* item = list->currentItem()) list->scrollToItem(item);
@@ -55,7 +52,7 @@ void CategoryPicker::clientResized() {
 
 void CategoryPicker::command(int id) {
   if (id == kCmdDone || id == kIdOk) {
-    auto* list = controlAs<EdgeListView>(kList);
+    auto* list = controlAs<EdgeListView>(CategoryPickerDlg::kList);
     const int row = list->selectedRow();
     chosen_ = row < 0 ? 0 : static_cast<int>(ListItemData(*list, row));
     done(kIdOk);

@@ -18,9 +18,8 @@
 #include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
-#include "resources/dialog_templates.h"
-#include "resources/menu_bars.h"
-#include "resources/menus.h"
+#include "resources/shell_resources.h"
+
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 #include "shell/ui/category_picker.h"
@@ -30,13 +29,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFromLabel = 1051;
-constexpr int kFromEdit = 102;
-constexpr int kFromList = 103;
-constexpr int kToLabel = 1052;
-constexpr int kToEdit = 104;
-constexpr int kToList = 105;
-
 constexpr int kMaxValueLength = 32;
 constexpr int kReadLength = 63;
 
@@ -45,32 +37,34 @@ const QColor kHeaderRight(222, 224, 253);
 
 // Every feature command of menu 128; those without a dialog yet are shown disabled.
 constexpr std::array<int, 15> kFeatureCommands = {
-    kCmdNumberBase, kCmdSexagesimal, kCmdCurrency,   kCmdEuroRates,  kCmdPrices,
-    kCmdReferences, kCmdCircle,      kCmdAreaVolume, kCmdElectrical, kCmdDays,
-    kCmdWindchill,  kCmdBodyMass,    kCmdTip,        kCmdOptions,    kCmdAbout};
+    ConverterCmd::kNumberBase, ConverterCmd::kSexagesimal, ConverterCmd::kCurrency,
+    ConverterCmd::kEuroRates,  ConverterCmd::kPrices,      ConverterCmd::kReferences,
+    ConverterCmd::kCircle,     ConverterCmd::kAreaVolume,  ConverterCmd::kElectrical,
+    ConverterCmd::kDays,       ConverterCmd::kWindchill,   ConverterCmd::kBodyMass,
+    ConverterCmd::kTip,        ConverterCmd::kOptions,     ConverterCmd::kAbout};
 
 }  // namespace
 
 ConverterScreen::ConverterScreen(AppSettings& settings, const LocaleSource& locale)
-    : FullScreenDialog(kDlgConverter), settings_(settings), locale_(locale) {}
+    : FullScreenDialog(ConverterDlg::kId), settings_(settings), locale_(locale) {}
 
 ConverterScreen::~ConverterScreen() = default;
 
 QLineEdit* ConverterScreen::fromEdit() const {
-  return controlAs<QLineEdit>(kFromEdit);
+  return controlAs<QLineEdit>(ConverterDlg::kFromEdit);
 }
 QLineEdit* ConverterScreen::toEdit() const {
-  return controlAs<QLineEdit>(kToEdit);
+  return controlAs<QLineEdit>(ConverterDlg::kToEdit);
 }
 SpinListBox* ConverterScreen::fromList() const {
-  return controlAs<SpinListBox>(kFromList);
+  return controlAs<SpinListBox>(ConverterDlg::kFromList);
 }
 SpinListBox* ConverterScreen::toList() const {
-  return controlAs<SpinListBox>(kToList);
+  return controlAs<SpinListBox>(ConverterDlg::kToList);
 }
 
 void ConverterScreen::initDialog() {
-  createMenuBar(kMenuBarConverter);
+  createMenuBar(ConverterDlg::kMenuBar);
   if (QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu)) {
     for (int command : kFeatureCommands) {
       if (QAction* action = FindMenuAction(*menu, command)) {
@@ -84,8 +78,8 @@ void ConverterScreen::initDialog() {
   toEdit()->setReadOnly(true);
   for (QLineEdit* edit : {fromEdit(), toEdit()}) edit->installEventFilter(this);
   applyLayout();
-  AttachSpinner(*this, kFromList);
-  AttachSpinner(*this, kToList);
+  AttachSpinner(*this, ConverterDlg::kFromList);
+  AttachSpinner(*this, ConverterDlg::kToList);
   for (SpinListBox* list : {fromList(), toList()}) {
     connect(list, &SpinListBox::selectionChanged, this, [this] { postMessage(kMsgConvert); });
   }
@@ -101,22 +95,23 @@ void ConverterScreen::applyLayout() {
   const QRect units = dialogUnitsToPixels(QRect(25, 0, 103, 12));
   const int x0 = units.left();
   const int hb = units.height();
-  control(kFromLabel)->setGeometry(templateRect(kFromLabel));
+  control(ConverterDlg::kFromLabel)->setGeometry(templateRect(ConverterDlg::kFromLabel));
   if (client()->width() > client()->height()) {
-    QRect r = templateRect(kFromLabel).translated(0, -ScaleY(2));
+    QRect r = templateRect(ConverterDlg::kFromLabel).translated(0, -ScaleY(2));
     fromEdit()->setGeometry(x0, r.top(), w - x0, hb);
     r.translate(0, hb);
     fromList()->setGeometry(x0, r.top(), w - x0, hb);
-    control(kToLabel)->setGeometry(r.left(), r.top() + r.height() + ScaleY(20), r.width(),
-                                   r.height());
-    r = control(kToLabel)->geometry().translated(0, -ScaleY(2));
+    control(ConverterDlg::kToLabel)
+        ->setGeometry(r.left(), r.top() + r.height() + ScaleY(20), r.width(), r.height());
+    r = control(ConverterDlg::kToLabel)->geometry().translated(0, -ScaleY(2));
     toEdit()->setGeometry(x0, r.top(), w - x0, hb);
     r.translate(0, hb);
     toList()->setGeometry(x0, r.top(), w - x0, hb);
   } else {
-    control(kToLabel)->setGeometry(templateRect(kToLabel));
-    const int width = w - 2 * templateRect(kFromEdit).left();
-    for (int id : {kFromEdit, kFromList, kToEdit, kToList}) {
+    control(ConverterDlg::kToLabel)->setGeometry(templateRect(ConverterDlg::kToLabel));
+    const int width = w - 2 * templateRect(ConverterDlg::kFromEdit).left();
+    for (int id : {ConverterDlg::kFromEdit, ConverterDlg::kFromList, ConverterDlg::kToEdit,
+                   ConverterDlg::kToList}) {
       QRect r = templateRect(id);
       r.setWidth(width);
       control(id)->setGeometry(r);
@@ -194,19 +189,19 @@ void ConverterScreen::command(int id) {
     case kIdOk:
       Convert();
       return;
-    case kCmdUnit:
+    case ConverterCmd::kUnit:
       ChooseCategory();
       return;
-    case kCmdSwapUnit:
+    case ConverterCmd::kSwapUnit:
       SwapUnits();
       return;
-    case kCmdCopyToValue:
+    case ConverterCmd::kCopyToValue:
       CopyToValue();
       return;
     case kCmdPaste:
       Paste();
       return;
-    case kCmdCalculator:
+    case ConverterCmd::kCalculator:
       StartCalculator();
       return;
     default:
@@ -225,9 +220,9 @@ void ConverterScreen::message(int id) {
 void ConverterScreen::initMenuPopup(QMenu&) {
   QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu);
   if (!menu) return;
-  QAction* edit = menu->actions().value(kEditPopupPosition);
+  QAction* edit = menu->actions().value(ConverterCmd::kEditPosition);
   if (!edit || !edit->menu()) return;
-  if (QAction* copy = FindMenuAction(*edit->menu(), kCmdCopyToValue)) {
+  if (QAction* copy = FindMenuAction(*edit->menu(), ConverterCmd::kCopyToValue)) {
     copy->setEnabled(!toEdit()->text().isEmpty());
   }
   if (QAction* paste = FindMenuAction(*edit->menu(), kCmdPaste)) {
@@ -261,8 +256,10 @@ void ConverterScreen::paintClient(QPainter& painter) {
   painter.setFont(labelFont_);
   painter.setPen(palette().color(QPalette::WindowText));
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
-  painter.drawText(control(kFromLabel)->geometry(), flags, ToQString(LoadResourceString(kStrFrom)));
-  painter.drawText(control(kToLabel)->geometry(), flags, ToQString(LoadResourceString(kStrTo)));
+  painter.drawText(control(ConverterDlg::kFromLabel)->geometry(), flags,
+                   ToQString(LoadResourceString(kStrFrom)));
+  painter.drawText(control(ConverterDlg::kToLabel)->geometry(), flags,
+                   ToQString(LoadResourceString(kStrTo)));
 
   if (!painted_) {
     painted_ = true;

@@ -4,7 +4,7 @@
 
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
-#include "resources/menus.h"
+#include "resources/shell_resources.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/options_dialog.h"
 
@@ -32,10 +32,10 @@ std::unique_ptr<FullScreenDialog> MakeEuro(FeatureContext& context) {
 }
 
 constexpr std::array<FeatureEntry, 4> kFeatures = {{
-    {kCmdCurrency, &MakeCurrency},
-    {kCmdEuroRates, &MakeEuro},
-    {kCmdOptions, &Make<OptionsDialog>},
-    {kCmdAbout, &MakePlain<AboutDialog>},
+    {ConverterCmd::kCurrency, &MakeCurrency},
+    {ConverterCmd::kEuroRates, &MakeEuro},
+    {ConverterCmd::kOptions, &Make<OptionsDialog>},
+    {ConverterCmd::kAbout, &MakePlain<AboutDialog>},
 }};
 
 }  // namespace

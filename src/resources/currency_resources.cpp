@@ -1,0 +1,88 @@
+#include "resources/currency_resources.h"
+
+#include <array>
+
+#include "resources/resource_area.h"
+
+namespace velmora {
+
+namespace {
+
+using enum ControlKind;
+using Key = SoftKeySpec;
+using C = CurrencyCmd;
+
+//                                       id, kind, x, y, w, h, text, style
+constexpr std::array<ControlTemplate, 5> kCurrencyControls = {{
+    {kNoControl, Label, 2, 2, 114, 8, u"From currency:"},
+    {CurrencyDlg::kBoxPlace, Label, 2, 12, 40, 13, u"", kStyleHidden},
+    {CurrencyDlg::kAmount, Edit, 45, 12, 71, 13, u""},
+    {kNoControl, Label, 2, 30, 114, 8, u"To currencies:"},
+    {CurrencyDlg::kList, ListView, 0, 40, 118, 63, u""},
+}};
+
+constexpr std::array<ControlTemplate, 1> kCurrencyListControls = {{
+    {CurrencyListDlg::kList, ListView, 0, 0, 118, 103, u""},
+}};
+
+constexpr std::array<ControlTemplate, 3> kAboutRatesControls = {{
+    {kNoControl, Label, 2, 3, 114, 8, u"Last updated:"},
+    {AboutRatesDlg::kDate, Label, 2, 13, 114, 8, u"<>"},
+    {kNoControl, Label, 2, 28, 114, 60,
+     u"Exchange rates are nominal quotations \u2014 neither buying nor selling rates \u2014 and "
+     u"are intended for reference purpose. Rates available from financial institutions will "
+     u"differ."},
+}};
+
+constexpr std::array<DialogTemplate, 3> kDialogs = {{
+    {CurrencyDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kCurrencyControls},
+    {CurrencyListDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kCurrencyListControls},
+    {AboutRatesDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kAboutRatesControls},
+}};
+
+constexpr std::array<MenuItem, 5> kEditItems = {{
+    {C::kCopyFirst, u"Copy", {}},
+    {C::kCopyFirst + 1, u"Copy", {}},
+    {C::kCopyFirst + 2, u"Copy", {}},
+    {C::kCopyFirst + 3, u"Copy", {}},
+    {C::kPaste, u"Paste", {}},
+}};
+
+constexpr std::array<MenuItem, 5> kCurrencyMenuItems = {{
+    {C::kSwapCurrency, u"Swap Currency", {}},
+    {C::kAboutRates, u"About Rates", {}},
+    {C::kDownloadRates, u"Download Rates", {}},
+    {},
+    {0, u"Edit", kEditItems},
+}};
+
+constexpr std::array<MenuItem, 1> kCurrencyMenu = {{{0, u"Menu", kCurrencyMenuItems}}};
+
+constexpr std::array<MenuResource, 1> kMenus = {{{CurrencyDlg::kMenu, kCurrencyMenu}}};
+
+constexpr std::array<Key, 2> kCurrencyKeys = {
+    Key{.command = kCmdDone, .stringId = kStrDone},
+    Key{.command = kCmdSoftKeyMenu, .stringId = kStrMenu, .popupIndex = 0}};
+
+constexpr std::array<MenuBarResource, 1> kMenuBars = {{
+    {CurrencyDlg::kMenuBar, CurrencyDlg::kMenu, kCurrencyKeys},
+}};
+
+constexpr std::array<StringEntry, 6> kStrings = {{
+    {kStrCopy, u"Copy "},
+    {kStrRateFileMissing,
+     u"The currency exchange rate file does not exist. Please download the latest version from "},
+    {kStrDownloadAsk,
+     u"Download is about to begin. Please make sure an Internet connection is connected and "
+     u"ready."},
+    {kStrDownloaded, u"Rate File has been successfully downloaded."},
+    {kStrDownloadFailed, u"Rate File download has failed!"},
+    {kStrRateFileUnreadable,
+     u"Unable to load the rate file. Please install the latest version of Velmora Standard."},
+}};
+
+}  // namespace
+
+constexpr ResourceArea kCurrencyArea{kDialogs, kMenus, kMenuBars, kStrings};
+
+}  // namespace velmora

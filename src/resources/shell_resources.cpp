@@ -1,0 +1,140 @@
+#include "resources/shell_resources.h"
+
+#include <array>
+
+#include "resources/resource_area.h"
+
+namespace velmora {
+
+namespace {
+
+using enum ControlKind;
+using Key = SoftKeySpec;
+using C = ConverterCmd;
+
+//                                       id, kind, x, y, w, h, text, style
+constexpr std::array<ControlTemplate, 6> kConverterControls = {{
+    {ConverterDlg::kFromLabel, Label, 2, 22, 113, 8, u"From:", kStyleHidden},
+    {ConverterDlg::kFromEdit, Edit, 2, 32, 113, 12, u""},
+    {ConverterDlg::kFromList, SpinList, 2, 44, 113, 12, u""},
+    {ConverterDlg::kToLabel, Label, 2, 60, 113, 8, u"To:", kStyleHidden},
+    {ConverterDlg::kToEdit, Edit, 2, 70, 113, 12, u"", kStyleReadOnly},
+    {ConverterDlg::kToList, SpinList, 2, 82, 113, 12, u""},
+}};
+
+constexpr std::array<ControlTemplate, 1> kPickerControls = {{
+    {CategoryPickerDlg::kList, ListView, 1, 1, 60, 50, u""},
+}};
+
+constexpr std::array<ControlTemplate, 4> kOptionsControls = {{
+    {OptionsDlg::kGrouping, CheckBox, 2, 1, 96, 10, u"Digit grouping"},
+    {kNoControl, Label, 2, 15, 107, 8, u"Decimal places:"},
+    {kNoControl, Label, 2, 24, 107, 8, u"(exclude monetary values)"},
+    {OptionsDlg::kDecimals, SpinList, 2, 34, 107, 12, u""},
+}};
+
+constexpr std::array<ControlTemplate, 6> kAboutControls = {{
+    {kNoControl, Icon, 2, 3, 20, 20, u""},
+    {AboutDlg::kName, Label, 29, 3, 87, 8, u"Velmora Standard", kStyleNoPrefix},
+    {AboutDlg::kVersionLabel, Label, 29, 12, 27, 8, u"Version"},
+    {AboutDlg::kVersion, Label, 57, 12, 59, 8, u"3.50.29.1"},
+    {AboutDlg::kNotice, Label, 2, 33, 114, 20,
+     u"\u00A9 2026 Velmora Software Works. All rights reserved."},
+    {AboutDlg::kAddress, Label, 2, 54, 114, 8, u"www.velmora.example"},
+}};
+
+constexpr std::array<DialogTemplate, 4> kDialogs = {{
+    {ConverterDlg::kId, u"Velmora Standard", u"Nina", 90, 116, 104, kConverterControls},
+    {CategoryPickerDlg::kId, u"Velmora Standard", u"Nina", 90, 108, 94, kPickerControls},
+    {OptionsDlg::kId, u"Velmora Standard", u"Nina", 90, 109, 94, kOptionsControls},
+    {AboutDlg::kId, u"About", u"Nina", 90, 118, 103, kAboutControls},
+}};
+
+constexpr std::array<MenuItem, 7> kConvertItems = {{
+    {C::kNumberBase, u"Number Base", {}},
+    {C::kSexagesimal, u"Decimal/Sexagesimal", {}},
+    {},
+    {C::kCurrency, u"Currency", {}},
+    {C::kEuroRates, u"Euro Fixed Rates", {}},
+    {},
+    {C::kPrices, u"Prices For Comparison", {}},
+}};
+
+constexpr std::array<MenuItem, 7> kCalculationItems = {{
+    {C::kCircle, u"Circle Related", {}},
+    {C::kAreaVolume, u"Area/Volume", {}},
+    {C::kElectrical, u"Electrical Units", {}},
+    {C::kDays, u"Days Between Dates", {}},
+    {C::kWindchill, u"Windchill", {}},
+    {C::kBodyMass, u"Body Mass Index", {}},
+    {C::kTip, u"Tip Calculator", {}},
+}};
+
+constexpr std::array<MenuItem, 2> kEditItems = {{
+    {C::kCopyToValue, u"Copy To Value", {}},
+    {C::kPaste, u"Paste", {}},
+}};
+
+constexpr std::array<MenuItem, 10> kConverterMenuItems = {{
+    {C::kSwapUnit, u"Swap Unit", {}},
+    {},
+    {0, u"Convert", kConvertItems},
+    {C::kReferences, u"References", {}},
+    {0, u"Calculations", kCalculationItems},
+    {},
+    {0, u"Edit", kEditItems},
+    {C::kCalculator, u"Calculator", {}},
+    {C::kOptions, u"Options", {}},
+    {C::kAbout, u"About", {}},
+}};
+
+constexpr std::array<MenuItem, 1> kConverterMenu = {{{0, u"Menu", kConverterMenuItems}}};
+
+constexpr std::array<MenuResource, 1> kMenus = {{{ConverterDlg::kMenu, kConverterMenu}}};
+
+constexpr Key kDoneKey{.command = kCmdDone, .stringId = kStrDone};
+constexpr Key kMenuKey{.command = kCmdSoftKeyMenu, .stringId = kStrMenu, .popupIndex = 0};
+
+constexpr std::array<Key, 1> kDoneKeys = {kDoneKey};
+constexpr std::array<Key, 2> kDoneCancelKeys = {kDoneKey,
+                                                Key{.command = kCmdCancel, .stringId = kStrCancel}};
+constexpr std::array<Key, 2> kConverterKeys = {Key{.command = C::kUnit, .stringId = kStrUnit},
+                                               kMenuKey};
+constexpr std::array<Key, 2> kDoneMenuKeys = {kDoneKey, kMenuKey};
+constexpr std::array<Key, 2> kClearAllKeys = {
+    kDoneKey, Key{.command = kCmdClearAll, .stringId = kStrClearAll}};
+constexpr std::array<Key, 2> kTopicAboutKeys = {
+    kDoneKey, Key{.command = kCmdTopicAbout, .stringId = kStrAbout}};
+
+constexpr std::array<MenuBarResource, 7> kMenuBars = {{
+    {kMenuBarDone, 0, kDoneKeys},
+    {kMenuBarDoneCancel, 0, kDoneCancelKeys},
+    {ConverterDlg::kMenuBar, ConverterDlg::kMenu, kConverterKeys},
+    {kMenuBarNumberBase, kMenuBarNumberBase, kDoneMenuKeys},
+    {kMenuBarClearAll, 0, kClearAllKeys},
+    {kMenuBarFind, kMenuBarFind, kDoneMenuKeys},
+    {kMenuBarTopicAbout, 0, kTopicAboutKeys},
+}};
+
+constexpr std::array<StringEntry, 14> kStrings = {{
+    {kStrFrom, u"From:"},
+    {kStrTo, u"To:"},
+    {kStrDecimalPlacesFirst, u"(Unlimited)"},
+    {kStrDecimalPlacesFirst + 1, u"2"},
+    {kStrDecimalPlacesFirst + 2, u"4"},
+    {kStrDecimalPlacesFirst + 3, u"6"},
+    {kStrDecimalPlacesFirst + 4, u"8"},
+    {kStrTitle, u"Velmora Standard"},
+    {kStrClearAll, u"Clear All"},
+    {kStrAbout, u"About"},
+    {kStrDone, u"Done"},
+    {kStrCancel, u"Cancel"},
+    {kStrMenu, u"Menu"},
+    {kStrUnit, u"Unit"},
+}};
+
+}  // namespace
+
+constexpr ResourceArea kShellArea{kDialogs, kMenus, kMenuBars, kStrings};
+
+}  // namespace velmora
