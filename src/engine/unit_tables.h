@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+inline constexpr int kCategoryCount = 19;
+
 enum class ConversionRule { Linear, Temperature, FuelConsumption };
 
 // One unit as the lists show it. For a linear category `factor` is the size of one such unit in

@@ -3,10 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <array>
-#include <cstring>
 
 #include "platform/qt_text.h"
-#include "shell/registry.h"
+#include "shell/string_setting.h"
 
 namespace velmora {
 
@@ -16,22 +15,7 @@ constexpr std::array kCalculators = {"gnome-calculator", "kcalc",         "galcu
                                      "mate-calc",        "qalculate-gtk", "xcalc"};
 
 QString ConfiguredCalculator(Registry* store) {
-  if (!store) return {};
-  RegistryKey key(*store);
-  if (key.Open(kCurrentUserKey, u"Software\\VelmoraStd") != kRegSuccess) return {};
-  std::array<std::byte, 1024> data{};
-  std::size_t size = 0;
-  RegType type{};
-  if (store->QueryValue(key.handle(), u"Calculator", type, data, size) != kRegSuccess ||
-      type != RegType::kString) {
-    return {};
-  }
-  std::u16string text(size / 2, u'\0');
-  std::memcpy(text.data(), data.data(), text.size() * 2);
-  text.resize(std::u16string_view(text).find(u'\0') == std::u16string_view::npos
-                  ? text.size()
-                  : std::u16string_view(text).find(u'\0'));
-  return ToQString(text).trimmed();
+  return ToQString(ReadStringSetting(store, u"Calculator")).trimmed();
 }
 
 }  // namespace

@@ -221,9 +221,13 @@ FullScreenDialog* FullScreenDialog::PageOf(const QWidget* widget) {
   return nullptr;
 }
 
-int FullScreenDialog::exec() {
-  PageStack* stack = PageStack::Current();
-  if (!stack || loop_ || !stack->push(*this)) return -1;
+int FullScreenDialog::execOver(const FullScreenDialog& below) {
+  return below.stack_ ? exec(*below.stack_) : -1;
+}
+
+int FullScreenDialog::exec(PageStack& pages) {
+  PageStack* stack = &pages;
+  if (loop_ || !stack->push(*this)) return -1;
   stack_ = stack;
   result_ = -1;
   ending_ = false;

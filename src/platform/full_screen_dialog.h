@@ -21,9 +21,9 @@ class PageStack;
 // (caption and an OK button sending IDOK), the client area with the template's controls, and
 // the soft-key menu bar at the bottom.
 //
-// Life of a page: construct it, exec() it (runs until it ends with a code), destroy it.
-// exec() pushes the page on the page stack, calls initDialog() once, shows the page and runs
-// a nested event loop; done(code) ends that loop.
+// Life of a page: construct it, exec() it on a page stack (runs until it ends with a code),
+// destroy it. exec() pushes the page on the stack, calls initDialog() once, shows the page and
+// runs a nested event loop; done(code) ends that loop.
 //
 // A subclass overrides:
 //   initDialog()      its own initialisation, then FullScreenDialog::initDialog();
@@ -46,9 +46,12 @@ class FullScreenDialog : public QWidget {
   explicit FullScreenDialog(int templateId, QWidget* parent = nullptr);
   ~FullScreenDialog() override;
 
-  // Runs the page modally on the current page stack; returns its end code, or -1 when it could
-  // not be shown (no page stack, or the stack is full).
-  int exec();
+  // Runs the page modally on `pages`; returns its end code, or -1 when it could not be shown
+  // (the stack is full, or the page runs already).
+  int exec(PageStack& pages);
+  // Runs the page on the stack `below` runs on; -1 when `below` is not running.
+  int execOver(const FullScreenDialog& below);
+  PageStack* pageStack() const { return stack_; }
   void done(int code);
   // From exec() showing the page until its first done().
   bool isRunning() const { return loop_ != nullptr && !ending_; }

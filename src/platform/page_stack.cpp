@@ -12,29 +12,17 @@ namespace velmora {
 
 namespace {
 
-PageStack*& CurrentStack() {
-  static PageStack* current = nullptr;
-  return current;
-}
-
 bool IsBackKey(int key) {
   return key == Qt::Key_Backspace || key == Qt::Key_Back;
 }
 
 }  // namespace
 
-PageStack::PageStack(QWidget* parent) : QStackedWidget(parent), previous_(CurrentStack()) {
-  CurrentStack() = this;
+PageStack::PageStack(QWidget* parent) : QStackedWidget(parent) {
   qApp->installEventFilter(this);
 }
 
-PageStack::~PageStack() {
-  if (CurrentStack() == this) CurrentStack() = previous_;
-}
-
-PageStack* PageStack::Current() {
-  return CurrentStack();
-}
+PageStack::~PageStack() = default;
 
 void PageStack::cancelAll() {
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) (*it)->done(2);

@@ -23,9 +23,6 @@ class PageStack : public QStackedWidget {
   explicit PageStack(QWidget* parent = nullptr);
   ~PageStack() override;
 
-  // The page stack pages are run on: the one made last that still exists.
-  static PageStack* Current();
-
   int depth() const { return static_cast<int>(pages_.size()); }
   FullScreenDialog* top() const { return pages_.empty() ? nullptr : pages_.back(); }
   FullScreenDialog* page(int index) const { return pages_.value(index, nullptr); }
@@ -50,7 +47,6 @@ class PageStack : public QStackedWidget {
 
   QList<FullScreenDialog*> pages_;
   PageHook pageStarted_;
-  PageStack* previous_;
 };
 
 }  // namespace velmora

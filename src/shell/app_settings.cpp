@@ -4,13 +4,10 @@
 #include <string>
 
 #include "shell/registry.h"
+#include "shell/settings_keys.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::u16string_view kMainKey = u"Software\\VelmoraStd";
-constexpr std::u16string_view kSelectionKey = u"Software\\VelmoraStd\\Selection";
-constexpr std::u16string_view kMoneyKey = u"Software\\VelmoraStd\\Money";
 
 constexpr std::u16string_view kDefaultEuroSel = u"EURDEMFRFITLNLG";
 constexpr std::u16string_view kDefaultMoneySel = u"USDCADHKDEURCNY";
@@ -49,7 +46,7 @@ void AssignText(SettingText& text, std::u16string_view value) {
 void AppSettings::Load() {
   if (store == nullptr) return;
   RegistryKey key(*store);
-  if (key.Create(kCurrentUserKey, kMainKey) != kRegSuccess) return;
+  if (key.Create(kCurrentUserKey, kSettingsKey) != kRegSuccess) return;
   BoldFont = key.ReadNumber(u"BoldFont", BoldFont ? 1 : 0) == 1;
   FSize = static_cast<std::uint16_t>(key.ReadNumber(u"FSize", 1));
   Category = static_cast<std::uint16_t>(key.ReadNumber(u"Category", 0));
@@ -77,7 +74,7 @@ void AppSettings::Load() {
 void AppSettings::Save() const {
   if (store == nullptr) return;
   RegistryKey key(*store);
-  if (key.Create(kCurrentUserKey, kMainKey) != kRegSuccess) return;
+  if (key.Create(kCurrentUserKey, kSettingsKey) != kRegSuccess) return;
   key.WriteNumber(u"BoldFont", BoldFont ? 1 : 0);
   key.WriteNumber(u"FSize", FSize);
   key.WriteNumber(u"Category", Category);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/unit_tables.h"
+
 namespace velmora {
 
 class Registry;
-
-inline constexpr int kCategoryCount = 19;
 
 // A stored text of 16 UTF-16 units (32 bytes): at most 15 characters and a terminating zero.
 using SettingText = std::array<char16_t, 16>;

@@ -24,11 +24,6 @@ using testing::SendKeyRelease;
 using testing::StackWindow;
 using testing::TapKey;
 
-class PlainLocale : public LocaleSource {
- public:
-  LocaleNumberFields NumberFields() const override { return {}; }
-};
-
 int IndexOf(const SpinListBox& list, const QString& text) {
   for (int i = 0; i < list.count(); ++i) {
     if (list.text(i) == text) return i;
@@ -48,16 +43,16 @@ std::uint32_t Pair(int from, int to) {
 struct ConverterFixture : ::testing::Test {
   FileRegistry store{std::filesystem::path{}};
   AppSettings settings;
-  PlainLocale locale;
   StackWindow window;
+  ScreenContext context = testing::ContextFor(settings, window);
 
   ConverterFixture() { settings.store = &store; }
 
   // Runs the screen; `steps` script it and the pages it opens, in the order they start.
   int Run(std::vector<std::function<void(FullScreenDialog&)>> steps) {
-    ConverterScreen screen(settings, locale);
+    ConverterScreen screen(context);
     window.Script(std::move(steps));
-    return screen.exec();
+    return screen.exec(window.stack);
   }
   static ConverterScreen& Screen(FullScreenDialog& page) {
     return static_cast<ConverterScreen&>(page);
@@ -156,11 +151,11 @@ TEST_F(ConverterFixture, UnitSoftKeyOpensThePicker) {
          EXPECT_EQ(page.menuBar()->keyText(0), "Unit");
          TapKey(Screen(page).fromEdit(), Qt::Key_F1);
        },
-       [](FullScreenDialog& picker) {
+       [this](FullScreenDialog& picker) {
          EXPECT_EQ(picker.templateId(), CategoryPickerDlg::kId);
          PickRow(picker, "Speed");
          picker.sendCommand(kCmdDone);
-         QTimer::singleShot(50, [] { PageStack::Current()->top()->done(kIdCancel); });
+         QTimer::singleShot(50, [this] { window.stack.top()->done(kIdCancel); });
        }});
   EXPECT_EQ(settings.Category, 6);
 }

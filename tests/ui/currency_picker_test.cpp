@@ -10,6 +10,7 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "resources/currency_resources.h"
+#include "shell/folders.h"
 
 namespace velmora {
 namespace {
@@ -17,16 +18,16 @@ namespace {
 using testing::StackWindow;
 using testing::TapKey;
 
-// A list folder of the test's own holding `currencies` as CurrencyCode.dat.
+// A data folder of the test's own holding `currencies` as CurrencyCode.dat.
 class ListFolder {
  public:
   explicit ListFolder(QByteArray currencies) {
     QFile file(dir_.path() + "/CurrencyCode.dat");
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(currencies);
-    CurrencyPicker::OverrideListFolder(dir_.path().toStdU16String());
+    folders.data = dir_.path().toStdU16String();
   }
-  ~ListFolder() { CurrencyPicker::OverrideListFolder(std::nullopt); }
+  Folders folders;
 
  private:
   QTemporaryDir dir_;
@@ -40,9 +41,10 @@ struct PickResult {
 };
 
 // Opens the picker with `code`, lets `act` end it, and reports what it showed and returned.
-PickResult Pick(const QString& code, const std::function<void(CurrencyPicker&)>& act) {
+PickResult Pick(const Folders& folders, const QString& code,
+                const std::function<void(CurrencyPicker&)>& act) {
   StackWindow window;
-  CurrencyPicker picker(CurrencyListMode::Currencies, code);
+  CurrencyPicker picker(folders, CurrencyListMode::Currencies, code);
   PickResult result;
   window.Script({[&](FullScreenDialog& page) {
     auto* list = page.controlAs<EdgeListView>(CurrencyListDlg::kList);
@@ -53,14 +55,14 @@ PickResult Pick(const QString& code, const std::function<void(CurrencyPicker&)>&
     result.selected = list->selectedRow();
     act(static_cast<CurrencyPicker&>(page));
   }});
-  picker.exec();
+  picker.exec(window.stack);
   result.code = picker.code();
   return result;
 }
 
 TEST(CurrencyPicker, ListsCodesAndNamesInFileOrderAndReturnsThePickedCode) {
   ListFolder folder("USD\tUS Dollar\r\nGBP\tPound Sterling\r\n\r\nEUR\tEuro\r\nNOTAB\r\n");
-  const PickResult result = Pick("EUR", [](CurrencyPicker& p) {
+  const PickResult result = Pick(folder.folders, "EUR", [](CurrencyPicker& p) {
     SelectListItem(*p.controlAs<EdgeListView>(CurrencyListDlg::kList), 1);
     p.sendCommand(kCmdDone);
   });
@@ -72,13 +74,13 @@ TEST(CurrencyPicker, ListsCodesAndNamesInFileOrderAndReturnsThePickedCode) {
 
 TEST(CurrencyPicker, AShortLineEndsTheList) {
   ListFolder folder("AAA\tFirst\nBBB\tSecond\nCC\nDDD\tAfter the stop\n");
-  const PickResult result = Pick("", [](CurrencyPicker& p) { p.done(kIdCancel); });
+  const PickResult result = Pick(folder.folders, "", [](CurrencyPicker& p) { p.done(kIdCancel); });
   EXPECT_EQ(result.codes, (std::vector<QString>{"AAA", "BBB"}));
 }
 
 TEST(CurrencyPicker, WithoutASelectionOkStaysOpenAndBackKeepsTheCode) {
   ListFolder folder("USD\tUS Dollar\nGBP\tPound Sterling\n");
-  const PickResult result = Pick("usd", [](CurrencyPicker& p) {
+  const PickResult result = Pick(folder.folders, "usd", [](CurrencyPicker& p) {
     p.sendCommand(kIdOk);
     p.sendCommand(kCmdDone);
     EXPECT_TRUE(p.isRunning());
@@ -90,7 +92,7 @@ TEST(CurrencyPicker, WithoutASelectionOkStaysOpenAndBackKeepsTheCode) {
 
 TEST(CurrencyPicker, MissingListOpensEmpty) {
   ListFolder folder("");
-  const PickResult result = Pick("USD", [](CurrencyPicker& p) {
+  const PickResult result = Pick(folder.folders, "USD", [](CurrencyPicker& p) {
     p.sendCommand(kIdOk);
     EXPECT_TRUE(p.isRunning());
     p.done(kIdCancel);
@@ -101,7 +103,7 @@ TEST(CurrencyPicker, MissingListOpensEmpty) {
 
 TEST(CurrencyPicker, EvenRowsAreGreenOddRowsKeepTheListBackground) {
   ListFolder folder("AAA\ta\nBBB\tb\nCCC\tc\n");
-  Pick("", [](CurrencyPicker& p) {
+  Pick(folder.folders, "", [](CurrencyPicker& p) {
     auto* list = p.controlAs<EdgeListView>(CurrencyListDlg::kList);
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 2; ++column) {
@@ -145,7 +147,7 @@ TEST(AboutRates, ShowsTheLongDateWithItsWeekday) {
     EXPECT_EQ(page.controlAs<QLabel>(AboutRatesDlg::kDate)->text(), expected);
     page.sendCommand(kCmdDone);
   }});
-  EXPECT_EQ(about.exec(), kIdOk);
+  EXPECT_EQ(about.exec(window.stack), kIdOk);
 }
 
 TEST(AboutRates, ANonCalendarDateShowsItsNumbers) {

@@ -19,7 +19,7 @@
 #include "platform/soft_key_bar.h"
 #include "resources/currency_resources.h"
 #include "resources/shell_resources.h"
-#include "shell/ui/feature_dialogs.h"
+#include "shell/ui/features.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +35,7 @@ class CurrencyScreenTest : public ::testing::Test {
 
   // Opens the screen, runs `body` on it, then ends it with `end` (a command); returns the code.
   int Run(const std::function<void(CurrencyScreen&)>& body, int end = kIdCancel) {
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
     if (!screen) {
       ADD_FAILURE() << "the screen did not open";
       return -1;
@@ -44,7 +44,7 @@ class CurrencyScreenTest : public ::testing::Test {
       body(static_cast<CurrencyScreen&>(page));
       page.sendCommand(end);
     }});
-    return screen->exec();
+    return screen->exec(world.window.stack);
   }
 
   CurrencyWorld world;
@@ -169,7 +169,7 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
   for (const int end : {kCmdDone, kIdCancel}) {
     CurrencyWorld fresh;
     fresh.PutRateFile("rates_20080315.dat");
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.settings, fresh.locale);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.context);
     ASSERT_TRUE(screen);
     fresh.window.Script({[end](FullScreenDialog& page) {
       auto& s = static_cast<CurrencyScreen&>(page);
@@ -182,7 +182,7 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
         s.menuBar()->press(0);
       }
     }});
-    screen->exec();
+    screen->exec(fresh.window.stack);
     if (end == kCmdDone) {
       EXPECT_EQ(TextOf(fresh.settings.MoneySel), u"HKDCADUSDEURCNY");
       EXPECT_EQ(TextOf(fresh.settings.FactorTexts[0]), u"0.182857");
@@ -213,7 +213,8 @@ TEST_F(CurrencyScreenTest, RowsAreGreenGradientsWithTheSelectedOneHighlighted) {
 }
 
 TEST(CurrencyBoxPainting, TheArrowIsWindowTextOutlinedInTheFrameColour) {
-  CurrencyBox box(CurrencyListMode::Currencies, nullptr);
+  const Folders folders;
+  CurrencyBox box(CurrencyListMode::Currencies, folders, nullptr);
   QPalette palette = box.palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   palette.setColor(QPalette::Dark, Qt::green);
@@ -271,7 +272,7 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
       picker.sendCommand(kCmdDone);
     };
   };
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   world.window.Script({
       [this](FullScreenDialog& page) {
@@ -296,7 +297,7 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
       pick("GBP"),
       pick("EUR"),
   });
-  screen->exec();
+  screen->exec(world.window.stack);
   EXPECT_EQ(preselected, (std::vector<QString>{"USD", "HKD"}));
 }
 
@@ -313,7 +314,7 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
       QFile file(world.RateFile());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(CurrencyScreen::Open(world.settings, world.locale), nullptr);
+    EXPECT_EQ(CurrencyScreen::Open(world.context), nullptr);
     ASSERT_EQ(world.messages, std::vector<int>{c.message});
     EXPECT_EQ(world.icons.front(), MessageIcon::Error);
     if (c.message == 21) {
@@ -337,16 +338,15 @@ TEST(CurrencyScreenOpening, TheRateMessageIsOwnedByTheRunningWindow) {
     box->done(QMessageBox::Ok);
   });
   poll.start(10);
-  EXPECT_EQ(CurrencyScreen::Open(world.settings, world.locale), nullptr);
+  EXPECT_EQ(CurrencyScreen::Open(world.context), nullptr);
   EXPECT_TRUE(shown);
   EXPECT_EQ(owner, &world.window.stack);
 }
 
 TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
   CurrencyWorld world;
-  OverrideRateFolders(
-      RateFolders{world.documents, testing::Fixture("rates_20080315.dat").toStdU16String()});
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+  world.PutBundledRateFile("rates_20080315.dat");
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->rates().Date().year, 2008);
   EXPECT_TRUE(world.messages.empty());
@@ -354,16 +354,16 @@ TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
 
 TEST(CurrencyFeatures, TheConverterMenuMakesBothScreens) {
   CurrencyWorld world;
-  FeatureContext context{world.settings, world.locale};
+
   const FeatureEntry* currency = FindFeature(ConverterCmd::kCurrency);
   ASSERT_NE(currency, nullptr);
-  EXPECT_EQ(currency->make(context), nullptr) << "no rate file: nothing to open";
+  EXPECT_EQ(currency->make(world.context), nullptr) << "no rate file: nothing to open";
   EXPECT_EQ(world.messages, std::vector<int>{21});
   world.PutRateFile("rates_20080315.dat");
-  EXPECT_NE(dynamic_cast<CurrencyScreen*>(currency->make(context).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CurrencyScreen*>(currency->make(world.context).get()), nullptr);
   const FeatureEntry* euro = FindFeature(ConverterCmd::kEuroRates);
   ASSERT_NE(euro, nullptr);
-  EXPECT_NE(dynamic_cast<EuroScreen*>(euro->make(context).get()), nullptr);
+  EXPECT_NE(dynamic_cast<EuroScreen*>(euro->make(world.context).get()), nullptr);
 }
 
 }  // namespace

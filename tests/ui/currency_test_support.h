@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "currency/ui/currency_picker.h"
-#include "currency/ui/rate_files.h"
 #include "engine/locale_source.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -37,15 +35,21 @@ class FixedLocale : public LocaleSource {
   LocaleNumberFields fields;
 };
 
-// A documents folder of the test's own (with no rate file unless one is put there), settings
-// with their defaults in an in-memory store, message boxes answered and recorded by number.
+// A documents folder of the test's own (with no rate file unless one is put there), a data
+// folder with the program's currency lists (and no rate file of the program's unless one is put
+// there), settings with their defaults in an in-memory store, message boxes answered and
+// recorded by number.
 class CurrencyWorld {
  public:
   CurrencyWorld() : registry_(std::filesystem::path()) {
     documents = dir_.path() + QStringLiteral("/Documents");
-    OverrideRateFolders(
-        RateFolders{documents, (dir_.path() + "/no-bundled-rates.dat").toStdU16String()});
-    CurrencyPicker::OverrideListFolder(std::filesystem::path(VELMORA_BUILD_DIR));
+    data = dir_.path() + QStringLiteral("/data");
+    QDir().mkpath(data);
+    for (const char* list : {"CurrencyCode.dat", "Euro.dat"}) {
+      QFile::copy(QStringLiteral(VELMORA_BUILD_DIR "/") + QLatin1String(list),
+                  data + "/" + QLatin1String(list));
+    }
+    context.folders = Folders{data.toStdU16String(), documents.toStdU16String()};
     settings.store = &registry_;
     settings.Load();
     SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
@@ -55,16 +59,16 @@ class CurrencyWorld {
       return answers.empty() ? 1 : TakeAnswer();
     });
   }
-  ~CurrencyWorld() {
-    SetMessageHook({});
-    OverrideRateFolders(std::nullopt);
-    CurrencyPicker::OverrideListFolder(std::nullopt);
-  }
+  ~CurrencyWorld() { SetMessageHook({}); }
 
   void PutRateFile(const char* fixture) {
     QDir().mkpath(documents);
     QFile::remove(RateFile());
     ASSERT_TRUE(QFile::copy(Fixture(fixture), RateFile()));
+  }
+  // The rate file that comes with the program.
+  void PutBundledRateFile(const char* fixture) {
+    ASSERT_TRUE(QFile::copy(Fixture(fixture), data + "/zqrCurRates.dat"));
   }
   QString RateFile() const { return documents + "/zqrCurRates.dat"; }
   QString TempFile() const { return documents + "/zqrCurRates.tmp"; }
@@ -80,11 +84,13 @@ class CurrencyWorld {
   AppSettings settings;
   FixedLocale locale;
   QString documents;
+  QString data;
   std::vector<int> messages;  // string numbers; 0 for a text that is none of them
   std::vector<MessageIcon> icons;
   std::vector<QString> texts;
   std::vector<int> answers;  // IDOK / IDCANCEL in turn; IDOK when none are left
   StackWindow window;
+  ScreenContext context{settings, locale, window.stack, {}, &TestToday};
 
  private:
   static int NumberOf(std::u16string_view text) {

@@ -46,16 +46,15 @@ class RateServer {
 class DownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDownloadTimeLimit(std::chrono::milliseconds(1500));
+    world.context.downloadTimeLimit = std::chrono::milliseconds(1500);
     world.PutRateFile("rates_20080315.dat");
     oldBytes = ReadBytes(world.RateFile());
   }
-  void TearDown() override { SetDownloadTimeLimit({}); }
 
   // Opens the currency screen, downloads from `url`, then reads the date About Rates shows.
   QString DownloadThenAboutRates(std::u16string_view url) {
     world.SetSetting(u"RateUrl", url);
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
     if (!screen) return {};
     QString shown;
     world.window.Script({
@@ -70,7 +69,7 @@ class DownloadTest : public ::testing::Test {
           about.sendCommand(kCmdDone);
         },
     });
-    screen->exec();
+    screen->exec(world.window.stack);
     return shown;
   }
 
@@ -153,12 +152,12 @@ TEST_F(DownloadTest, AReloadThatFailsKeepsTheDateOfTheOldRates) {
 
 TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
   // A limit far beyond the wait below tells the stop from a time-out.
-  SetDownloadTimeLimit(std::chrono::minutes(1));
+  world.context.downloadTimeLimit = std::chrono::minutes(1);
   world.SetSetting(u"RateUrl", server.Url("/hang"));
   for (const bool closeRequest : {false, true}) {
     SCOPED_TRACE(closeRequest ? "close request" : "page ended");
     world.messages.clear();
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
     ASSERT_TRUE(screen);
     QElapsedTimer clock;
     world.window.Script({[&](FullScreenDialog& page) {
@@ -175,7 +174,7 @@ TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
       tempAfter = QFile::exists(world.TempFile());
       EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2008);
     }});
-    EXPECT_EQ(screen->exec(), kIdCancel);
+    EXPECT_EQ(screen->exec(world.window.stack), kIdCancel);
     EXPECT_EQ(world.messages, std::vector<int>{22});
     EXPECT_FALSE(tempAfter);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
@@ -192,18 +191,18 @@ TEST_F(DownloadTest, CancelAtTheQuestionDoesNothing) {
 
 TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
   CurrencyWorld world;
-  OverrideRateFolders(
-      RateFolders{world.documents + "/new", Fixture("rates_20080315.dat").toStdU16String()});
+  world.context.folders.documents = (world.documents + "/new").toStdU16String();
+  world.PutBundledRateFile("rates_20080315.dat");
   RateServer server;
   world.SetSetting(u"RateUrl", server.Url("/good"));
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.settings, world.locale);
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   world.window.Script({[&](FullScreenDialog& page) {
     page.sendCommand(CurrencyCmd::kDownloadRates);
     EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2024);
     page.done(kIdCancel);
   }});
-  screen->exec();
+  screen->exec(world.window.stack);
   EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
   EXPECT_EQ(ReadBytes(world.documents + "/new/zqrCurRates.dat"),
             ReadBytes(Fixture("rates_20240102.dat")));

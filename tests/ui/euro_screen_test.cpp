@@ -20,12 +20,12 @@ using testing::Pump;
 void RunEuro(CurrencyWorld& world, std::u16string_view selection,
              const std::function<void(EuroScreen&)>& body, int end = kIdCancel) {
   if (!selection.empty()) AssignText(world.settings.EuroSel, selection);
-  EuroScreen screen(world.settings, world.locale);
+  EuroScreen screen(world.context);
   world.window.Script({[&](FullScreenDialog& page) {
     body(static_cast<EuroScreen&>(page));
     page.sendCommand(end);
   }});
-  EXPECT_NE(screen.exec(), -1);
+  EXPECT_NE(screen.exec(world.window.stack), -1);
 }
 
 TEST(EuroScreen, DefaultRowsShowTheFixedRatesRoundedToSixDecimals) {
@@ -90,7 +90,7 @@ TEST(EuroScreen, DoneStoresTheSelectionBackKeepsThePreviousOne) {
 
 TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
   CurrencyWorld world;
-  EuroScreen screen(world.settings, world.locale);
+  EuroScreen screen(world.context);
   world.window.Script({
       [](FullScreenDialog& page) {
         auto& s = static_cast<EuroScreen&>(page);
@@ -109,7 +109,7 @@ TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
         picker.sendCommand(kIdOk);
       },
   });
-  screen.exec();
+  screen.exec(world.window.stack);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(FrameKeys, BackDeletesInAnEditAndLeavesThePageOpen) {
     EXPECT_EQ(edit->text(), "1");
     p.done(77);
   }});
-  EXPECT_EQ(page.exec(), 77);
+  EXPECT_EQ(page.exec(window.stack), 77);
 }
 
 TEST(FrameKeys, BackOutsideAnEditEndsWithCancelOnRelease) {
@@ -67,7 +67,7 @@ TEST(FrameKeys, BackOutsideAnEditEndsWithCancelOnRelease) {
       EXPECT_TRUE(p.isRunning()) << "the press alone must not end the page";
       SendKeyRelease(list, key);
     }});
-    EXPECT_EQ(page.exec(), kIdCancel);
+    EXPECT_EQ(page.exec(window.stack), kIdCancel);
   }
 }
 
@@ -84,7 +84,7 @@ TEST(FrameKeys, EscapeCancelsEnterConfirmsFunctionKeysPressSoftKeys) {
       p.controlAs<QLineEdit>(ConverterDlg::kFromEdit)->setFocus();
       TapKey(Focus(p), c.key);
     }});
-    EXPECT_EQ(page.exec(), c.code) << c.key;
+    EXPECT_EQ(page.exec(window.stack), c.code) << c.key;
   }
 }
 
@@ -95,7 +95,7 @@ TEST(FrameDialog, OkButtonEndsAPageWithoutItsOwnOkHandling) {
     EXPECT_EQ(p.caption(), "About");
     p.okButton()->click();
   }});
-  EXPECT_EQ(page.exec(), kIdOk);
+  EXPECT_EQ(page.exec(window.stack), kIdOk);
 }
 
 TEST(FrameDialog, PageWithoutOwnMenuBarShowsDoneOnly) {
@@ -108,7 +108,7 @@ TEST(FrameDialog, PageWithoutOwnMenuBarShowsDoneOnly) {
     EXPECT_EQ(p.menuBar()->keyText(0), "Done");
     p.menuBar()->press(0);
   }});
-  EXPECT_EQ(page.exec(), kIdOk);
+  EXPECT_EQ(page.exec(window.stack), kIdOk);
 }
 
 TEST(FrameDialog, CancelSoftKeyAndCommandsMapToTheirCodes) {
@@ -121,7 +121,7 @@ TEST(FrameDialog, CancelSoftKeyAndCommandsMapToTheirCodes) {
     StackWindow window;
     ProbePage page;
     window.Script({[&c](FullScreenDialog& p) { p.sendCommand(c.command); }});
-    EXPECT_EQ(page.exec(), c.code);
+    EXPECT_EQ(page.exec(window.stack), c.code);
   }
 }
 
@@ -135,16 +135,16 @@ TEST(FrameDialog, PagesStackAtMostFourDeepAndUncoverInTurn) {
       EXPECT_EQ(window.stack.top(), &p);
       EXPECT_EQ(window.stack.currentWidget(), &p);
       if (next < 4) {
-        EXPECT_EQ(pages[next]->exec(), kIdCancel);
+        EXPECT_EQ(pages[next]->exec(window.stack), kIdCancel);
         EXPECT_EQ(window.stack.currentWidget(), &p);
       } else {
-        fifth = pages[4]->exec();
+        fifth = pages[4]->exec(window.stack);
       }
       p.done(kIdCancel);
     };
   };
   window.Script({openNext(1), openNext(2), openNext(3), openNext(4)});
-  EXPECT_EQ(pages[0]->exec(), kIdCancel);
+  EXPECT_EQ(pages[0]->exec(window.stack), kIdCancel);
   EXPECT_EQ(fifth, -1);
   EXPECT_EQ(window.stack.depth(), 0);
 }
@@ -154,9 +154,9 @@ TEST(FrameDialog, CancelAllUnwindsNestedPages) {
   ProbePage lower;
   ProbePage upper;
   int upperCode = 0;
-  window.Script({[&](FullScreenDialog&) { upperCode = upper.exec(); },
+  window.Script({[&](FullScreenDialog&) { upperCode = upper.exec(window.stack); },
                  [&](FullScreenDialog&) { window.stack.cancelAll(); }});
-  EXPECT_EQ(lower.exec(), kIdCancel);
+  EXPECT_EQ(lower.exec(window.stack), kIdCancel);
   EXPECT_EQ(upperCode, kIdCancel);
 }
 
@@ -165,7 +165,7 @@ TEST(FrameDialog, CommandsQueuedToAPageBelowTheTopAreDropped) {
   ProbePage lower;
   ProbePage upper;
   window.Script({[&](FullScreenDialog&) {
-                   EXPECT_EQ(upper.exec(), kIdCancel);
+                   EXPECT_EQ(upper.exec(window.stack), kIdCancel);
                    Pump();
                    EXPECT_TRUE(lower.isRunning()) << "the command given under the top page ran";
                    lower.done(kIdOk);
@@ -175,7 +175,7 @@ TEST(FrameDialog, CommandsQueuedToAPageBelowTheTopAreDropped) {
                    Pump();
                    upper.postCommand(kIdCancel);
                  }});
-  EXPECT_EQ(lower.exec(), kIdOk);
+  EXPECT_EQ(lower.exec(window.stack), kIdOk);
 }
 
 TEST(FrameDialog, ControlsComeFromTheTemplateInDialogUnits) {
@@ -199,7 +199,7 @@ TEST(FrameDialog, UnnumberedLabelsGetTheBoldFont) {
     EXPECT_FALSE(p.control(OptionsDlg::kGrouping)->font().bold());
     p.done(kIdOk);
   }});
-  page.exec();
+  page.exec(window.stack);
 }
 
 TEST(FrameMenuBar, PopupSoftKeyBuildsItsMenuAndInitialisesItBeforeShowing) {
@@ -222,7 +222,7 @@ TEST(FrameMenuBar, PopupSoftKeyBuildsItsMenuAndInitialisesItBeforeShowing) {
     menu->close();
     p.done(kIdOk);
   }});
-  page.exec();
+  page.exec(window.stack);
 }
 
 TEST(FrameMenuBar, MenuActionsReachTheCommandHandler) {
@@ -239,7 +239,7 @@ TEST(FrameMenuBar, MenuActionsReachTheCommandHandler) {
     p.createMenuBar(ConverterDlg::kMenuBar);
     FindMenuAction(*p.menuBar()->subMenu(kCmdSoftKeyMenu), ConverterCmd::kSwapUnit)->trigger();
   }});
-  EXPECT_EQ(page.exec(), 5);
+  EXPECT_EQ(page.exec(window.stack), 5);
   EXPECT_EQ(page.commands, std::vector<int>{ConverterCmd::kSwapUnit});
 }
 
@@ -270,7 +270,7 @@ TEST(EdgeListView, PostsAtItsEdgesOnly) {
       EXPECT_EQ(page.messages, c.posted) << "row " << c.selected << " key " << c.key;
       p.done(kIdOk);
     }});
-    page.exec();
+    page.exec(window.stack);
   }
 }
 

@@ -18,16 +18,13 @@
 #include "platform/spin_list_box.h"
 #include "shell/app_settings.h"
 #include "shell/file_registry.h"
+#include "shell/folders.h"
 #include "shell/ui/converter_screen.h"
 #include "shell/ui/main_frame.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
-
-class PlainLocale : public LocaleSource {
- public:
-  LocaleNumberFields NumberFields() const override { return {}; }
-};
 
 // One run of the program's window on the store file `file`; `script` drives the converter
 // screen once it has started, then the window is closed.
@@ -36,8 +33,9 @@ void RunOnce(const std::filesystem::path& file,
   FileRegistry store(file);
   AppSettings settings;
   settings.store = &store;
-  PlainLocale locale;
-  MainFrame frame(settings, locale);
+  testing::PlainLocale locale;
+  QTemporaryDir documents;
+  MainFrame frame(settings, locale, Folders{{}, documents.path().toStdU16String()});
   frame.resize(360, 640);
   frame.show();
   QEventLoop finished;

@@ -55,7 +55,7 @@ TEST(CategoryPicker, RowsAreSortedAndCarryTheirCategoryNumbers) {
     SelectListItem(*list, 6);
     TapKey(list, Qt::Key_Return);
   }});
-  EXPECT_EQ(picker.exec(), kIdOk);
+  EXPECT_EQ(picker.exec(window.stack), kIdOk);
   EXPECT_EQ(picker.chosenCategory(), 15);
 }
 
@@ -71,7 +71,7 @@ TEST(CategoryPicker, CancelKeepsTheStartAndResizeRefitsTheList) {
     EXPECT_GT(list->width(), list->height());
     page.sendCommand(kCmdCancel);
   }});
-  EXPECT_EQ(picker.exec(), kIdCancel);
+  EXPECT_EQ(picker.exec(window.stack), kIdCancel);
   EXPECT_EQ(picker.chosenCategory(), 12);
 }
 
@@ -86,7 +86,7 @@ TEST(CategoryPicker, OnASmallScreenOnlyTheVerticalScrollBarShows) {
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     page.sendCommand(kCmdCancel);
   }});
-  EXPECT_EQ(picker.exec(), kIdCancel);
+  EXPECT_EQ(picker.exec(window.stack), kIdCancel);
 }
 
 struct OptionsCase {
@@ -103,7 +103,8 @@ TEST(OptionsDialog, StoresItsChoicesOnlyOnDone) {
     SCOPED_TRACE(c.name);
     AppSettings settings;
     StackWindow window;
-    OptionsDialog options(settings);
+    ScreenContext context = testing::ContextFor(settings, window);
+    OptionsDialog options(context);
     window.Script({[&c](FullScreenDialog& page) {
       auto* list = page.controlAs<SpinListBox>(1016);
       auto* check = page.controlAs<QCheckBox>(1015);
@@ -120,7 +121,7 @@ TEST(OptionsDialog, StoresItsChoicesOnlyOnDone) {
         TapKey(check, c.endKey);
       }
     }});
-    options.exec();
+    options.exec(window.stack);
     EXPECT_EQ(settings.DeciSize, c.stored ? 0 : 2);
     EXPECT_EQ(settings.GroupDigits, c.stored);
   }
@@ -130,18 +131,21 @@ TEST(OptionsDialog, StoredValueOutsideTheListIsKeptUnlessARowIsChosen) {
   AppSettings settings;
   settings.DeciSize = 9;
   StackWindow window;
-  OptionsDialog options(settings);
+  ScreenContext context = testing::ContextFor(settings, window);
+  OptionsDialog options(context);
   window.Script({[](FullScreenDialog& page) {
     EXPECT_EQ(page.controlAs<SpinListBox>(1016)->currentIndex(), -1);
     page.sendCommand(kCmdDone);
   }});
-  options.exec();
+  options.exec(window.stack);
   EXPECT_EQ(settings.DeciSize, 9);
 }
 
 TEST(AboutDialog, ShowsNameVersionAndClosesOnDone) {
+  AppSettings settings;
   StackWindow window;
-  AboutDialog about;
+  ScreenContext context = testing::ContextFor(settings, window);
+  AboutDialog about(context);
   window.Script({[](FullScreenDialog& page) {
     EXPECT_EQ(page.controlAs<QLabel>(1111)->text(), "Velmora Standard");
     EXPECT_EQ(page.controlAs<QLabel>(1112)->text(), "Version");
@@ -149,7 +153,7 @@ TEST(AboutDialog, ShowsNameVersionAndClosesOnDone) {
     EXPECT_EQ(page.menuBar()->keyText(0), "Done");
     page.menuBar()->press(0);
   }});
-  EXPECT_EQ(about.exec(), kIdOk);
+  EXPECT_EQ(about.exec(window.stack), kIdOk);
 }
 
 }  // namespace

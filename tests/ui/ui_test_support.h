@@ -8,8 +8,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/locale_source.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
+#include "shell/app_settings.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora::testing {
 
@@ -62,5 +65,23 @@ class StackWindow {
   std::vector<std::function<void(FullScreenDialog&)>> steps_;
   std::size_t next_ = 0;
 };
+
+// The day the tests' clock always tells.
+inline std::chrono::year_month_day TestToday() {
+  using namespace std::chrono;
+  return year(2026) / December / 22;
+}
+
+// The "C" locale's number fields.
+class PlainLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+// A context for screens run on `window` with `settings`, reading files from `folders`.
+inline ScreenContext ContextFor(AppSettings& settings, StackWindow& window, Folders folders = {}) {
+  static const PlainLocale locale;
+  return ScreenContext{settings, locale, window.stack, std::move(folders), &TestToday};
+}
 
 }  // namespace velmora::testing

@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-CurrencyBox::CurrencyBox(CurrencyListMode mode, QWidget* parent) : QWidget(parent), mode_(mode) {
+CurrencyBox::CurrencyBox(CurrencyListMode mode, const Folders& folders, QWidget* parent)
+    : QWidget(parent), mode_(mode), folders_(folders) {
   setObjectName(QStringLiteral("MONEYCODE823759"));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
@@ -26,11 +27,13 @@ void CurrencyBox::setText(const QString& text) {
 }
 
 void CurrencyBox::choose() {
-  CurrencyPicker picker(mode_, text_);
-  picker.exec();
+  FullScreenDialog* page = FullScreenDialog::PageOf(this);
+  if (!page) return;
+  CurrencyPicker picker(folders_, mode_, text_);
+  picker.execOver(*page);
   setText(picker.code());
   setFocus();
-  if (FullScreenDialog* page = FullScreenDialog::PageOf(this)) page->postMessage(kMsgCurrencyBox);
+  page->postMessage(kMsgCurrencyBox);
 }
 
 void CurrencyBox::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct Folders;
+
 // Control 1020: shows the source currency's code with an arrow at its right. Enter on it opens
 // the currency picker (see choose); the picked code becomes the text and the page is told with
 // message 1302. The box takes Enter itself, so the page gets no OK command for it.
@@ -13,7 +15,8 @@ class CurrencyBox : public QWidget {
   Q_OBJECT
 
  public:
-  CurrencyBox(CurrencyListMode mode, QWidget* parent);
+  // The picker reads its list from `folders`, which must outlive the box.
+  CurrencyBox(CurrencyListMode mode, const Folders& folders, QWidget* parent);
 
   QString text() const { return text_; }
   void setText(const QString& text);
@@ -32,6 +35,7 @@ class CurrencyBox : public QWidget {
 
  private:
   CurrencyListMode mode_;
+  const Folders& folders_;
   QString text_;
   int textRight_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "currency/ui/currency_screen.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -17,34 +16,31 @@
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora {
 
-namespace {
+namespace {}  // namespace
 
-// The rates are read before the screen is shown, so its own window cannot own their messages.
-QWidget* RunningWindow() {
-  if (PageStack* stack = PageStack::Current()) return stack->window();
-  return QApplication::activeWindow();
-}
-
-}  // namespace
-
-CurrencyScreen::CurrencyScreen(AppSettings& settings, const LocaleSource& locale)
-    : MoneyScreen(settings, locale, CurrencyListMode::Currencies),
-      rates_(std::make_unique<RateTable>(RateFileToRead())) {}
+CurrencyScreen::CurrencyScreen(ScreenContext& context)
+    : MoneyScreen(context, CurrencyListMode::Currencies),
+      rates_(std::make_unique<RateTable>(RateFileToRead(context.folders))) {}
 
 CurrencyScreen::~CurrencyScreen() = default;
 
-std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(AppSettings& settings,
-                                                     const LocaleSource& locale) {
-  auto screen = std::make_unique<CurrencyScreen>(settings, locale);
+std::unique_ptr<CurrencyScreen> CurrencyScreen::Open(ScreenContext& context) {
+  auto screen = std::make_unique<CurrencyScreen>(context);
   if (!screen->loadRates()) return nullptr;
   return screen;
 }
 
+// The rates are read before the screen is shown, so the running window owns their messages.
+QWidget* CurrencyScreen::messageOwner() const {
+  return context_.pages.window();
+}
+
 bool CurrencyScreen::loadRates() {
-  MessageRateReport report(RunningWindow(), settings_.store);
+  MessageRateReport report(messageOwner(), settings_.store);
   return rates_->LoadAndReport(report);
 }
 
@@ -89,14 +85,17 @@ void CurrencyScreen::copyAmount(int slot) {
 
 void CurrencyScreen::aboutRates() {
   AboutRatesDialog about(rates_->Date());
-  about.exec();
+  about.execOver(*this);
 }
 
 void CurrencyScreen::downloadRates() {
-  if (RunRateDownload(*this, RateUrlSetting(settings_.store)) != DownloadResult::Saved) return;
+  if (RunRateDownload(*this, RateUrlSetting(settings_.store), context_.folders,
+                      context_.downloadTimeLimit) != DownloadResult::Saved) {
+    return;
+  }
   // The same table, so that a failed reload keeps the date it had.
-  rates_->SetPath(RateFileToRead());
-  MessageRateReport report(RunningWindow(), settings_.store);
+  rates_->SetPath(RateFileToRead(context_.folders));
+  MessageRateReport report(messageOwner(), settings_.store);
   rates_->LoadAndReport(report);
   recompute();
   redrawList();

@@ -13,12 +13,12 @@ class CurrencyScreen : public MoneyScreen {
   Q_OBJECT
 
  public:
-  CurrencyScreen(AppSettings& settings, const LocaleSource& locale);
+  explicit CurrencyScreen(ScreenContext& context);
   ~CurrencyScreen() override;
 
   // The screen with its rates read, or nullptr when the rate file is missing or unreadable
   // (message 21 or 26 has been shown): the screen then never opens.
-  static std::unique_ptr<CurrencyScreen> Open(AppSettings& settings, const LocaleSource& locale);
+  static std::unique_ptr<CurrencyScreen> Open(ScreenContext& context);
 
   const RateTable& rates() const { return *rates_; }
   void initMenuPopup(QMenu& popup) override;
@@ -30,6 +30,7 @@ class CurrencyScreen : public MoneyScreen {
   std::u16string openingFactorText(int slot, double factor) const override;
 
  private:
+  QWidget* messageOwner() const;
   bool loadRates();
   void storeSelection();
   void swapCurrency();

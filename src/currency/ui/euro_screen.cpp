@@ -7,8 +7,7 @@
 
 namespace velmora {
 
-EuroScreen::EuroScreen(AppSettings& settings, const LocaleSource& locale)
-    : MoneyScreen(settings, locale, CurrencyListMode::Euro) {}
+EuroScreen::EuroScreen(ScreenContext& context) : MoneyScreen(context, CurrencyListMode::Euro) {}
 
 void EuroScreen::initDialog() {
   createMenuBar(kMenuBarDone);

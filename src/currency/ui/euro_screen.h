@@ -10,7 +10,7 @@ class EuroScreen : public MoneyScreen {
   Q_OBJECT
 
  public:
-  EuroScreen(AppSettings& settings, const LocaleSource& locale);
+  explicit EuroScreen(ScreenContext& context);
 
  protected:
   void initDialog() override;

@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 #include "resources/currency_resources.h"
 #include "shell/app_settings.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora {
 
@@ -23,16 +24,14 @@ namespace {
 constexpr int kAmountLength = 32;
 constexpr int kAmountReadLength = 31;
 
-// Three characters of `text` from `pos`, fewer (or none) where it ends sooner.
-QString Slice(std::u16string_view text, std::size_t pos) {
-  if (pos >= text.size()) return {};
-  return ToQString(text.substr(pos, 3));
-}
-
 }  // namespace
 
-MoneyScreen::MoneyScreen(AppSettings& settings, const LocaleSource& locale, CurrencyListMode mode)
-    : FullScreenDialog(CurrencyDlg::kId), settings_(settings), locale_(locale), mode_(mode) {}
+MoneyScreen::MoneyScreen(ScreenContext& context, CurrencyListMode mode)
+    : FullScreenDialog(CurrencyDlg::kId),
+      context_(context),
+      settings_(context.settings),
+      locale_(context.locale),
+      mode_(mode) {}
 
 CurrencyBox* MoneyScreen::currencyBox() const {
   return controlAs<CurrencyBox>(CurrencyDlg::kCurrencyBox);
@@ -62,9 +61,9 @@ CurrencyRowText MoneyScreen::rowText(int slot) const {
 }
 
 std::u16string MoneyScreen::selectionText() const {
-  QString joined = source();
-  for (const Slot& slot : slots_) joined += slot.code;
-  return ToU16(joined);
+  MoneySelection selection{ToU16(source()), {}};
+  for (int i = 0; i < kSlotCount; ++i) selection.targets[i] = ToU16(slots_[i].code);
+  return JoinMoneySelection(selection);
 }
 
 std::u16string MoneyScreen::openingFactorText(int, double factor) const {
@@ -78,7 +77,7 @@ void MoneyScreen::setUpControls() {
   edit->setMaxLength(kAmountLength);
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   edit->installEventFilter(this);
-  auto* box = new CurrencyBox(mode_, client());
+  auto* box = new CurrencyBox(mode_, context_.folders, client());
   box->setGeometry(templateRect(CurrencyDlg::kBoxPlace));
   box->setFont(dialogFont());
   box->show();
@@ -87,11 +86,12 @@ void MoneyScreen::setUpControls() {
   QWidget::setTabOrder(box, edit);
 }
 
-void MoneyScreen::openSlots(std::u16string_view selection) {
-  currencyBox()->setText(Slice(selection, 0));
+void MoneyScreen::openSlots(std::u16string_view text) {
+  const MoneySelection selection = SplitMoneySelection(text);
+  currencyBox()->setText(ToQString(selection.source));
   for (int i = 0; i < kSlotCount; ++i) {
     Slot& slot = slots_[i];
-    slot.code = Slice(selection, 3 * (i + 1));
+    slot.code = ToQString(selection.targets[i]);
     slot.factor = ParseNumberText(openingFactorText(i, computeFactor(source(), slot.code)));
   }
 }
@@ -119,8 +119,8 @@ void MoneyScreen::redrawList() {
 void MoneyScreen::chooseTarget() {
   const int row = targetList()->selectedRow();
   if (row < 0 || row >= kSlotCount) return;
-  CurrencyPicker picker(mode_, slots_[row].code);
-  picker.exec();
+  CurrencyPicker picker(context_.folders, mode_, slots_[row].code);
+  picker.execOver(*this);
   slots_[row].code = picker.code();
   recompute();
   targetList()->setFocus();

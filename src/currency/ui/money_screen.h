@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "currency/money_selection.h"
 #include "currency/ui/currency_list_mode.h"
 #include "currency/ui/currency_rows.h"
 #include "platform/full_screen_dialog.h"
@@ -14,6 +15,7 @@ class QLineEdit;
 namespace velmora {
 
 struct AppSettings;
+struct ScreenContext;
 class LocaleSource;
 class CurrencyBox;
 class EdgeListView;
@@ -24,7 +26,7 @@ class MoneyScreen : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kSlotCount = 4;
+  static constexpr int kSlotCount = kMoneyTargetCount;
 
   QString source() const;
   QString target(int slot) const { return slots_.at(slot).code; }
@@ -42,7 +44,7 @@ class MoneyScreen : public FullScreenDialog {
   EdgeListView* targetList() const;
 
  protected:
-  MoneyScreen(AppSettings& settings, const LocaleSource& locale, CurrencyListMode mode);
+  MoneyScreen(ScreenContext& context, CurrencyListMode mode);
 
   // Target units per source unit.
   virtual double computeFactor(const QString& source, const QString& target) const = 0;
@@ -64,6 +66,7 @@ class MoneyScreen : public FullScreenDialog {
   void clientResized() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  ScreenContext& context_;
   AppSettings& settings_;
 
  private:

@@ -21,19 +21,16 @@
 #include "currency/ui/rate_files.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt_text.h"
 #include "platform/wait_cursor.h"
 #include "resources/currency_resources.h"
 #include "resources/frame_numbers.h"
 #include "resources/string_table.h"
+#include "shell/folders.h"
 
 namespace velmora {
 
 namespace {
-
-std::chrono::milliseconds& TimeLimit() {
-  static std::chrono::milliseconds limit = kDownloadTimeLimit;
-  return limit;
-}
 
 // Removes the temporary file however the download ends.
 class TempFileGuard {
@@ -78,11 +75,8 @@ bool ReplaceFile(const QString& from, const QString& to) {
 
 }  // namespace
 
-void SetDownloadTimeLimit(std::chrono::milliseconds limit) {
-  TimeLimit() = limit.count() > 0 ? limit : kDownloadTimeLimit;
-}
-
-bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog* page) {
+bool FetchRateFile(const QString& address, const QString& path, std::chrono::milliseconds timeLimit,
+                   FullScreenDialog* page) {
   const QPointer<FullScreenDialog> watched(page);
   const auto pageEnded = [&] { return page && (!watched || !watched->isRunning()); };
   const QUrl url(address);
@@ -124,7 +118,7 @@ bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog
     QObject::connect(page, &FullScreenDialog::ended, reply, &QNetworkReply::abort);
     QObject::connect(page, &QObject::destroyed, reply, &QNetworkReply::abort);
   }
-  timer.start(TimeLimit());
+  timer.start(timeLimit);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
   timer.stop();
 
@@ -148,7 +142,8 @@ bool FetchRateFile(const QString& address, const QString& path, FullScreenDialog
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
+DownloadResult RunRateDownload(QWidget& owner, const QString& url, const Folders& folders,
+                               std::chrono::milliseconds timeLimit) {
   if (ShowMessage(&owner, LoadResourceString(kStrDownloadAsk), MessageIcon::Warning,
                   MessageButtons::OkCancel) != kIdOk) {
     return DownloadResult::Cancelled;
@@ -159,14 +154,14 @@ DownloadResult RunRateDownload(QWidget& owner, const QString& url) {
   const auto pageEnded = [page] { return page && !page->isRunning(); };
   if (pageEnded()) return DownloadResult::Cancelled;
   owner.repaint();
-  const QString temp = DownloadTempFile();
-  const QString target = DocumentsRateFile();
+  const QString temp = DownloadTempFile(folders);
+  const QString target = DocumentsRateFile(folders);
   bool saved = false;
   {
     TempFileGuard guard(temp);
     WaitCursor wait;
-    saved = QDir().mkpath(DocumentsFolder()) && FetchRateFile(url, temp, page) &&
-            ReplaceFile(temp, target);
+    saved = QDir().mkpath(ToQString(folders.documents.u16string())) &&
+            FetchRateFile(url, temp, timeLimit, page) && ReplaceFile(temp, target);
   }
   if (pageEnded()) return DownloadResult::Cancelled;
   if (!saved) {

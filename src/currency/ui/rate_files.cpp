@@ -1,61 +1,44 @@
 #include "currency/ui/rate_files.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <array>
 
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
-#include "references/ref_data_file.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
-#include "shell/registry.h"
+#include "shell/folders.h"
+#include "shell/string_setting.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr char16_t kSettingsKey[] = u"Software\\VelmoraStd";
-
-std::optional<RateFolders>& Override() {
-  static std::optional<RateFolders> folders;
-  return folders;
-}
+constexpr char kRateFileName[] = "zqrCurRates.dat";
+constexpr char kTempFileName[] = "zqrCurRates.tmp";
 
 QString StringSetting(Registry* store, std::u16string_view name, const QString& fallback) {
-  if (!store) return fallback;
-  RegistryKey key(*store);
-  if (key.Open(kCurrentUserKey, kSettingsKey) != kRegSuccess) return fallback;
-  std::array<char16_t, 260> buffer{};
-  if (key.ReadText(name, buffer) != kRegSuccess) return fallback;
-  std::u16string_view text(buffer.data(), buffer.size());
-  text = text.substr(0, text.find(u'\0'));
+  const std::u16string text = ReadStringSetting(store, name);
   return text.empty() ? fallback : ToQString(text);
+}
+
+QString InDocuments(const Folders& folders, const char* name) {
+  return ToQString((folders.documents / name).u16string());
 }
 
 }  // namespace
 
-void OverrideRateFolders(std::optional<RateFolders> folders) {
-  Override() = std::move(folders);
+QString DocumentsRateFile(const Folders& folders) {
+  return InDocuments(folders, kRateFileName);
 }
 
-QString DocumentsFolder() {
-  if (Override()) return Override()->documents;
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QString DownloadTempFile(const Folders& folders) {
+  return InDocuments(folders, kTempFileName);
 }
 
-QString DocumentsRateFile() {
-  return DocumentsFolder() + QStringLiteral("/zqrCurRates.dat");
-}
-
-QString DownloadTempFile() {
-  return DocumentsFolder() + QStringLiteral("/zqrCurRates.tmp");
-}
-
-std::filesystem::path RateFileToRead() {
-  const QString documents = DocumentsRateFile();
+std::filesystem::path RateFileToRead(const Folders& folders) {
+  const QString documents = DocumentsRateFile(folders);
   if (QFileInfo::exists(documents)) return documents.toStdU16String();
-  return Override() ? Override()->bundled : RefDataPath("zqrCurRates.dat");
+  return folders.DataFile(kRateFileName);
 }
 
 QString WebSiteSetting(Registry* store) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <filesystem>
-#include <optional>
 
 #include "currency/rate_table.h"
 
@@ -11,22 +10,15 @@ class QWidget;
 namespace velmora {
 
 class Registry;
+struct Folders;
 
-// Where the rate file is looked for and downloaded to. Tests point both somewhere else.
-struct RateFolders {
-  QString documents;              // the user's documents folder
-  std::filesystem::path bundled;  // the rate file that comes with the program
-};
-void OverrideRateFolders(std::optional<RateFolders> folders);
-
-QString DocumentsFolder();
 // The documents folder's copy; a download always writes this one.
-QString DocumentsRateFile();
-QString DownloadTempFile();
+QString DocumentsRateFile(const Folders& folders);
+QString DownloadTempFile(const Folders& folders);
 // The documents folder's copy when it exists, else the one that comes with the program.
-std::filesystem::path RateFileToRead();
+std::filesystem::path RateFileToRead(const Folders& folders);
 
-// String values under "Software\VelmoraStd", their defaults when unset or unreadable.
+// String values under "Software\VelmoraStd", their defaults when unset, empty or unreadable.
 QString WebSiteSetting(Registry* store);
 QString RateUrlSetting(Registry* store);
 

@@ -4,6 +4,6 @@
 
 namespace velmora {
 
-AboutDialog::AboutDialog() : FullScreenDialog(AboutDlg::kId) {}
+AboutDialog::AboutDialog(ScreenContext&) : FullScreenDialog(AboutDlg::kId) {}
 
 }  // namespace velmora

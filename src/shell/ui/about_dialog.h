@@ -4,12 +4,14 @@
 
 namespace velmora {
 
+struct ScreenContext;
+
 // Dialog 100: the program's name, version, icon and maker. Closes on "Done", OK or Back.
 class AboutDialog : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  AboutDialog();
+  explicit AboutDialog(ScreenContext& context);
 };
 
 }  // namespace velmora

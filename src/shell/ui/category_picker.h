@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/full_screen_dialog.h"
+#include "platform/list_page.h"
 
 namespace velmora {
 
 // Dialog 122: the 19 categories in alphabetical order, each row carrying its category number.
 // "Done" (or OK) sets chosenCategory() to the selected row's number; otherwise it keeps the
 // starting category.
-class CategoryPicker : public FullScreenDialog {
+class CategoryPicker : public ListPage {
   Q_OBJECT
 
  public:
@@ -16,9 +16,9 @@ class CategoryPicker : public FullScreenDialog {
   int chosenCategory() const { return chosen_; }
 
  protected:
-  void initDialog() override;
-  void command(int id) override;
-  void clientResized() override;
+  void fillList(EdgeListView& list) override;
+  void layoutColumns(EdgeListView& list, int width) override;
+  bool pick(int row) override;
 
  private:
   int chosen_;

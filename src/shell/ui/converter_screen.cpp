@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "engine/number_text.h"
@@ -23,7 +24,8 @@
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 #include "shell/ui/category_picker.h"
-#include "shell/ui/feature_dialogs.h"
+#include "shell/ui/features.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora {
 
@@ -35,18 +37,34 @@ constexpr int kReadLength = 63;
 const QColor kHeaderLeft(154, 170, 245);
 const QColor kHeaderRight(222, 224, 253);
 
-// Every feature command of menu 128; those without a dialog yet are shown disabled.
-constexpr std::array<int, 15> kFeatureCommands = {
-    ConverterCmd::kNumberBase, ConverterCmd::kSexagesimal, ConverterCmd::kCurrency,
-    ConverterCmd::kEuroRates,  ConverterCmd::kPrices,      ConverterCmd::kReferences,
-    ConverterCmd::kCircle,     ConverterCmd::kAreaVolume,  ConverterCmd::kElectrical,
-    ConverterCmd::kDays,       ConverterCmd::kWindchill,   ConverterCmd::kBodyMass,
-    ConverterCmd::kTip,        ConverterCmd::kOptions,     ConverterCmd::kAbout};
+// The commands the screen answers itself; every other command of its menu opens a feature.
+constexpr std::array<int, 6> kOwnCommands = {ConverterCmd::kUnit,        ConverterCmd::kSwapUnit,
+                                             ConverterCmd::kCopyToValue, ConverterCmd::kPaste,
+                                             ConverterCmd::kCalculator,  kCmdSoftKeyMenu};
+
+bool IsOwnCommand(int command) {
+  return std::find(kOwnCommands.begin(), kOwnCommands.end(), command) != kOwnCommands.end();
+}
+
+// A feature command without a screen is shown disabled.
+void EnableFeatures(const QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (QMenu* sub = action->menu()) {
+      EnableFeatures(*sub);
+    } else if (!action->isSeparator()) {
+      const int command = action->data().toInt();
+      if (!IsOwnCommand(command)) action->setEnabled(FindFeature(command) != nullptr);
+    }
+  }
+}
 
 }  // namespace
 
-ConverterScreen::ConverterScreen(AppSettings& settings, const LocaleSource& locale)
-    : FullScreenDialog(ConverterDlg::kId), settings_(settings), locale_(locale) {}
+ConverterScreen::ConverterScreen(ScreenContext& context)
+    : FullScreenDialog(ConverterDlg::kId),
+      context_(context),
+      settings_(context.settings),
+      locale_(context.locale) {}
 
 ConverterScreen::~ConverterScreen() = default;
 
@@ -65,13 +83,7 @@ SpinListBox* ConverterScreen::toList() const {
 
 void ConverterScreen::initDialog() {
   createMenuBar(ConverterDlg::kMenuBar);
-  if (QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu)) {
-    for (int command : kFeatureCommands) {
-      if (QAction* action = FindMenuAction(*menu, command)) {
-        action->setEnabled(FindFeature(command) != nullptr);
-      }
-    }
-  }
+  if (QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu)) EnableFeatures(*menu);
   labelFont_ = CreatePointFont(u"Nina", 90, true);
   fromEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   fromEdit()->setMaxLength(kMaxValueLength);
@@ -155,7 +167,7 @@ void ConverterScreen::SwapUnits() {
 
 void ConverterScreen::ChooseCategory() {
   CategoryPicker picker(settings_.Category);
-  if (picker.exec() < 0) return;
+  if (picker.execOver(*this) < 0) return;
   const int chosen = picker.chosenCategory();
   if (chosen < 0) return;
   settings_.Category = static_cast<std::uint16_t>(chosen);
@@ -179,9 +191,8 @@ void ConverterScreen::StartCalculator() {
 void ConverterScreen::openFeature(int command) {
   const FeatureEntry* feature = FindFeature(command);
   if (!feature) return;
-  FeatureContext context{settings_, locale_};
-  std::unique_ptr<FullScreenDialog> dialog = feature->make(context);
-  if (dialog) dialog->exec();
+  std::unique_ptr<FullScreenDialog> dialog = feature->make(context_);
+  if (dialog) dialog->execOver(*this);
 }
 
 void ConverterScreen::command(int id) {

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace velmora {
 
 struct AppSettings;
+struct ScreenContext;
 class LocaleSource;
 class SpinListBox;
 class UnitCategory;
@@ -22,7 +23,7 @@ class ConverterScreen : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  ConverterScreen(AppSettings& settings, const LocaleSource& locale);
+  explicit ConverterScreen(ScreenContext& context);
   ~ConverterScreen() override;
 
   void Convert();
@@ -57,6 +58,7 @@ class ConverterScreen : public FullScreenDialog {
   void applyLayout();
   void openFeature(int command);
 
+  ScreenContext& context_;
   AppSettings& settings_;
   const LocaleSource& locale_;
   std::unique_ptr<UnitCategory> category_;

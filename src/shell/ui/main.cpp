@@ -1,6 +1,7 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 #include "shell/file_registry.h"
+#include "shell/folders.h"
 #include "shell/ui/converter_screen.h"
 #include "shell/ui/display_check.h"
 #include "shell/ui/main_frame.h"
@@ -57,7 +59,11 @@ int main(int argc, char** argv) {
   settings.store = &store;
   SystemLocale locale;
 
-  MainFrame frame(settings, locale);
+  const Folders folders{
+      .data = {},
+      .documents =
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdU16String()};
+  MainFrame frame(settings, locale, folders);
   instance.setActivationHandler([&frame] { frame.activate(); });
   if (qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE")) {
     frame.onConverterMade = [](ConverterScreen& screen) {

@@ -10,17 +10,20 @@
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
 #include "shell/ui/converter_screen.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora {
 
-MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale)
-    : settings_(settings), locale_(locale) {
+MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders)
+    : settings_(settings) {
   setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
   setWindowIcon(ProgramIcon());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   pages_ = new PageStack(this);
   layout->addWidget(pages_);
+  context_ = std::make_unique<ScreenContext>(
+      ScreenContext{settings_, locale, *pages_, folders, &LocalToday});
   settings_.Load();
   QTimer::singleShot(0, this, &MainFrame::runConverter);
 }
@@ -36,9 +39,9 @@ void MainFrame::activate() {
 void MainFrame::runConverter() {
   if (converterEnded_) return;
   {
-    ConverterScreen screen(settings_, locale_);
+    ConverterScreen screen(*context_);
     if (onConverterMade) onConverterMade(screen);
-    screen.exec();
+    screen.exec(*pages_);
   }
   converterEnded_ = true;
   QTimer::singleShot(0, this, &MainFrame::close);

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
 struct AppSettings;
+struct Folders;
+struct ScreenContext;
 class LocaleSource;
 class PageStack;
 class ConverterScreen;
@@ -16,7 +19,8 @@ class MainFrame : public QWidget {
   Q_OBJECT
 
  public:
-  MainFrame(AppSettings& settings, const LocaleSource& locale);
+  // Screens read their data and documents from `folders`.
+  MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders);
   ~MainFrame() override;
 
   PageStack& pages() const { return *pages_; }
@@ -35,8 +39,8 @@ class MainFrame : public QWidget {
   void runConverter();
 
   AppSettings& settings_;
-  const LocaleSource& locale_;
   PageStack* pages_;
+  std::unique_ptr<ScreenContext> context_;
   bool converterEnded_ = false;
 };
 

@@ -7,13 +7,14 @@
 #include "resources/shell_resources.h"
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
+#include "shell/ui/screen_context.h"
 
 namespace velmora {
 
 namespace {}  // namespace
 
-OptionsDialog::OptionsDialog(AppSettings& settings)
-    : FullScreenDialog(OptionsDlg::kId), settings_(settings) {}
+OptionsDialog::OptionsDialog(ScreenContext& context)
+    : FullScreenDialog(OptionsDlg::kId), settings_(context.settings) {}
 
 void OptionsDialog::initDialog() {
   createMenuBar(kMenuBarDone);

@@ -5,6 +5,7 @@
 namespace velmora {
 
 struct AppSettings;
+struct ScreenContext;
 
 // Dialog 104: decimal places and digit grouping. "Done" (or OK) stores them in the settings
 // record; Back and Cancel leave it untouched.
@@ -12,7 +13,7 @@ class OptionsDialog : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  explicit OptionsDialog(AppSettings& settings);
+  explicit OptionsDialog(ScreenContext& context);
 
  protected:
   void initDialog() override;
