@@ -10,6 +10,7 @@
 #include "platform/list_helpers.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/select_on_focus.h"
 #include "platform/spin_list_box.h"
 #include "shell/app_settings.h"
 #include "shell/ui/screen_context.h"
@@ -52,7 +53,7 @@ void CalculatorPage::initDialog() {
     auto* edit = controlAs<QLineEdit>(id);
     edit->setMaxLength(kFieldLength);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    edit->installEventFilter(this);
+    SelectAllOnFocus(*edit);
   }
   clientResized();
   applyEditability();
@@ -91,16 +92,6 @@ void CalculatorPage::clientResized() {
                              0);
   kinds->resize(width, kinds->height());
   for (int id : spec_.fields) control(id)->resize(width, control(id)->height());
-}
-
-bool CalculatorPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-      // After the edit's own focus handling, which may place the caret where it was clicked.
-      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-    }
-  }
-  return FullScreenDialog::eventFilter(watched, event);
 }
 
 }  // namespace velmora

@@ -53,7 +53,6 @@ class CalculatorPage : public FullScreenDialog {
   void initDialog() override;
   void command(int id) override;
   void clientResized() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyEditability();

@@ -13,6 +13,7 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/select_on_focus.h"
 #include "resources/currency_resources.h"
 #include "shell/app_settings.h"
 #include "shell/ui/screen_context.h"
@@ -76,7 +77,7 @@ void MoneyScreen::setUpControls() {
   QLineEdit* edit = amountBox();
   edit->setMaxLength(kAmountLength);
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  edit->installEventFilter(this);
+  SelectAllOnFocus(*edit);
   auto* box = new CurrencyBox(mode_, context_.folders, client());
   box->setGeometry(templateRect(CurrencyDlg::kBoxPlace));
   box->setFont(dialogFont());
@@ -158,14 +159,6 @@ void MoneyScreen::clientResized() {
   list->setGeometry(0, old.top(), client()->width(), std::max(client()->height() - old.top(), 0));
   list->setColumnWidth(
       0, std::max(client()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
-}
-
-bool MoneyScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == amountBox() && event->type() == QEvent::FocusIn) {
-    // After the edit's own focus handling, which may place the caret where it was clicked.
-    QTimer::singleShot(0, amountBox(), [edit = amountBox()] { edit->selectAll(); });
-  }
-  return FullScreenDialog::eventFilter(watched, event);
 }
 
 }  // namespace velmora

@@ -64,7 +64,6 @@ class MoneyScreen : public FullScreenDialog {
   void command(int id) override;
   void message(int id) override;
   void clientResized() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   ScreenContext& context_;
   AppSettings& settings_;

@@ -17,6 +17,7 @@
 #include "platform/gradient_fill.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
+#include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/shell_resources.h"
@@ -88,7 +89,7 @@ void ConverterScreen::initDialog() {
   fromEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   fromEdit()->setMaxLength(kMaxValueLength);
   toEdit()->setReadOnly(true);
-  for (QLineEdit* edit : {fromEdit(), toEdit()}) edit->installEventFilter(this);
+  for (QLineEdit* edit : {fromEdit(), toEdit()}) SelectAllOnFocus(*edit);
   applyLayout();
   AttachSpinner(*this, ConverterDlg::kFromList);
   AttachSpinner(*this, ConverterDlg::kToList);
@@ -280,15 +281,6 @@ void ConverterScreen::paintClient(QPainter& painter) {
 
 void ConverterScreen::deactivated() {
   settings_.Save();
-}
-
-bool ConverterScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-    }
-  }
-  return FullScreenDialog::eventFilter(watched, event);
 }
 
 }  // namespace velmora

@@ -52,7 +52,6 @@ class ConverterScreen : public FullScreenDialog {
   void clientResized() override;
   void paintClient(QPainter& painter) override;
   void deactivated() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyLayout();
