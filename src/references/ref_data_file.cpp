@@ -10,8 +10,10 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <system_error>
 
 #include "engine/code_page.h"
+#include "references/program_folder.h"
 
 namespace velmora {
 
@@ -89,16 +91,23 @@ class RedrawOff {
 
 }  // namespace
 
-std::filesystem::path RefDataPath(std::string_view fileName) {
-  std::error_code ec;
-  const std::filesystem::path beside =
-      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / fileName;
-  if (std::filesystem::exists(beside, ec)) return beside;
-  for (const char* shared : {"/usr/local/share/velmora", "/usr/share/velmora"}) {
-    std::filesystem::path installed = std::filesystem::path(shared) / fileName;
-    if (std::filesystem::exists(installed, ec)) return installed;
+std::filesystem::path FindDataFile(std::string_view fileName,
+                                   const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& installPrefix) {
+  const std::filesystem::path beside = programFolder / fileName;
+  // Where the install rules put the data. A copy installed under another prefix, or moved since,
+  // keeps it beside its bin folder, so the prefix built in is the last resort.
+  const std::filesystem::path shared = "share/velmora";
+  std::error_code error;
+  for (const std::filesystem::path& file : {beside, programFolder.parent_path() / shared / fileName,
+                                            installPrefix / shared / fileName}) {
+    if (std::filesystem::exists(file, error)) return file;
   }
   return beside;
+}
+
+std::filesystem::path RefDataPath(std::string_view fileName) {
+  return FindDataFile(fileName, ProgramFolder(), VELMORA_INSTALL_PREFIX);
 }
 
 const char* RefDataFile::Open(const std::filesystem::path& path) {

@@ -15,8 +15,13 @@
 
 namespace velmora {
 
-// Where an installed data file lies: beside the running program, or else in the shared data
-// folder of an installed copy. When no folder holds the file, the path beside the program.
+// Where a data file lies for a program in `programFolder`: beside it, else in share/velmora
+// beside its bin folder, else in share/velmora under `installPrefix`. When no folder holds the
+// file, the path beside the program.
+std::filesystem::path FindDataFile(std::string_view fileName,
+                                   const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& installPrefix);
+// The same for the running program and the prefix it was built for.
 std::filesystem::path RefDataPath(std::string_view fileName);
 
 // Owns the whole content of one data file for the time of one read. The file is read into memory

@@ -248,6 +248,52 @@ TEST(FuelConversion, KnownResults) {
   });
 }
 
+// The result of every (from, to) pair for one value, row `from`, column `to`, as the formulas
+// give it in their order of steps; each constant of the formulas shows in some cell.
+template <std::size_t N>
+void ExpectEveryPair(int category, double value, const double (&expected)[N][N]) {
+  std::vector<ConversionCase> cases;
+  for (int from = 0; from < static_cast<int>(N); ++from) {
+    for (int to = 0; to < static_cast<int>(N); ++to) {
+      cases.push_back({category, from, to, value, expected[from][to]});
+    }
+  }
+  ExpectConversions(cases);
+}
+
+TEST(TemperatureConversion, EveryPairBitForBit) {
+  ExpectEveryPair(kTemperature, -17.3,
+                  {
+                      {-17.3, 0.8599999999999959, 255.84999999999997},
+                      {-27.388888888888886, -17.3, 245.7611111111111},
+                      {-290.45, -490.80999999999995, -17.3},
+                  });
+  ExpectEveryPair(kTemperature, 451,
+                  {
+                      {451, 843.8000000000001, 724.15},
+                      {232.77777777777777, 451, 505.92777777777775},
+                      {177.85000000000002, 352.13000000000005, 451},
+                  });
+}
+
+TEST(FuelConversion, EveryPairBitForBit) {
+  ExpectEveryPair(kFuel, 7.3,
+                  {
+                      {7.3, 32.22117579908676, 38.69601867559207, 13.698630136986301,
+                       3.1035490642409855, 2.584245186522924},
+                      {32.22117579908676, 7.3, 8.76693445618544, 3.1035490642409855,
+                       13.698630136986303, 11.406495679849161},
+                      {38.69601867559207, 6.0785215477916195, 7.300000000000001, 2.5842451865229243,
+                       16.451368842532258, 13.6986301369863},
+                      {13.698630136986301, 17.170664583333334, 20.621108352223015, 7.3,
+                       5.823886403154411, 4.849399862118453},
+                      {17.17066458333333, 13.698630136986305, 16.45136884253226, 5.823886403154412,
+                       7.299999999999999, 6.078521547791617},
+                      {20.62110835222302, 11.406495679849161, 13.6986301369863, 4.849399862118454,
+                       8.766934456185442, 7.3},
+                  });
+}
+
 TEST(SelectionWord, ConvertRecordsBothUnitsAndKeepsTheUpperBits) {
   AppSettings settings;
   settings.Selection[kSpeed] = 0xBEEF0102;

@@ -103,6 +103,24 @@ TEST(RefDataPathTest, FileBesideTheProgramIsFoundThere) {
   EXPECT_EQ(RefDataPath("NoSuchFile.dat"), program.parent_path() / "NoSuchFile.dat");
 }
 
+TEST(RefDataPathTest, BesideTheProgramThenBesideItsBinFolderThenUnderTheBuiltInPrefix) {
+  const TempFolder folder;
+  for (const char* dir : {"moved/bin", "moved/share/velmora", "prefix/share/velmora"}) {
+    std::filesystem::create_directories(folder.path() / dir);
+  }
+  for (const char* file :
+       {"moved/bin/a.dat", "moved/share/velmora/a.dat", "moved/share/velmora/b.dat",
+        "prefix/share/velmora/a.dat", "prefix/share/velmora/b.dat", "prefix/share/velmora/c.dat"}) {
+    folder.Write(file, "x");
+  }
+  const auto bin = folder.path() / "moved/bin";
+  const auto prefix = folder.path() / "prefix";
+  EXPECT_EQ(FindDataFile("a.dat", bin, prefix), bin / "a.dat");
+  EXPECT_EQ(FindDataFile("b.dat", bin, prefix), folder.path() / "moved/share/velmora/b.dat");
+  EXPECT_EQ(FindDataFile("c.dat", bin, prefix), prefix / "share/velmora/c.dat");
+  EXPECT_EQ(FindDataFile("d.dat", bin, prefix), bin / "d.dat");
+}
+
 TEST(CodePageTest, DecodesUtf8OnlyWhenTheWholeInputIsValid) {
   struct Case {
     const char* name;
