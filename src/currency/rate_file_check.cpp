@@ -19,9 +19,10 @@ bool IsDateLine(std::u16string_view line) {
   if (!std::all_of(line.begin(), line.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
     return false;
   }
-  const int year = ReadLong(line.substr(0, 4));
-  const int month = ReadLong(line.substr(4, 2));
-  const int day = ReadLong(line.substr(6, 2));
+  const RateDate date = ReadRateDate(line);
+  const int year = date.year;
+  const int month = date.month;
+  const int day = date.day;
   constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 1 || month < 1 || month > 12 || day < 1) return false;
   const int last = kDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);

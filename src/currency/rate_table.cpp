@@ -51,6 +51,15 @@ int DayOfWeek(int year, int month, int day) {
   return kWeekday[r];
 }
 
+RateDate ReadRateDate(std::u16string_view line) {
+  RateDate date;
+  date.year = static_cast<std::uint16_t>(ReadLong(Slice(line, 0, 4)));
+  date.month = static_cast<std::uint16_t>(ReadLong(Slice(line, 4, 2)));
+  date.day = static_cast<std::uint16_t>(ReadLong(Slice(line, 6, 2)));
+  date.dayOfWeek = static_cast<std::uint16_t>(DayOfWeek(date.year, date.month, date.day));
+  return date;
+}
+
 double ReadRateText(std::u16string_view text) {
   text = text.substr(0, kRateTextLimit);
   std::size_t i = 0;
@@ -101,10 +110,7 @@ bool RateTable::Load() {
   DataLines lines(*text);
   const auto dateLine = lines.Next();
   if (!dateLine) return true;
-  date_.year = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 0, 4)));
-  date_.month = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 4, 2)));
-  date_.day = static_cast<std::uint16_t>(ReadLong(Slice(*dateLine, 6, 2)));
-  date_.dayOfWeek = static_cast<std::uint16_t>(DayOfWeek(date_.year, date_.month, date_.day));
+  date_ = ReadRateDate(*dateLine);
   while (const auto line = lines.Next()) {
     const double rate =
         line->size() > kRateTextStart ? ReadRateText(line->substr(kRateTextStart)) : 0.0;

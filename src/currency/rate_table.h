@@ -21,6 +21,10 @@ struct RateDate {
 // is returned so that a weekday name can always be looked up.
 int DayOfWeek(int year, int month, int day);
 
+// The date of a rate file's first line: year, month and day from its characters 1-4, 5-6 and
+// 7-8, each read as a whole number (missing characters read as 0), and the weekday they give.
+RateDate ReadRateDate(std::u16string_view line);
+
 // A rate text read as atof reads it in the C locale: leading white space, a sign, digits with
 // "." as decimal point, an exponent. No number, or one out of the range of a double, gives 0.
 // Only the first 63 characters count, the rate text's limit.
