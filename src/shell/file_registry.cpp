@@ -1,6 +1,7 @@
 #include "shell/file_registry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -20,6 +20,44 @@ namespace {
 constexpr std::size_t kMaxValueBytes = 1 << 20;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The bytes of the store, or none when it is no regular file (a FIFO, a device, a folder), is
+// larger than any store or can't be opened. Opened without blocking, so a FIFO can't hang us.
+std::optional<std::string> ReadStoreBytes(const std::filesystem::path& file) {
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxRegistryFileBytes) {
+    return std::nullopt;
+  }
+  std::string content;
+  std::array<char, 8192> chunk;
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    // After an I/O error, what came before it still counts.
+    if (n <= 0) break;
+    content.append(chunk.data(), static_cast<std::size_t>(n));
+    // The file grew while it was read.
+    if (content.size() > kMaxRegistryFileBytes) return std::nullopt;
+  }
+  return content;
+}
 
 std::u16string Folded(std::u16string_view text) {
   std::u16string folded(text);
@@ -287,17 +325,10 @@ FileRegistry::~FileRegistry() {
 
 void FileRegistry::ReadFile() {
   if (file_.empty()) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  // istream::read turns a failing read (a folder in the file's place, an I/O error) into a
-  // stream state instead of an exception; what came before the failure still counts.
-  std::string content;
-  std::array<char, 8192> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  }
+  const auto content = ReadStoreBytes(file_);
+  if (!content) return;
   Key* current = nullptr;
-  std::string_view rest = content;
+  std::string_view rest = *content;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);

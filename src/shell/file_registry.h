@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// Far above any real store (a few kilobytes); a larger file reads as no settings.
+inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
+
 // The settings store on a system without a registry: all keys live in one line-based text
 // file, read once when the store is made and rewritten whole, atomically, when a key is closed
 // after a change (or on Flush). The format:
@@ -24,8 +27,9 @@ namespace velmora {
 //
 // Quoted texts escape \\ \" and \0 (a zero character); every other character outside printable
 // ASCII is \uXXXX. In key paths such characters, '%' and ']' are %XXXX. A line that cannot be
-// read is treated as missing; the lines around it still count. Failures to write are silent
-// and leave the previous file in place.
+// read is treated as missing; the lines around it still count. A store that is no regular file
+// or is larger than kMaxRegistryFileBytes reads as empty. Failures to write are silent and leave
+// the previous file in place.
 class FileRegistry : public Registry {
  public:
   // An empty path keeps the store in memory only.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -233,6 +234,31 @@ TEST_F(FileRegistryTest, DamagedLinesAreMissingAndGoodLinesStillCount) {
   }
   EXPECT_EQ(Query(registry, u"Software\\VelmoraStd\\Money", u"Cut"), std::nullopt);
   EXPECT_FALSE(KeyExists(registry, u"Software\\Broken"));
+}
+
+// None of these may hang the start or fill the memory: each reads as an empty store at once.
+TEST_F(FileRegistryTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  const std::string store = "[K]\n\"V\"=dword:00000001\n";
+  const std::filesystem::path fifo = folder_.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path zero = folder_.path() / "zero";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::filesystem::path giant = folder_.path() / "giant";
+  WriteBytes(giant, store);
+  std::filesystem::resize_file(giant, kMaxRegistryFileBytes + 1);
+  const std::filesystem::path largest = folder_.path() / "largest";
+  WriteBytes(largest, store);
+  std::filesystem::resize_file(largest, kMaxRegistryFileBytes);
+
+  ::alarm(30);  // a blocking read ends the test instead of hanging it
+  for (const auto& path : {fifo, zero, giant}) {
+    SCOPED_TRACE(path.filename().string());
+    FileRegistry registry(path);
+    EXPECT_FALSE(KeyExists(registry, u"K"));
+  }
+  FileRegistry registry(largest);
+  EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  ::alarm(0);
 }
 
 // A file cut anywhere never yields a wrong value: each value is either as written or missing,
