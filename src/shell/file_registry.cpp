@@ -449,8 +449,16 @@ RegStatus FileRegistry::OpenKey(RegKeyHandle parent, std::u16string_view path, R
 
 RegStatus FileRegistry::CloseKey(RegKeyHandle key) {
   if (handles_.erase(key) == 0) return kRegInvalidHandle;
-  Flush();
+  if (updates_ == 0) Flush();
   return kRegSuccess;
+}
+
+void FileRegistry::BeginUpdate() {
+  ++updates_;
+}
+
+void FileRegistry::EndUpdate() {
+  if (updates_ > 0 && --updates_ == 0) Flush();
 }
 
 RegStatus FileRegistry::QueryValue(RegKeyHandle key, std::u16string_view name, RegType& type,

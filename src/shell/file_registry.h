@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
 
 // The settings store on a system without a registry: all keys live in one line-based text
 // file, read once when the store is made and rewritten whole, atomically, when a key is closed
-// after a change (or on Flush). The format:
+// after a change, at the end of an update, or on Flush. The format:
 //
 //   ; comment
 //   [Software\VelmoraStd]                  a key, its path from the current user's root ([] is
@@ -45,6 +45,9 @@ class FileRegistry : public Registry {
                        std::span<std::byte> data, std::size_t& size) override;
   RegStatus SetValue(RegKeyHandle key, std::u16string_view name, RegType type,
                      std::span<const std::byte> data) override;
+  void BeginUpdate() override;
+  // Writes the update's changes in one replacement of the file.
+  void EndUpdate() override;
 
   // Writes pending changes; true when the file holds every change.
   bool Flush();
@@ -74,6 +77,7 @@ class FileRegistry : public Registry {
   std::map<RegKeyHandle, std::u16string> handles_;
   RegKeyHandle next_handle_ = 1;
   bool dirty_ = false;
+  int updates_ = 0;  // open updates; keys closed inside one write nothing yet
 };
 
 // $XDG_CONFIG_HOME/VelmoraStd/registry, or $HOME/.config/VelmoraStd/registry when

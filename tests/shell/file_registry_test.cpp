@@ -191,6 +191,22 @@ TEST_F(FileRegistryTest, WritesWhenAChangedKeyIsClosedNotPerValue) {
   EXPECT_THAT(names, ::testing::ElementsAre("registry"));
 }
 
+TEST_F(FileRegistryTest, AnUpdateWritesItsChangesOnceAtItsOutermostEnd) {
+  FileRegistry registry(file());
+  {
+    const RegistryUpdate outer(registry);
+    Set(registry, u"A", u"V", {RegType::kDword, Bytes({1, 0, 0, 0})});
+    {
+      const RegistryUpdate inner(registry);
+      Set(registry, u"B", u"V", {RegType::kDword, Bytes({2, 0, 0, 0})});
+    }
+    EXPECT_FALSE(std::filesystem::exists(file()));
+  }
+  FileRegistry reread(file());
+  EXPECT_EQ(Query(reread, u"A", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  EXPECT_EQ(Query(reread, u"B", u"V"), (Stored{RegType::kDword, Bytes({2, 0, 0, 0})}));
+}
+
 TEST_F(FileRegistryTest, DamagedLinesAreMissingAndGoodLinesStillCount) {
   std::filesystem::create_directories(file().parent_path());
   std::string content =
