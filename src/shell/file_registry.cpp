@@ -277,12 +277,64 @@ void AppendValueLine(std::string& out, std::u16string_view name, RegType type,
   out += '\n';
 }
 
-// Writes `content` beside `file` and renames it over, so the old file stays whole on any failure.
+// More links than this in a row make a loop.
+constexpr int kMaxLinkHops = 40;
+
+// The file that a save replaces: the store itself, or the end of its chain of symbolic links, so
+// that a link stays a link. None for a chain that never ends.
+std::optional<std::filesystem::path> ReplacedFile(const std::filesystem::path& file) {
+  std::filesystem::path path = file;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = path.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// What mkstemp makes of "<file>.XXXXXX".
+bool IsTemporaryOf(const std::filesystem::path& file, std::string_view name) {
+  const std::string stem = file.filename().string() + ".";
+  constexpr std::size_t kRandomPart = 6;
+  if (name.size() != stem.size() + kRandomPart || !name.starts_with(stem)) return false;
+  return std::all_of(
+      name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      });
+}
+
+// Temporaries that a save killed before its rename left beside `file`.
+void RemoveTemporariesOf(const std::filesystem::path& file) {
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(FolderOf(file), error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code type_error;
+    if (IsTemporaryOf(file, it->path().filename().string()) &&
+        it->symlink_status(type_error).type() == std::filesystem::file_type::regular) {
+      stale.push_back(it->path());
+    }
+  }
+  for (const auto& path : stale) std::filesystem::remove(path, error);
+}
+
+// Writes `content` beside the file a save replaces and renames it over, so the old file stays
+// whole on any failure.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content) {
   std::error_code error;
-  const std::filesystem::path folder = file.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp = (file.string() + ".XXXXXX");
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  const auto target = ReplacedFile(file);
+  if (!target) return false;
+  // A FIFO, a device or a folder in the store's place is left as it is.
+  const auto status = std::filesystem::symlink_status(*target, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+  std::string temp = (target->string() + ".XXXXXX");
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = true;
@@ -298,13 +350,13 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
   }
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), file.c_str()) == 0;
+  if (ok) ok = std::rename(temp.c_str(), target->c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
   // Makes the rename itself durable; a failure here leaves a complete file either way.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -316,6 +368,13 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
 
 FileRegistry::FileRegistry(std::filesystem::path file) : file_(std::move(file)) {
   keys_.emplace(std::u16string(), Key{});
+  if (!file_.empty()) {
+    // Beside the store, and beside a linked store's target, where saves write them.
+    RemoveTemporariesOf(file_);
+    if (const auto target = ReplacedFile(file_); target && *target != file_) {
+      RemoveTemporariesOf(*target);
+    }
+  }
   ReadFile();
 }
 

@@ -28,8 +28,11 @@ inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
 // Quoted texts escape \\ \" and \0 (a zero character); every other character outside printable
 // ASCII is \uXXXX. In key paths such characters, '%' and ']' are %XXXX. A line that cannot be
 // read is treated as missing; the lines around it still count. A store that is no regular file
-// or is larger than kMaxRegistryFileBytes reads as empty. Failures to write are silent and leave
-// the previous file in place.
+// or is larger than kMaxRegistryFileBytes reads as empty. A save replaces the file through a
+// temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays; a
+// FIFO, a device or a folder in its place is never replaced. Making the store removes the
+// temporaries that an interrupted save left. Failures to write are silent and leave the previous
+// file in place.
 class FileRegistry : public Registry {
  public:
   // An empty path keeps the store in memory only.

@@ -63,6 +63,14 @@ void Set(Registry& registry, std::u16string_view key_path, std::u16string_view n
   registry.CloseKey(key);
 }
 
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
 bool KeyExists(Registry& registry, std::u16string_view path) {
   RegKeyHandle key = 0;
   if (registry.OpenKey(kCurrentUserKey, path, key) != kRegSuccess) return false;
@@ -184,11 +192,7 @@ TEST_F(FileRegistryTest, WritesWhenAChangedKeyIsClosedNotPerValue) {
   EXPECT_FALSE(std::filesystem::exists(file()));
   // Only the store file remains: no temporary beside it.
   Set(registry, u"Software\\VelmoraStd", u"A", {RegType::kDword, Bytes({2, 0, 0, 0})});
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  EXPECT_THAT(names, ::testing::ElementsAre("registry"));
+  EXPECT_THAT(FolderNames(file().parent_path()), ::testing::ElementsAre("registry"));
 }
 
 TEST_F(FileRegistryTest, AnUpdateWritesItsChangesOnceAtItsOutermostEnd) {
@@ -345,11 +349,74 @@ TEST_F(FileRegistryTest, FailedWritesAreSilentAndLeaveNoTemporaryBehind) {
     Set(taken, u"K", u"V", {RegType::kDword, Bytes({4, 0, 0, 0})});
     EXPECT_FALSE(taken.Flush());
   }
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "taken")) {
-    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(FolderNames(folder_.path() / "taken"), ::testing::ElementsAre("registry"));
+}
+
+TEST_F(FileRegistryTest, ALinkedStoreIsReplacedBesideItsTargetAndStaysALink) {
+  const std::filesystem::path elsewhere = folder_.path() / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directories(file().parent_path());
+  WriteBytes(elsewhere / "settings", "[K]\n\"V\"=dword:00000001\n");
+  std::filesystem::create_symlink("../elsewhere/settings", file());
+  // A link to a store that does not exist yet names where it is to be made.
+  const std::filesystem::path unborn = folder_.path() / "unborn";
+  std::filesystem::create_symlink("elsewhere/new", unborn);
+  {
+    FileRegistry registry(file());
+    EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({2, 0, 0, 0})});
+    FileRegistry fresh(unborn);
+    Set(fresh, u"K", u"V", {RegType::kDword, Bytes({3, 0, 0, 0})});
   }
-  EXPECT_THAT(names, ::testing::ElementsAre("registry"));
+  EXPECT_EQ(std::filesystem::read_symlink(file()), "../elsewhere/settings");
+  EXPECT_EQ(std::filesystem::read_symlink(unborn), "elsewhere/new");
+  EXPECT_EQ(ReadBytes(elsewhere / "settings"),
+            "; Velmora Standard settings store\n[K]\n\"V\"=dword:00000002\n");
+  FileRegistry reread(unborn);
+  EXPECT_EQ(Query(reread, u"K", u"V"), (Stored{RegType::kDword, Bytes({3, 0, 0, 0})}));
+  EXPECT_THAT(FolderNames(elsewhere), ::testing::UnorderedElementsAre("settings", "new"));
+  EXPECT_THAT(FolderNames(file().parent_path()), ::testing::ElementsAre("registry"));
+}
+
+TEST_F(FileRegistryTest, WhatIsNoRegularFileIsNeverReplaced) {
+  const std::filesystem::path fifo = folder_.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("fifo", folder_.path() / "to-fifo");
+  std::filesystem::create_symlink("loop", folder_.path() / "loop");
+  ::alarm(30);  // a blocking read ends the test instead of hanging it
+  for (const char* name : {"fifo", "to-fifo", "loop"}) {
+    SCOPED_TRACE(name);
+    FileRegistry registry(folder_.path() / name);
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({1, 0, 0, 0})});
+    EXPECT_FALSE(registry.Flush());
+  }
+  ::alarm(0);
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+  EXPECT_EQ(std::filesystem::read_symlink(folder_.path() / "to-fifo"), "fifo");
+  EXPECT_EQ(std::filesystem::read_symlink(folder_.path() / "loop"), "loop");
+  EXPECT_THAT(FolderNames(folder_.path()),
+              ::testing::UnorderedElementsAre("fifo", "to-fifo", "loop"));
+}
+
+// A save killed before its rename leaves its temporary behind; the next start removes it.
+TEST_F(FileRegistryTest, MakingTheStoreRemovesOnlyItsOwnStaleTemporaries) {
+  const std::filesystem::path folder = file().parent_path();
+  std::filesystem::create_directories(folder / "registry.Dir123");
+  WriteBytes(file(), "[K]\n\"V\"=dword:00000001\n");
+  const std::vector<std::string> stale = {"registry.A1b2C3", "registry.zzzzzz"};
+  const std::vector<std::string> kept = {"registry.bak", "registry.A1b2C", "registry.A1b2C3x",
+                                         "registry.A1b_C3", "other.A1b2C3"};
+  for (const auto& name : stale) WriteBytes(folder / name, "[K]\n\"V\"=dword:0000");
+  for (const auto& name : kept) WriteBytes(folder / name, "x");
+  std::filesystem::create_symlink("registry", folder / "registry.Link12");
+  WriteBytes(folder_.path() / "registry.A1b2C3", "x");  // not the store's folder
+
+  FileRegistry registry(file());
+  EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"registry", "registry.Dir123", "registry.Link12"});
+  EXPECT_THAT(FolderNames(folder), ::testing::UnorderedElementsAreArray(expected));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "registry.A1b2C3"));
 }
 
 TEST(DefaultRegistryPathTest, FollowsXdgConfigHomeThenHome) {
