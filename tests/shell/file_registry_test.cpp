@@ -342,7 +342,7 @@ TEST_F(FileRegistryTest, FailedWritesAreSilentAndLeaveNoTemporaryBehind) {
   EXPECT_FALSE(blocked.Flush());
   EXPECT_EQ(Query(blocked, u"K", u"V"), (Stored{RegType::kDword, Bytes({3, 0, 0, 0})}));
 
-  // The store's name is taken by a folder: nothing is read and the rename cannot replace it.
+  // The store's name is taken by a folder: nothing is read and nothing replaces it.
   std::filesystem::create_directories(folder_.path() / "taken" / "registry");
   {
     FileRegistry taken(folder_.path() / "taken" / "registry");
