@@ -24,5 +24,10 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
 
+# make fuzz [FUZZ_SECONDS=60]: every fuzz target at once, that long each.
+.PHONY: fuzz
+fuzz: build
+	@BUILD=$(BUILD) scripts/fuzz.sh $(or $(FUZZ_SECONDS),60)
+
 clean:
 	@rm -rf $(BUILD)

@@ -117,7 +117,7 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
   if (fd.get() < 0) return nullptr;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-      static_cast<std::uintmax_t>(info.st_size) > std::numeric_limits<std::uint32_t>::max()) {
+      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
     return nullptr;
   }
   const auto expected = static_cast<std::size_t>(info.st_size);

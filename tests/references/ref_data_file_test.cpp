@@ -62,6 +62,18 @@ TEST(RefDataFileTest, FilesWithoutTextOpenAsMissing) {
   }
 }
 
+// No real table comes near the limit; a giant file would hold the screen for seconds.
+TEST(RefDataFileTest, FileOverTheSizeLimitOpensAsMissing) {
+  const TempFolder folder;
+  const auto path = folder.Write("giant.dat", "Name\tValue\r\n");
+  std::filesystem::resize_file(path, kMaxDataFileBytes);
+  RefDataFile file;
+  ASSERT_NE(file.Open(path), nullptr);
+  EXPECT_EQ(file.ByteSize(), kMaxDataFileBytes);
+  std::filesystem::resize_file(path, kMaxDataFileBytes + 1);
+  EXPECT_EQ(file.Open(path), nullptr);
+}
+
 TEST(RefDataFileTest, Utf16FileSkipsTheMarkAndStopsAtNul) {
   const TempFolder folder;
   const auto path = folder.Write("u.dat", Utf16Bytes(std::u16string(u"ab\0cd", 5)) + "x");
