@@ -15,8 +15,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# A normal quit ends the program with 1 (0 under the start-up probe); any other status, a crash
+# included, is a failure.
 run: build
-	@$(BUILD)/velmora
+	@$(BUILD)/velmora || { status=$$?; [ $$status -eq 1 ] || { echo "velmora ended with status $$status" >&2; exit $$status; }; }
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
