@@ -39,7 +39,8 @@ constexpr std::array<ControlTemplate, 6> kAboutControls = {{
     {AboutDlg::kVersionLabel, Label, 29, 12, 27, 8, u"Version"},
     {AboutDlg::kVersion, Label, 57, 12, 59, 8, u"3.50.29.1"},
     {AboutDlg::kNotice, Label, 2, 33, 114, 20,
-     u"\u00A9 2026 Velmora Software Works. All rights reserved."},
+     // No-break spaces keep the maker's name on one line wherever the notice wraps.
+     u"\u00A9 2026 Velmora\u00A0Software\u00A0Works. All rights reserved."},
     {AboutDlg::kAddress, Label, 2, 54, 114, 8, u"www.velmora.example"},
 }};
 

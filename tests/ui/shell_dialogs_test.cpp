@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
@@ -154,6 +155,36 @@ TEST(AboutDialog, ShowsNameVersionAndClosesOnDone) {
     page.menuBar()->press(0);
   }});
   EXPECT_EQ(about.exec(window.stack), kIdOk);
+}
+
+TEST(AboutDialog, NoticeNeverBreaksInsideTheMakersName) {
+  AppSettings settings;
+  StackWindow window;
+  ScreenContext context = testing::ContextFor(settings, window);
+  AboutDialog about(context);
+  auto* notice = about.controlAs<QLabel>(1114);
+  const QString text = notice->text();
+  const qsizetype nameStart = text.indexOf(u"Velmora");
+  const qsizetype nameEnd = text.indexOf(u"Works") + 5;
+  ASSERT_GE(nameStart, 0);
+  ASSERT_GT(nameEnd, nameStart);
+  // From narrower than the name to wider than the whole notice, the label's own width included.
+  std::vector<int> widths = {notice->width()};
+  for (int w = 40; w <= 400; w += 7) widths.push_back(w);
+  for (int width : widths) {
+    QTextLayout layout(text, notice->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);  // as a word-wrapping label breaks
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      const qsizetype end = line.textStart() + line.textLength();
+      EXPECT_FALSE(end > nameStart && end < nameEnd)
+          << "a line ends inside the name at width " << width;
+    }
+    layout.endLayout();
+  }
 }
 
 }  // namespace
