@@ -1,8 +1,18 @@
 #include "platform/message_box.h"
 
-#include <QMessageBox>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
+#include "platform/accessibility.h"
 #include "platform/qt_text.h"
+#include "platform/screen_scale.h"
 #include "resources/frame_numbers.h"
 #include "resources/string_table.h"
 
@@ -15,19 +25,80 @@ MessageHook& Hook() {
   return hook;
 }
 
-QMessageBox::Icon ToQt(MessageIcon icon) {
+QStyle::StandardPixmap IconPixmap(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Information:
-      return QMessageBox::Information;
+      return QStyle::SP_MessageBoxInformation;
     case MessageIcon::Warning:
-      return QMessageBox::Warning;
+      return QStyle::SP_MessageBoxWarning;
     case MessageIcon::Error:
-      return QMessageBox::Critical;
+      return QStyle::SP_MessageBoxCritical;
   }
-  return QMessageBox::NoIcon;
+  return QStyle::SP_MessageBoxInformation;
+}
+
+// The window of `owner` in global coordinates; empty when there is none on screen.
+QRect OwnerArea(const QWidget* owner) {
+  const QWidget* window = owner ? owner->window() : nullptr;
+  if (!window || !window->isVisible()) return {};
+  return {window->mapToGlobal(QPoint(0, 0)), window->size()};
 }
 
 }  // namespace
+
+MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon icon,
+                             MessageButtons buttons)
+    : QDialog(owner ? owner->window() : nullptr) {
+  InstallAccessibility();
+  setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
+  SetAccessibleRole(*this, QAccessible::AlertMessage);
+  auto* column = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  auto* picture = new QLabel(this);
+  const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  picture->setPixmap(style()->standardIcon(IconPixmap(icon), nullptr, this).pixmap(side));
+  picture->setAlignment(Qt::AlignTop);
+  row->addWidget(picture, 0, Qt::AlignTop);
+  text_ = new QLabel(text, this);
+  text_->setTextFormat(Qt::PlainText);
+  text_->setWordWrap(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  row->addWidget(text_, 1);
+  column->addLayout(row);
+  auto* box = new QDialogButtonBox(this);
+  box->addButton(QDialogButtonBox::Ok);
+  if (buttons == MessageButtons::OkCancel) box->addButton(QDialogButtonBox::Cancel);
+  box->button(QDialogButtonBox::Ok)->setDefault(true);
+  connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  column->addWidget(box);
+  fitToOwner(OwnerArea(owner));
+}
+
+// As wide as the text wants, at most the owner's width less a margin each side; as tall as the
+// wrapped text then needs; centred over the owner and kept on its screen.
+void MessageDialog::fitToOwner(const QRect& area) {
+  QLayout* column = layout();
+  column->activate();
+  const QFontMetrics metrics(text_->font());
+  const int chrome = column->sizeHint().width() - text_->sizeHint().width();
+  int width = chrome + metrics.horizontalAdvance(text_->text());
+  width = std::max(width, column->minimumSize().width());
+  if (!area.isEmpty()) width = std::min(width, std::max(area.width() - 2 * ScaleX(8), 1));
+  const int height =
+      column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+  setFixedSize(width, height);
+  if (area.isEmpty()) return;
+  QRect placed(QPoint(0, 0), size());
+  placed.moveCenter(area.center());
+  if (const QScreen* screen = QGuiApplication::screenAt(area.center())) {
+    const QRect room = screen->availableGeometry();
+    placed.moveLeft(std::max(std::min(placed.left(), room.right() + 1 - width), room.left()));
+    placed.moveTop(std::max(std::min(placed.top(), room.bottom() + 1 - height), room.top()));
+  }
+  // The client rectangle, so that the box's inside is centred whatever frame it gets.
+  setGeometry(placed);
+}
 
 void SetMessageHook(MessageHook hook) {
   Hook() = std::move(hook);
@@ -36,11 +107,8 @@ void SetMessageHook(MessageHook hook) {
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons) {
   if (Hook()) return Hook()(text, icon, buttons);
-  QMessageBox box(
-      ToQt(icon), ToQString(LoadResourceString(kStrTitle)), ToQString(text),
-      buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
-      parent);
-  return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
+  MessageDialog box(parent, ToQString(text), icon, buttons);
+  return box.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 
 }  // namespace velmora

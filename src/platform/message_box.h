@@ -1,16 +1,33 @@
 #pragma once
 
+#include <QDialog>
 #include <functional>
 #include <string_view>
 
-class QWidget;
+class QLabel;
 
 namespace velmora {
 
 enum class MessageIcon { Information, Warning, Error };
 enum class MessageButtons { Ok, OkCancel };
 
-// A modal message box titled "Velmora Standard". Returns IDOK (1) or IDCANCEL (2).
+// A message box titled "Velmora Standard" that stays inside the window of its owner: the text
+// wraps to fit that window and the box sits centred over it.
+class MessageDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  MessageDialog(QWidget* owner, const QString& text, MessageIcon icon, MessageButtons buttons);
+
+  QLabel* textLabel() const { return text_; }
+
+ private:
+  void fitToOwner(const QRect& area);
+
+  QLabel* text_;
+};
+
+// A modal message box over the window of `parent`. Returns IDOK (1) or IDCANCEL (2).
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons = MessageButtons::Ok);
 

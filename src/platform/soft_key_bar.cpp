@@ -6,6 +6,7 @@
 
 #include "platform/full_screen_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/window_menu.h"
 #include "resources/resource_area.h"
 
 namespace velmora {
@@ -32,7 +33,7 @@ SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScr
     key.button->setEnabled(keySpec.enabled);
     if (keySpec.OpensPopup() && menu &&
         keySpec.popupIndex < static_cast<int>(menu->popups.size())) {
-      key.popup = new QMenu(this);
+      key.popup = new WindowMenu(this);
       BuildMenu(*key.popup, menu->popups[keySpec.popupIndex], page_);
     }
     const int index = static_cast<int>(keys_.size());
@@ -82,7 +83,8 @@ void BuildMenu(QMenu& menu, const MenuItem& popup, FullScreenDialog& page) {
     if (item.IsSeparator()) {
       menu.addSeparator();
     } else if (item.IsPopup()) {
-      QMenu* sub = menu.addMenu(ToQString(item.text));
+      auto* sub = new WindowMenu(ToQString(item.text), &menu);
+      menu.addMenu(sub);
       BuildMenu(*sub, item, page);
     } else {
       QAction* action = menu.addAction(ToQString(item.text));

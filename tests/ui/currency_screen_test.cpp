@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <set>
@@ -331,11 +330,11 @@ TEST(CurrencyScreenOpening, TheRateMessageIsOwnedByTheRunningWindow) {
   bool shown = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
     if (!box) return;
     shown = true;
     owner = box->parentWidget();
-    box->done(QMessageBox::Ok);
+    box->accept();
   });
   poll.start(10);
   EXPECT_EQ(CurrencyScreen::Open(world.context), nullptr);
