@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
@@ -21,6 +22,8 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/dialog_templates.h"
+#include "resources/frame_numbers.h"
+#include "resources/string_table.h"
 #include "shell/screen_metrics.h"
 
 namespace velmora {
@@ -69,6 +72,7 @@ struct PaintAccess : FullScreenDialog {
 
 FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
     : QWidget(parent), templateId_(templateId), template_(FindDialogTemplate(templateId)) {
+  InstallAccessibility();
   dialogFont_ = template_ ? CreatePointFont(template_->fontFace, template_->fontTenths, false)
                           : QApplication::font();
   auto* layout = new QVBoxLayout(this);
@@ -103,6 +107,7 @@ FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
   client_->setFont(dialogFont_);
   client_->installEventFilter(this);
   layout->addWidget(client_, 1);
+  announcement_ = new Announcement(this);
 
   if (template_) {
     setCaption(ToQString(template_->caption));
@@ -116,7 +121,15 @@ FullScreenDialog::~FullScreenDialog() {
   if (stack_) stack_->pop(*this);
 }
 
+// Screen readers name each control after the labels that come just before it in the template
+// ("From:", "Decimal places: (exclude monetary values)"); a control with no label before it is
+// named after the caption. A check box keeps its own text as its name.
 void FullScreenDialog::createControls(const DialogTemplate& dialog) {
+  QStringList labelRun;
+  bool afterLabel = false;
+  const auto nameFromLabels = [&] {
+    return labelRun.isEmpty() ? ToQString(dialog.caption) : labelRun.join(u' ');
+  };
   for (const ControlTemplate& c : dialog.controls) {
     QWidget* widget = nullptr;
     switch (c.kind) {
@@ -131,6 +144,9 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(ToQString(c.text), client_);
         edit->setReadOnly(c.style & kStyleReadOnly);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+          if (edit->isReadOnly() && !text.isEmpty()) announce(edit->accessibleName() + u' ' + text);
+        });
         widget = edit;
         break;
       }
@@ -147,8 +163,22 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         auto* icon = new QLabel(client_);
         const QRect r = dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h));
         icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
+        icon->setAccessibleName(ToQString(LoadResourceString(kStrTitle)));
         widget = icon;
         break;
+      }
+    }
+    if (c.kind == ControlKind::Label && !c.text.empty()) {
+      if (!afterLabel) labelRun.clear();
+      labelRun.append(ToQString(c.text));
+      afterLabel = true;
+    } else if (c.kind == ControlKind::Label) {
+      // An empty label holds the place of a control made later, which takes this name.
+      widget->setAccessibleName(nameFromLabels());
+    } else {
+      afterLabel = false;
+      if (c.kind == ControlKind::Edit || c.text.empty()) {
+        if (widget->accessibleName().isEmpty()) widget->setAccessibleName(nameFromLabels());
       }
     }
     widget->setGeometry(dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h)));
@@ -193,9 +223,14 @@ bool FullScreenDialog::createMenuBar(int resourceId) {
 
 void FullScreenDialog::setCaption(const QString& caption) {
   captionLabel_->setText(caption);
+  setAccessibleName(caption);
 }
 QString FullScreenDialog::caption() const {
   return captionLabel_->text();
+}
+
+void FullScreenDialog::announce(const QString& text) {
+  announcement_->announce(text);
 }
 
 void FullScreenDialog::postMessage(int id) {

@@ -14,6 +14,7 @@ class QEventLoop;
 namespace velmora {
 
 struct DialogTemplate;
+class Announcement;
 class SoftKeyBar;
 class PageStack;
 
@@ -80,6 +81,10 @@ class FullScreenDialog : public QWidget {
   QString caption() const;
   QToolButton* okButton() const { return okButton_; }
 
+  // Has screen readers speak `text` wherever the focus is. A read-only edit box of the template
+  // (a result field) announces every new text of its own, after its name.
+  void announce(const QString& text);
+
   void postMessage(int id);
   // Queues command `id`; it runs only if the page is then still running and on top.
   void postCommand(int id);
@@ -119,6 +124,7 @@ class FullScreenDialog : public QWidget {
   QToolButton* okButton_ = nullptr;
   QWidget* client_ = nullptr;
   SoftKeyBar* menuBar_ = nullptr;
+  Announcement* announcement_ = nullptr;
   QMap<int, QWidget*> controls_;
   QList<QWidget*> labels_;  // the template's unnumbered labels
   QEventLoop* loop_ = nullptr;

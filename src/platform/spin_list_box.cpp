@@ -19,8 +19,8 @@ SpinListBox::SpinListBox(QWidget* parent) : QFrame(parent) {
 }
 
 void SpinListBox::ResetContent() {
+  setCurrent(-1);
   items_.clear();
-  current_ = -1;
   update();
 }
 
@@ -30,8 +30,16 @@ void SpinListBox::AddString(std::u16string_view text) {
 }
 
 void SpinListBox::SetCurSel(int index) {
-  current_ = index >= 0 && index < count() ? index : -1;
+  setCurrent(index >= 0 && index < count() ? index : -1);
+}
+
+bool SpinListBox::setCurrent(int index) {
+  if (index == current_) return false;
+  const QString before = currentText();
+  current_ = index;
   update();
+  NotifyValueChanged(*this, before);
+  return true;
 }
 
 QString SpinListBox::text(int index) const {
@@ -46,10 +54,12 @@ void SpinListBox::step(int delta) {
   } else {
     next = std::clamp(next, 0, count() - 1);
   }
-  if (next == current_) return;
-  current_ = next;
-  update();
-  emit selectionChanged(current_);
+  if (setCurrent(next)) emit selectionChanged(current_);
+}
+
+void SpinListBox::choose(int index) {
+  if (items_.isEmpty()) return;
+  if (setCurrent(std::clamp(index, 0, count() - 1))) emit selectionChanged(current_);
 }
 
 void SpinListBox::attachSpinner() {
@@ -101,14 +111,26 @@ void SpinListBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
       step(1);
       return;
+    case Qt::Key_Home:
+      choose(0);
+      return;
+    case Qt::Key_End:
+      choose(count() - 1);
+      return;
     default:
       QFrame::keyPressEvent(event);
   }
 }
 
+// One step per notch of a wheel (120 units); a touchpad's small movements add up to notches.
 void SpinListBox::wheelEvent(QWheelEvent* event) {
-  const int delta = event->angleDelta().y();
-  if (delta != 0) step(delta > 0 ? -1 : 1);
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  wheelRest_ += event->angleDelta().y();
+  while (wheelRest_ >= kNotch || wheelRest_ <= -kNotch) {
+    const int up = wheelRest_ > 0 ? 1 : -1;
+    wheelRest_ -= up * kNotch;
+    step(-up);
+  }
   event->accept();
 }
 

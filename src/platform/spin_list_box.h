@@ -4,15 +4,17 @@
 #include <QStringList>
 
 #include "engine/list_box_sink.h"
+#include "platform/accessibility.h"
 
 class QToolButton;
 
 namespace velmora {
 
 // A one-line list box: shows its selected string only and steps through its strings with the
-// arrow keys. With a spinner attached (AttachSpinner) it gets small step buttons at its right
-// and stepping wraps around at both ends.
-class SpinListBox : public QFrame, public ListBoxSink {
+// arrow keys and the mouse wheel; Home and End go to the first and the last string. With a
+// spinner attached (AttachSpinner) it gets small step buttons at its right and stepping wraps
+// around at both ends. Screen readers read it as a spin box whose value is the string shown.
+class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
   Q_OBJECT
 
  public:
@@ -29,10 +31,15 @@ class SpinListBox : public QFrame, public ListBoxSink {
 
   // One step; wraps when a spinner is attached. Emits selectionChanged on a change.
   void step(int delta);
+  // The user's choice of string `index` (clamped to the list). Emits selectionChanged on a change.
+  void choose(int index);
   void attachSpinner();
   bool hasSpinner() const { return spinner_ != nullptr; }
   QWidget* spinner() const { return spinner_; }
   QSize sizeHint() const override;
+
+  QString accessibleValue() const override { return currentText(); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
 
  signals:
   // The user changed the selection (not SetCurSel).
@@ -46,9 +53,12 @@ class SpinListBox : public QFrame, public ListBoxSink {
 
  private:
   void placeSpinner();
+  // Selects `index` (-1 for none) and tells screen readers; true when the selection changed.
+  bool setCurrent(int index);
 
   QStringList items_;
   int current_ = -1;
+  int wheelRest_ = 0;  // wheel movement short of a whole step
   QWidget* spinner_ = nullptr;
 };
 

@@ -133,6 +133,31 @@ TEST(CurrencyPicker, EvenRowsAreGreenOddRowsKeepTheListBackground) {
   });
 }
 
+TEST(CurrencyPicker, PageKeysPageThroughTheLongListAndHomeEndReachItsEnds) {
+  const Folders folders{QStringLiteral(VELMORA_BUILD_DIR).toStdU16String(), {}};
+  Pick(folders, "", [](CurrencyPicker& p) {
+    auto* list = p.controlAs<EdgeListView>(CurrencyListDlg::kList);
+    ASSERT_GT(list->rowCount(), 100);
+    SelectListItem(*list, 0);
+    const int perPage =
+        list->viewport()->height() / list->visualItemRect(list->topLevelItem(0)).height();
+    TapKey(list, Qt::Key_PageDown);
+    const int paged = list->selectedRow();
+    EXPECT_GE(paged, perPage - 2);
+    TapKey(list, Qt::Key_PageDown);
+    const int twice = list->selectedRow();
+    EXPECT_GE(twice, paged + perPage - 2);
+    TapKey(list, Qt::Key_PageUp);
+    EXPECT_LE(list->selectedRow(), twice - perPage + 2);
+    TapKey(list, Qt::Key_End);
+    EXPECT_EQ(list->selectedRow(), list->rowCount() - 1);
+    TapKey(list, Qt::Key_Home);
+    EXPECT_EQ(list->selectedRow(), 0);
+    EXPECT_TRUE(p.isRunning()) << "a page key ended the picker";
+    p.done(kIdCancel);
+  });
+}
+
 TEST(AboutRates, ShowsTheLongDateWithItsWeekday) {
   const RateDate date{2008, 3, static_cast<std::uint16_t>(DayOfWeek(2008, 3, 15)), 15};
   EXPECT_EQ(date.dayOfWeek, 6);

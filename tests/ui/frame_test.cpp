@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <vector>
 
 #include "platform/edge_list_view.h"
@@ -293,6 +295,30 @@ TEST(SpinList, StepsWithArrowsAndWrapsOnlyWithASpinner) {
   list->SetCurSel(7);
   EXPECT_EQ(list->currentIndex(), -1);
   EXPECT_EQ(changes, 3) << "SetCurSel is not a user change";
+}
+
+TEST(SpinList, HomeEndAndWheelNotchesChooseAsTheUserDoes) {
+  ProbePage page;
+  auto* list = page.controlAs<SpinListBox>(ConverterDlg::kFromList);
+  FillListBox(*list, std::vector<std::u16string_view>{u"a", u"b", u"c", u"d"}, 1);
+  AttachSpinner(page, ConverterDlg::kFromList);
+  std::vector<int> changes;
+  QObject::connect(list, &SpinListBox::selectionChanged,
+                   [&](int index) { changes.push_back(index); });
+  const auto wheel = [list](int delta) {
+    const QPointF at = list->rect().center();
+    QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &event);
+  };
+  TapKey(list, Qt::Key_End);
+  TapKey(list, Qt::Key_End);
+  TapKey(list, Qt::Key_Home);
+  wheel(-120);  // a notch down: the next string
+  wheel(-60);   // half notches, as a touchpad sends them, step once per whole notch
+  wheel(-60);
+  wheel(240);  // two notches up
+  EXPECT_EQ(changes, (std::vector<int>{3, 0, 1, 2, 1, 0}));
 }
 
 TEST(ListHelpers, FillFromStringsAndItemData) {
