@@ -8,13 +8,18 @@
 #include <QTimer>
 #include <set>
 
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
 #include "currency/ui/currency_box.h"
+#include "currency/ui/currency_rows.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
 #include "currency/ui/factor_text.h"
 #include "currency_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
+#include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
 #include "resources/currency_resources.h"
 #include "resources/shell_resources.h"
@@ -298,6 +303,104 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
   });
   screen->exec(world.window.stack);
   EXPECT_EQ(preselected, (std::vector<QString>{"USD", "HKD"}));
+}
+
+TEST_F(CurrencyScreenTest, AClickOnTheBoxPicksACurrencyButAReleaseOutsideDoesNot) {
+  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
+  ASSERT_TRUE(screen);
+  int pickers = 0;
+  world.window.Script({
+      [this](FullScreenDialog& page) {
+        auto& s = static_cast<CurrencyScreen&>(page);
+        CurrencyBox* box = s.currencyBox();
+        const QPoint inside = box->rect().center();
+        testing::Click(box, inside, inside + QPoint(0, box->height()));
+        Pump();
+        EXPECT_EQ(world.window.stack.depth(), 1) << "a click taken back opened the picker";
+        testing::Click(box, inside, inside);
+        Pump();
+        EXPECT_EQ(s.source(), "GBP");
+        EXPECT_EQ(s.factor(0), (1.0 / 0.7) * 2) << "the page was not told of the new code";
+        s.done(kIdCancel);
+      },
+      [&pickers](FullScreenDialog& picker) {
+        ++pickers;
+        auto* list = picker.controlAs<EdgeListView>(CurrencyListDlg::kList);
+        const auto found = list->findItems("GBP", Qt::MatchExactly, 0);
+        ASSERT_FALSE(found.isEmpty());
+        SelectListItem(*list, list->indexOfTopLevelItem(found.front()));
+        picker.sendCommand(kCmdDone);
+      },
+  });
+  screen->exec(world.window.stack);
+  EXPECT_EQ(pickers, 1);
+}
+
+// The rows drawn with and without a huge amount: the code and factor area stays the same.
+TEST(CurrencyRowAmount, AHugeAmountNeverCoversTheCodeAndFactor) {
+  const QFont font = CreatePointFont(u"Nina", 90, false);
+  QFont bold = font;
+  bold.setBold(true);
+  const QString huge = QString::number(1e40, 'f', 2);
+  const auto draw = [&](const QString& amount, int width) {
+    CurrencyRowDelegate delegate(
+        [&amount](int) {
+          return CurrencyRowText{"CAD", "1.428571", amount};
+        },
+        bold, nullptr);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 40);
+    option.font = font;
+    option.palette = QApplication::palette();
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, QModelIndex());
+    return image;
+  };
+  const int codeArea = QFontMetrics(font).horizontalAdvance("1.428571") + ScaleX(1);
+  for (int width : {360, 640}) {
+    const QImage empty = draw("", width).copy(0, 0, codeArea, 40);
+    EXPECT_EQ(draw(huge, width).copy(0, 0, codeArea, 40), empty) << "row width " << width;
+  }
+}
+
+TEST(CurrencyRowAmount, ATooWideAmountShrinksThenElidesWithinItsRoom) {
+  QFont bold = CreatePointFont(u"Nina", 90, true);
+  const int room = 150;
+  const QFontMetrics metrics(bold);
+  QString justTooWide = "1";
+  while (metrics.horizontalAdvance(justTooWide) <= room * 1.2) justTooWide += "0";
+  const QString huge = QString::number(1e300, 'f', 2);
+  struct Case {
+    QString amount;
+    bool smaller;
+    bool whole;
+  };
+  for (const Case& c :
+       {Case{"125.00", false, true}, Case{justTooWide, true, true}, Case{huge, true, false}}) {
+    const FittedAmount fitted = FitAmount(bold, c.amount, room);
+    EXPECT_LE(QFontMetrics(fitted.font).horizontalAdvance(fitted.text), room)
+        << c.amount.toStdString();
+    EXPECT_EQ(fitted.font.pixelSize() < bold.pixelSize(), c.smaller) << c.amount.toStdString();
+    EXPECT_EQ(fitted.text == c.amount, c.whole) << c.amount.toStdString();
+    EXPECT_GE(fitted.font.pixelSize(), bold.pixelSize() * kSmallestAmountScale - 1);
+  }
+}
+
+TEST_F(CurrencyScreenTest, AHugeAmountStaysWholeInTheCopyAndTheRowText) {
+  Run([](CurrencyScreen& s) {
+    s.amountBox()->setText("1e40");
+    s.sendCommand(kIdOk);
+    const QString amount = s.rowText(0).amount;
+    EXPECT_GT(amount.size(), 40);
+    s.sendCommand(CurrencyCmd::kCopyFirst);
+    EXPECT_EQ(QApplication::clipboard()->text(), amount);
+    EXPECT_TRUE(s.targetList()
+                    ->topLevelItem(0)
+                    ->data(0, Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(amount));
+  });
 }
 
 TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOpens) {

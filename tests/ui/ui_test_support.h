@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,15 @@ inline void SendKeyRelease(QWidget* target, int key, const QString& text = {}) {
 inline void TapKey(QWidget* target, int key, const QString& text = {}) {
   SendKeyPress(target, key, text);
   SendKeyRelease(target, key, text);
+}
+// A left click on `target`: pressed at `press`, released at `release` (its own coordinates).
+inline void Click(QWidget* target, QPoint press, QPoint release) {
+  QMouseEvent down(QEvent::MouseButtonPress, press, target->mapToGlobal(press), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, release, target->mapToGlobal(release), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &up);
 }
 inline QWidget* Focus(FullScreenDialog& page) {
   QWidget* focus = QApplication::focusWidget();

@@ -1,6 +1,7 @@
 #include "currency/ui/currency_box.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,8 +23,10 @@ CurrencyBox::CurrencyBox(CurrencyListMode mode, const Folders& folders, QWidget*
 }
 
 void CurrencyBox::setText(const QString& text) {
+  const QString before = text_;
   text_ = text;
   update();
+  NotifyValueChanged(*this, before);
 }
 
 void CurrencyBox::choose() {
@@ -42,6 +45,15 @@ void CurrencyBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// A click opens the picker as Enter does; releasing outside the box takes the click back.
+void CurrencyBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    choose();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 void CurrencyBox::resizeEvent(QResizeEvent* event) {

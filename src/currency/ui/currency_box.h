@@ -3,15 +3,17 @@
 #include <QWidget>
 
 #include "currency/ui/currency_list_mode.h"
+#include "platform/accessibility.h"
 
 namespace velmora {
 
 struct Folders;
 
-// Control 1020: shows the source currency's code with an arrow at its right. Enter on it opens
-// the currency picker (see choose); the picked code becomes the text and the page is told with
-// message 1302. The box takes Enter itself, so the page gets no OK command for it.
-class CurrencyBox : public QWidget {
+// Control 1020: shows the source currency's code with an arrow at its right. Enter on it, or a
+// click, opens the currency picker (see choose); the picked code becomes the text and the page
+// is told with message 1302. The box takes Enter itself, so the page gets no OK command for it.
+// Screen readers read it as a combo box whose value is the code.
+class CurrencyBox : public QWidget, public AccessibleValue {
   Q_OBJECT
 
  public:
@@ -26,8 +28,12 @@ class CurrencyBox : public QWidget {
   // Opens the picker with the current code, takes its answer and posts 1302 to the page.
   void choose();
 
+  QString accessibleValue() const override { return text_; }
+  QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -81,6 +81,8 @@ void MoneyScreen::setUpControls() {
   auto* box = new CurrencyBox(mode_, context_.folders, client());
   box->setGeometry(templateRect(CurrencyDlg::kBoxPlace));
   box->setFont(dialogFont());
+  // The box takes the place, and so the name, of the placeholder.
+  box->setAccessibleName(control(CurrencyDlg::kBoxPlace)->accessibleName());
   box->show();
   setControl(CurrencyDlg::kCurrencyBox, box);
   // The box sits left of the amount box, so it comes first in the tab order.
@@ -104,6 +106,7 @@ void MoneyScreen::setUpList() {
   list->setColumnCount(1);
   list->setUniformRowHeights(true);
   for (int i = 0; i < kSlotCount; ++i) InsertListItem(*list, u"");
+  redrawList();
   clientResized();
   SelectListItem(*list, 0);
   amountBox()->setFocus();
@@ -113,8 +116,16 @@ void MoneyScreen::recompute() {
   for (Slot& slot : slots_) slot.factor = computeFactor(source(), slot.code);
 }
 
+// Screen readers read each row as its code, factor and amount.
 void MoneyScreen::redrawList() {
-  targetList()->viewport()->update();
+  EdgeListView* list = targetList();
+  for (int i = 0; i < kSlotCount; ++i) {
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    if (!item) continue;
+    const CurrencyRowText row = rowText(i);
+    item->setData(0, Qt::AccessibleTextRole, row.code + u' ' + row.factor + u' ' + row.amount);
+  }
+  list->viewport()->update();
 }
 
 void MoneyScreen::chooseTarget() {
