@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+
+# The Debian package velmora_VERSION_ARCH.deb in $(BUILD)/.
+package: build
+	@cmake --build $(BUILD) --target package
 
 # make fuzz [FUZZ_SECONDS=60]: every fuzz target at once, that long each.
 .PHONY: fuzz

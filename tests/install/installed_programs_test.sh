@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build under a fresh prefix, then checks that the installed programs run and that
-# every data file is found there, also once the whole prefix has moved elsewhere.
-# Usage: installed_programs_test.sh CMAKE BUILD_DIR SOURCE_DIR DATA_PATH_PROBE
+# Installs the build under a fresh prefix (or unpacks its Debian package into a fresh root), then
+# checks that every file lies in its usual place, that the desktop entry, the AppStream file and
+# the manual page are valid, that the installed programs run and that every data file is found
+# there, also once the whole prefix has moved elsewhere.
+# Usage: installed_programs_test.sh CMAKE BUILD_DIR SOURCE_DIR DATA_PATH_PROBE [PACKAGE.deb]
 set -euo pipefail
-cmake=$1 build=$2 source=$3 probe=$4
+cmake=$1 build=$2 source=$3 probe=$4 package=${5:-}
 
 fail() {
   echo "installed_programs_test: $*" >&2
@@ -13,11 +15,44 @@ fail() {
 # /proc/self/exe names the real path, so the prefix is compared as one too.
 root=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/velmora-install-XXXXXX")")
 trap 'rm -rf "$root"' EXIT
-"$cmake" --install "$build" --prefix "$root/prefix" >/dev/null
+# The programs' settings and single-instance socket stay in here, wherever this runs.
+mkdir -m 700 "$root/runtime"
+export XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
 
 names=()
 for file in "$source"/data/*.dat; do names+=("$(basename "$file")"); done
 [ ${#names[@]} -gt 0 ] || fail "no data files in $source/data"
+
+id=example.velmora.Standard
+installed=(bin/velmora bin/velmora-cli "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
+  share/man/man1/velmora-cli.1.gz)
+for name in "${names[@]}"; do installed+=("share/velmora/$name"); done
+
+if [ -n "$package" ]; then
+  listing=$(dpkg-deb --contents "$package") || fail "$package is no Debian package"
+  for path in "${installed[@]}"; do
+    grep -q " \./usr/$path\$" <<<"$listing" || fail "the package lacks /usr/$path"
+  done
+  depends=$(dpkg-deb --field "$package" Depends)
+  for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
+    [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed"
+  done
+  dpkg-deb -x "$package" "$root/unpacked"
+  mv "$root/unpacked/usr" "$root/prefix"
+else
+  "$cmake" --install "$build" --prefix "$root/prefix" >/dev/null
+fi
+
+check_files() {
+  local prefix=$1 path warnings
+  for path in "${installed[@]}"; do [ -f "$prefix/$path" ] || fail "$path is not installed"; done
+  desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "invalid desktop entry"
+  appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "invalid AppStream file"
+  warnings=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
+}
 
 # Every data file lies in PREFIX/share/velmora and a program in PREFIX/bin finds it there.
 check_data() {
@@ -33,8 +68,6 @@ check_data() {
 
 check_programs() {
   local prefix=$1 out
-  [ -f "$prefix/share/applications/velmora.desktop" ] || fail "no desktop file"
-  [ -f "$prefix/share/icons/hicolor/scalable/apps/velmora.svg" ] || fail "no icon"
   out=$("$prefix/bin/velmora-cli" convert Speed km/h mph 100) || fail "velmora-cli failed"
   [ "$out" = "62.1371" ] || fail "velmora-cli printed '$out'"
   # The window paints once and quits; the limit only keeps a hung start from blocking the run.
@@ -43,6 +76,7 @@ check_programs() {
   [[ "$out" == first-paint\ * ]] || fail "velmora printed '$out'"
 }
 
+check_files "$root/prefix"
 check_data "$root/prefix"
 check_programs "$root/prefix"
 mv "$root/prefix" "$root/moved"

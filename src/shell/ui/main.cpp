@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   const QString title = ToQString(LoadResourceString(kStrTitle));
   app.setApplicationDisplayName(title);
+  // Desktops match the window to its menu entry and icon by this name.
+  app.setDesktopFileName(QStringLiteral("example.velmora.Standard"));
   app.setWindowIcon(ProgramIcon());
 
   SingleInstance instance(title);
