@@ -25,12 +25,11 @@ constexpr std::array<ControlTemplate, 1> kCurrencyListControls = {{
     {CurrencyListDlg::kList, ListView, 0, 0, 118, 103, u""},
 }};
 
-constexpr std::array<ControlTemplate, 5> kAboutRatesControls = {{
+constexpr std::array<ControlTemplate, 4> kAboutRatesControls = {{
     {kNoControl, Label, 2, 3, 114, 8, u"Last updated:"},
-    {AboutRatesDlg::kDate, Label, 2, 13, 114, 8, u"<>"},
-    {kNoControl, Label, 2, 25, 114, 8, u"Source:"},
-    {AboutRatesDlg::kSource, Label, 2, 35, 114, 26, u"<>"},
-    {kNoControl, Label, 2, 63, 114, 40,
+    {AboutRatesDlg::kDate, Label, 2, 12, 114, 8, u"<>"},
+    {AboutRatesDlg::kSource, Label, 2, 21, 114, 24, u"<>"},
+    {kNoControl, Label, 2, 48, 114, 55,
      u"Exchange rates are nominal quotations \u2014 neither buying nor selling rates \u2014 and "
      u"are intended for reference purpose. Rates available from financial institutions will "
      u"differ."},
