@@ -130,8 +130,9 @@ int Convert(std::span<const std::string_view> args, ByteSource& in, std::ostream
     } else if (word == "--decimals") {
       if (i + 1 == args.size()) return Fail(err, "missing D after '--decimals'");
       const auto d = WholeNumber(args[++i]);
-      if (!d || *d < 0 || *d > 4)
+      if (!d || *d < 0 || *d > 4) {
         return Fail(err, "decimals " + Quoted(args[i]) + " is not 0 to 4");
+      }
       style.decimals = *d;
     } else if (word.starts_with("--")) {
       return Fail(err, "unknown option " + Quoted(word));
