@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "cli/escaped_word.h"
+#include "cli/value_input.h"
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
@@ -19,7 +23,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: velmora-cli categories\n"
     "       velmora-cli units CATEGORY\n"
-    "       velmora-cli convert CATEGORY FROM TO VALUE [--decimals D] [--group] [--raw]\n";
+    "       velmora-cli convert CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
+    "       (without VALUE, or for \"-\", one value per line of standard input)\n";
 
 std::optional<int> WholeNumber(std::string_view word) {
   int n = 0;
@@ -66,6 +71,10 @@ std::optional<int> FindUnit(int category, std::string_view word) {
   return std::nullopt;
 }
 
+std::string Quoted(std::string_view word) {
+  return "'" + EscapedWord(word) + "'";
+}
+
 int Fail(std::ostream& err, const std::string& message) {
   err << "velmora-cli: " << message << '\n';
   return kCliUsageError;
@@ -80,9 +89,9 @@ int ListCategories(std::ostream& out) {
 
 int ListUnits(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Fail(err, "missing CATEGORY");
-  if (args.size() > 1) return Fail(err, "unexpected argument '" + std::string(args[1]) + "'");
+  if (args.size() > 1) return Fail(err, "unexpected argument " + Quoted(args[1]));
   const auto category = FindCategory(args[0]);
-  if (!category) return Fail(err, "unknown category '" + std::string(args[0]) + "'");
+  if (!category) return Fail(err, "unknown category " + Quoted(args[0]));
   const auto units = CategoryTableOf(*category).units;
   for (std::size_t i = 0; i < units.size(); ++i) {
     out << i << '\t' << ToUtf8(units[i].name) << '\n';
@@ -90,61 +99,81 @@ int ListUnits(std::span<const std::string_view> args, std::ostream& out, std::os
   return 0;
 }
 
-int Convert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-            const LocaleSource& locale) {
-  static constexpr const char* kNames[] = {"CATEGORY", "FROM", "TO", "VALUE"};
-  std::string_view positional[4];
-  std::size_t count = 0;
+struct ResultStyle {
   int decimals = 2;
   bool group = false;
   bool raw = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view word = args[i];
-    if (word == "--group") {
-      group = true;
-    } else if (word == "--raw") {
-      raw = true;
-    } else if (word == "--decimals") {
-      if (i + 1 == args.size()) return Fail(err, "missing D after '--decimals'");
-      const auto d = WholeNumber(args[++i]);
-      if (!d || *d < 0 || *d > 4) {
-        return Fail(err, "decimals '" + std::string(args[i]) + "' is not 0 to 4");
-      }
-      decimals = *d;
-    } else if (word.starts_with("--")) {
-      return Fail(err, "unknown option '" + std::string(word) + "'");
-    } else if (count == 4) {
-      return Fail(err, "unexpected argument '" + std::string(word) + "'");
-    } else {
-      positional[count++] = word;
-    }
-  }
-  if (count < 4) return Fail(err, std::string("missing ") + kNames[count]);
+};
 
-  const auto category = FindCategory(positional[0]);
-  if (!category) return Fail(err, "unknown category '" + std::string(positional[0]) + "'");
-  const auto from = FindUnit(*category, positional[1]);
-  if (!from) return Fail(err, "unknown unit '" + std::string(positional[1]) + "'");
-  const auto to = FindUnit(*category, positional[2]);
-  if (!to) return Fail(err, "unknown unit '" + std::string(positional[2]) + "'");
-
-  AppSettings unstored;  // no store: a conversion here changes no saved selection
-  const double value = ParseNumberText(FromUtf8(positional[3]));
-  const double result = CreateUnitCategory(*category, unstored)->Convert(value, *from, *to);
-  if (raw) {
+void WriteResult(std::ostream& out, double result, const ResultStyle& style,
+                 const LocaleSource& locale) {
+  if (style.raw) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", result);
     out << text << '\n';
   } else {
-    out << ToUtf8(FormatResultText(result, decimals, group, locale)) << '\n';
+    out << ToUtf8(FormatResultText(result, style.decimals, style.group, locale)) << '\n';
+  }
+}
+
+int Convert(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+            std::ostream& err, const LocaleSource& locale) {
+  static constexpr const char* kNames[] = {"CATEGORY", "FROM", "TO"};
+  std::vector<std::string_view> positional;
+  ResultStyle style;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    if (word == "--group") {
+      style.group = true;
+    } else if (word == "--raw") {
+      style.raw = true;
+    } else if (word == "--decimals") {
+      if (i + 1 == args.size()) return Fail(err, "missing D after '--decimals'");
+      const auto d = WholeNumber(args[++i]);
+      if (!d || *d < 0 || *d > 4) {
+        return Fail(err, "decimals " + Quoted(args[i]) + " is not 0 to 4");
+      }
+      style.decimals = *d;
+    } else if (word.starts_with("--")) {
+      return Fail(err, "unknown option " + Quoted(word));
+    } else {
+      positional.push_back(word);
+    }
+  }
+  if (positional.size() < 3) return Fail(err, std::string("missing ") + kNames[positional.size()]);
+
+  const auto category = FindCategory(positional[0]);
+  if (!category) return Fail(err, "unknown category " + Quoted(positional[0]));
+  const auto from = FindUnit(*category, positional[1]);
+  if (!from) return Fail(err, "unknown unit " + Quoted(positional[1]));
+  const auto to = FindUnit(*category, positional[2]);
+  if (!to) return Fail(err, "unknown unit " + Quoted(positional[2]));
+
+  AppSettings unstored;  // no store: a conversion here changes no saved selection
+  const auto unit = CreateUnitCategory(*category, unstored);
+  const auto convert = [&](double value) {
+    WriteResult(out, unit->Convert(value, *from, *to), style, locale);
+  };
+  const auto stream = [&] {
+    const int error = StreamValues(in, out, convert);
+    if (error == 0) return 0;
+    err << "velmora-cli: cannot read standard input: " << std::strerror(error) << '\n';
+    return kCliIoError;
+  };
+  const auto values = std::span(positional).subspan(3);
+  if (values.empty()) return stream();
+  for (const std::string_view value : values) {
+    if (value != "-") {
+      convert(BoxValue(value));
+    } else if (const int status = stream(); status != 0) {
+      return status;
+    }
   }
   return 0;
 }
 
-}  // namespace
-
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-           const LocaleSource& locale) {
+int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+               std::ostream& err, const LocaleSource& locale) {
   if (args.empty()) {
     err << kUsage;
     return kCliUsageError;
@@ -152,12 +181,23 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
   const std::string_view command = args[0];
   const auto rest = args.subspan(1);
   if (command == "categories" && rest.empty()) return ListCategories(out);
-  if (command == "categories")
-    return Fail(err, "unexpected argument '" + std::string(rest[0]) + "'");
+  if (command == "categories") return Fail(err, "unexpected argument " + Quoted(rest[0]));
   if (command == "units") return ListUnits(rest, out, err);
-  if (command == "convert") return Convert(rest, out, err, locale);
-  err << "velmora-cli: unknown command '" << command << "'\n" << kUsage;
+  if (command == "convert") return Convert(rest, in, out, err, locale);
+  err << "velmora-cli: unknown command " << Quoted(command) << '\n' << kUsage;
   return kCliUsageError;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+           std::ostream& err, const LocaleSource& locale) {
+  const int status = RunCommand(args, in, out, err, locale);
+  if (!out.flush()) {
+    err << "velmora-cli: cannot write standard output\n";
+    return kCliIoError;
+  }
+  return status;
 }
 
 }  // namespace velmora
