@@ -1,16 +1,8 @@
 #pragma once
 
-#include <iosfwd>
-#include <span>
-#include <string_view>
+#include "cli/cli_command.h"
 
 namespace velmora {
-
-class ByteSource;
-class LocaleSource;
-
-inline constexpr int kCliIoError = 1;
-inline constexpr int kCliUsageError = 2;
 
 // Runs one velmora-cli command (the arguments after the program name). Values to stream are
 // read from `in`, results go to `out`, messages naming the bad word to `err`; returns the
