@@ -13,6 +13,7 @@
 #include <string>
 
 #include "c_number.h"
+#include "engine/char_class.h"
 #include "engine/locale_source.h"
 #include "engine/number_text.h"
 #include "fuzz_support.h"
@@ -59,8 +60,12 @@ void CheckParse(std::u16string_view text) {
   Require(expected ? value == *expected : (value == 0 || std::fabs(value) < DBL_MIN),
           "a number text reads as strtod reads it");
 
+  // Whole numbers skip the white space of the whole character set, as wtol does.
+  std::size_t lead = 0;
+  while (lead < text.size() && IsWhiteSpace(text[lead])) ++lead;
+  const std::string integerText = fuzz::NarrowForC(text.substr(lead));
   errno = 0;
-  const long integer = std::strtol(narrow.c_str(), nullptr, 10);
+  const long integer = std::strtol(integerText.c_str(), nullptr, 10);
   Require(
       ParseIntegerText(text) == std::clamp<long>(integer, std::numeric_limits<std::int32_t>::min(),
                                                  std::numeric_limits<std::int32_t>::max()),

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/char_class.h"
+
 namespace velmora {
 
 namespace {
@@ -23,13 +25,6 @@ constexpr std::size_t kMoneyCapacity = 64;
 constexpr std::int64_t kOverflowOrder = 400;
 constexpr std::int64_t kUnderflowOrder = -400;
 constexpr std::int64_t kExponentCap = 1'000'000'000'000;
-
-bool IsSpace(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
 
 std::u16string Widen(std::string_view text) {
   return std::u16string(text.begin(), text.end());
@@ -184,7 +179,7 @@ void DropTrailingZeros(std::u16string& text) {
 double ParseNumberText(std::u16string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && IsSpace(text[i])) ++i;
+  while (i < n && IsCSpace(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
     negative = text[i] == u'-';
@@ -240,7 +235,7 @@ double ParseNumberText(std::u16string_view text) {
 std::int32_t ParseIntegerText(std::u16string_view text) {
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
     negative = text[i] == u'-';

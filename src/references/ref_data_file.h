@@ -97,11 +97,6 @@ struct FixedColumnFields {
 };
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k);
 
-bool IsWhiteSpace(char16_t c);
-// A number in a field: leading white space, a sign, then digits up to the first other character;
-// no digits give 0, values beyond 32 bits saturate.
-std::int32_t ReadLong(std::u16string_view text);
-
 struct HeaderTableOptions {
   bool skipRowsWithoutTab = false;
 };
