@@ -14,6 +14,7 @@
 
 #include "engine/char_class.h"
 #include "engine/code_page.h"
+#include "engine/file_descriptor.h"
 #include "references/program_folder.h"
 
 namespace velmora {
@@ -64,20 +65,6 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
     return std::nullopt;
   }
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 class RedrawOff {
  public:
