@@ -5,19 +5,22 @@
 
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
+#include "cli/currency_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 3> kCommands = {{
+constexpr std::array<CliCommand, 5> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
      "CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
      "       (without VALUE, or for \"-\", one value per line of standard input)",
      &RunConvert},
+    {"rates", "[--download [URL]]", &RunRates},
+    {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
 }};
 
 void WriteUsage(std::ostream& err) {
