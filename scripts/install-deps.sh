@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 units iso-codes
+  python3-phonenumbers tzdata
   fonts-dejavu-core
 )
 
