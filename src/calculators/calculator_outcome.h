@@ -14,10 +14,13 @@ struct ResultStyle {
   const LocaleSource& locale;
 };
 
-// What OK on a calculator shows: the result text, or the message of a refused input.
+// What OK on a calculator shows: the result text, or the message of a refused input. An empty
+// text shows nothing.
 struct CalculatorOutcome {
   std::u16string text;
   bool refused = false;
+  // The input at fault, whose field takes the focus with its text selected; -1 for none.
+  int faultInput = -1;
 };
 
 }  // namespace velmora
