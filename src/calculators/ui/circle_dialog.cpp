@@ -1,0 +1,67 @@
+#include "calculators/ui/circle_dialog.h"
+
+#include <array>
+
+#include "calculators/circle.h"
+#include "resources/calculators_resources.h"
+
+namespace velmora {
+
+namespace {
+
+using D = CircleDlg;
+
+constexpr std::array<int, 3> kFields = {D::kRadius, D::kAngle, D::kHeight};
+constexpr std::uint32_t kRadius = 1u << 0;
+constexpr std::uint32_t kAngle = 1u << 1;
+constexpr std::uint32_t kHeight = 1u << 2;
+constexpr std::uint32_t kUnit = 1u << 0;
+
+// Per kind, in list order: circle, arc, conversion and trigonometry, solids.
+constexpr std::array<std::uint32_t, kCircleKindCount> kInputs = {kRadius,
+                                                                 kRadius,
+                                                                 kRadius | kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight};
+// The arc length starts from an empty angle.
+constexpr std::array<std::uint32_t, kCircleKindCount> kEmptied = {0, 0, kAngle};
+constexpr std::array<std::uint32_t, kCircleKindCount> kUnitEnabled = {
+    0, 0, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, 0, 0, 0, 0, 0};
+
+constexpr std::array<CalculatorList, 1> kLists = {
+    {{.id = D::kAngleUnit, .firstString = kStrAngleUnitFirst, .count = kAngleUnitCount}}};
+// The angle keeps its place beside its unit.
+constexpr std::array<int, 3> kWidened = {D::kRadius, D::kHeight, D::kPi};
+
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
+  const auto unit = static_cast<AngleUnit>(static_cast<int>(values[3]));
+  return CircleOutcome(kind, values[0], values[1], unit, values[2], style);
+}
+
+constexpr CalculatorSpec kSpec{.dialogId = D::kId,
+                               .kindList = D::kKinds,
+                               .firstKindString = kStrCircleKindFirst,
+                               .kindCount = kCircleKindCount,
+                               .fields = kFields,
+                               .inputs = kInputs,
+                               .calculate = &Calculate,
+                               .lists = kLists,
+                               .listInputs = kUnitEnabled,
+                               .emptiedInputs = kEmptied,
+                               .widened = kWidened};
+
+}  // namespace
+
+CircleDialog::CircleDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+
+}  // namespace velmora
