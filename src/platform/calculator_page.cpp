@@ -135,24 +135,31 @@ void CalculatorPage::command(int id) {
   FullScreenDialog::command(id);
 }
 
-// The first list and the widened controls take the client's width less twice that list's left
-// margin and a scroll bar.
+// The fields and lists (the first list, its left margin giving the measure) take the client's
+// width less twice that margin and a scroll bar; a companion stays at its distance beside its
+// field, which gives way.
 void CalculatorPage::clientResized() {
   int reference = spec_.kindList;
   if (!reference) reference = spec_.lists.empty() ? spec_.fields.front() : spec_.lists.front().id;
-  const int width = std::max(client()->width() - 2 * templateRect(reference).left() -
-                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                             0);
+  const int left = templateRect(reference).left();
+  const int width =
+      std::max(client()->width() - 2 * left - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
   const auto widen = [&](int id) {
     if (QWidget* widget = control(id)) widget->resize(width, widget->height());
   };
   widen(reference);
-  if (!spec_.widened.empty()) {
-    for (int id : spec_.widened) widen(id);
-    return;
-  }
   for (int id : spec_.fields) widen(id);
   for (const CalculatorList& spec : spec_.lists) widen(spec.id);
+  for (int id : spec_.alsoWidened) widen(id);
+  for (const CalculatorPair& pair : spec_.pairs) {
+    const QRect field = templateRect(pair.field);
+    const QRect companion = templateRect(pair.companion);
+    const int gap = companion.left() - field.left() - field.width();
+    const int fieldWidth = std::max(width - gap - companion.width(), 0);
+    control(pair.field)->resize(fieldWidth, control(pair.field)->height());
+    control(pair.companion)->move(field.left() + fieldWidth + gap, companion.top());
+    control(pair.companion)->resize(companion.width(), control(pair.companion)->height());
+  }
 }
 
 }  // namespace velmora

@@ -23,6 +23,12 @@ struct CalculatorList {
   std::span<const std::u16string_view> items = {};
 };
 
+// A field and the control that stands beside it.
+struct CalculatorPair {
+  int field;
+  int companion;
+};
+
 // A calculator screen declared as data: its dialog, the spinner of kinds and the strings that
 // name them, its number fields, which fields each kind reads, and the pure function that turns
 // the kind and the field values into what OK shows.
@@ -48,9 +54,11 @@ struct CalculatorSpec {
   std::uint32_t wholeNumberFields = 0;
   // The fields' texts at opening, in field order; fields beyond it start empty.
   std::span<const std::u16string_view> initialTexts = {};
-  // The controls that take the width of the first list (the list of kinds, else the first
-  // further list, else the first field); empty for every field and list.
-  std::span<const int> widened = {};
+  // Controls other than the fields and lists that also take the width of the first list.
+  std::span<const int> alsoWidened = {};
+  // Fields with a control beside them (a unit list or a unit name): the pair takes the width,
+  // the companion keeping its own width and its distance from the field.
+  std::span<const CalculatorPair> pairs = {};
   // The field that has the focus at opening; -1 for the list of kinds.
   int initialFocus = -1;
 };

@@ -15,8 +15,8 @@ using D = BmiDlg;
 
 constexpr std::array<int, 2> kFields = {D::kWeight, D::kHeight};
 constexpr std::array<std::uint32_t, kBmiSystemCount> kInputs = {0b11, 0b11};
-// The fields keep their width: the unit names stand beside them.
-constexpr std::array<int, 1> kWidened = {D::kUnit};
+constexpr std::array<CalculatorPair, 2> kPairs = {
+    {{D::kWeight, D::kWeightUnit}, {D::kHeight, D::kHeightUnit}}};
 
 struct Units {
   const char* weight;
@@ -35,7 +35,7 @@ constexpr CalculatorSpec kSpec{.dialogId = D::kId,
                                .fields = kFields,
                                .inputs = kInputs,
                                .calculate = &Calculate,
-                               .widened = kWidened};
+                               .pairs = kPairs};
 
 }  // namespace
 

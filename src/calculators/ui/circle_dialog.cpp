@@ -40,8 +40,8 @@ constexpr std::array<std::uint32_t, kCircleKindCount> kUnitEnabled = {
 
 constexpr std::array<CalculatorList, 1> kLists = {
     {{.id = D::kAngleUnit, .firstString = kStrAngleUnitFirst, .count = kAngleUnitCount}}};
-// The angle keeps its place beside its unit.
-constexpr std::array<int, 3> kWidened = {D::kRadius, D::kHeight, D::kPi};
+constexpr std::array<int, 1> kAlsoWidened = {D::kPi};
+constexpr std::array<CalculatorPair, 1> kPairs = {{{D::kAngle, D::kAngleUnit}}};
 
 CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
   const auto unit = static_cast<AngleUnit>(static_cast<int>(values[3]));
@@ -58,7 +58,8 @@ constexpr CalculatorSpec kSpec{.dialogId = D::kId,
                                .lists = kLists,
                                .listInputs = kUnitEnabled,
                                .emptiedInputs = kEmptied,
-                               .widened = kWidened};
+                               .alsoWidened = kAlsoWidened,
+                               .pairs = kPairs};
 
 }  // namespace
 
