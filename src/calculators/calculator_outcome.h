@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// A calculator's field keeps at most this many characters of typed or pasted text.
+inline constexpr int kCalculatorFieldLength = 31;
+
 // How a calculator words its numbers: the decimal places and grouping options of the settings
 // and the user's locale.
 struct ResultStyle {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "calculators/calculator_outcome.h"
@@ -8,7 +10,28 @@ namespace velmora {
 
 // The calculations of the circle calculator, by their position in its list.
 inline constexpr int kCircleKindCount = 15;
-inline constexpr int kCircleKindArcLength = 2;
+
+// The inputs a kind reads, as bits: radius, angle (with its unit), height.
+inline constexpr std::uint32_t kCircleRadius = 1u << 0;
+inline constexpr std::uint32_t kCircleAngle = 1u << 1;
+inline constexpr std::uint32_t kCircleHeight = 1u << 2;
+// Per kind, in list order: circle, arc, conversion and trigonometry, solids.
+inline constexpr std::array<std::uint32_t, kCircleKindCount> kCircleInputs = {
+    kCircleRadius,
+    kCircleRadius,
+    kCircleRadius | kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleAngle,
+    kCircleRadius | kCircleHeight,
+    kCircleRadius | kCircleHeight,
+    kCircleRadius | kCircleHeight,
+    kCircleRadius | kCircleHeight,
+    kCircleRadius | kCircleHeight};
 
 enum class AngleUnit { Degree = 0, Radian = 1 };
 inline constexpr int kAngleUnitCount = 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +11,19 @@ namespace velmora {
 
 // The calculations of the electrical calculator, by their position in its list.
 inline constexpr int kElectricalKindCount = 12;
+
+// The two inputs a kind reads, as bits: watts, volts, ohms, amperes.
+inline constexpr std::uint32_t kElectricalWatts = 1u << 0;
+inline constexpr std::uint32_t kElectricalVolts = 1u << 1;
+inline constexpr std::uint32_t kElectricalOhms = 1u << 2;
+inline constexpr std::uint32_t kElectricalAmperes = 1u << 3;
+inline constexpr std::array<std::uint32_t, kElectricalKindCount> kElectricalInputs = {
+    kElectricalWatts | kElectricalOhms,   kElectricalWatts | kElectricalAmperes,
+    kElectricalOhms | kElectricalAmperes, kElectricalVolts | kElectricalAmperes,
+    kElectricalVolts | kElectricalWatts,  kElectricalWatts | kElectricalAmperes,
+    kElectricalVolts | kElectricalOhms,   kElectricalWatts | kElectricalVolts,
+    kElectricalWatts | kElectricalOhms,   kElectricalVolts | kElectricalAmperes,
+    kElectricalAmperes | kElectricalOhms, kElectricalVolts | kElectricalOhms};
 
 // The third of power `p` (watts), voltage `v` (volts), resistance `r` (ohms) and current `i`
 // (amperes) that kind `kind` (0 to 11) computes from two of them; nullopt when the kind's

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 
@@ -11,13 +12,20 @@ namespace velmora {
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 3> kCommands = {{
+constexpr std::array<CliCommand, 10> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
      "CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
      "       (without VALUE, or for \"-\", one value per line of standard input)",
      &RunConvert},
+    {"circle", kCircleUsage, &RunCircle},
+    {"area", kAreaVolumeUsage, &RunAreaVolume},
+    {"electrical", kElectricalUsage, &RunElectrical},
+    {"days", kDaysBetweenUsage, &RunDaysBetween},
+    {"windchill", kWindchillUsage, &RunWindchill},
+    {"bmi", kBmiUsage, &RunBmi},
+    {"tip", kTipUsage, &RunTip},
 }};
 
 void WriteUsage(std::ostream& err) {

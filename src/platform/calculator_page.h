@@ -75,7 +75,7 @@ class CalculatorPage : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kFieldLength = 31;
+  static constexpr int kFieldLength = kCalculatorFieldLength;
 
   CalculatorPage(ScreenContext& context, const CalculatorSpec& spec);
 

@@ -11,15 +11,8 @@ namespace {
 
 using D = AreaVolumeDlg;
 
+// In the order of the inputs' bits.
 constexpr std::array<int, 3> kFields = {D::kBase, D::kWidth, D::kHeight};
-constexpr std::uint32_t kBase = 1u << 0;
-constexpr std::uint32_t kWidth = 1u << 1;
-constexpr std::uint32_t kHeight = 1u << 2;
-
-constexpr std::array<std::uint32_t, kAreaVolumeKindCount> kInputs = {
-    kBase | kWidth,           kBase | kWidth,  kBase | kWidth | kHeight,
-    kBase | kWidth | kHeight, kBase | kHeight, kBase | kWidth | kHeight};
-
 CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
   return AreaVolumeOutcome(kind, values[0], values[1], values[2], style);
 }
@@ -29,7 +22,7 @@ constexpr CalculatorSpec kSpec{.dialogId = D::kId,
                                .firstKindString = kStrAreaVolumeKindFirst,
                                .kindCount = kAreaVolumeKindCount,
                                .fields = kFields,
-                               .inputs = kInputs,
+                               .inputs = kAreaVolumeInputs,
                                .calculate = &Calculate};
 
 }  // namespace

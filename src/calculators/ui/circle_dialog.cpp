@@ -11,30 +11,12 @@ namespace {
 
 using D = CircleDlg;
 
+// In the order of the inputs' bits.
 constexpr std::array<int, 3> kFields = {D::kRadius, D::kAngle, D::kHeight};
-constexpr std::uint32_t kRadius = 1u << 0;
-constexpr std::uint32_t kAngle = 1u << 1;
-constexpr std::uint32_t kHeight = 1u << 2;
 constexpr std::uint32_t kUnit = 1u << 0;
 
-// Per kind, in list order: circle, arc, conversion and trigonometry, solids.
-constexpr std::array<std::uint32_t, kCircleKindCount> kInputs = {kRadius,
-                                                                 kRadius,
-                                                                 kRadius | kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kAngle,
-                                                                 kRadius | kHeight,
-                                                                 kRadius | kHeight,
-                                                                 kRadius | kHeight,
-                                                                 kRadius | kHeight,
-                                                                 kRadius | kHeight};
 // The arc length starts from an empty angle.
-constexpr std::array<std::uint32_t, kCircleKindCount> kEmptied = {0, 0, kAngle};
+constexpr std::array<std::uint32_t, kCircleKindCount> kEmptied = {0, 0, kCircleAngle};
 constexpr std::array<std::uint32_t, kCircleKindCount> kUnitEnabled = {
     0, 0, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, 0, 0, 0, 0, 0};
 
@@ -53,7 +35,7 @@ constexpr CalculatorSpec kSpec{.dialogId = D::kId,
                                .firstKindString = kStrCircleKindFirst,
                                .kindCount = kCircleKindCount,
                                .fields = kFields,
-                               .inputs = kInputs,
+                               .inputs = kCircleInputs,
                                .calculate = &Calculate,
                                .lists = kLists,
                                .listInputs = kUnitEnabled,
