@@ -6,19 +6,22 @@
 #include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
+#include "cli/currency_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 10> kCommands = {{
+constexpr std::array<CliCommand, 12> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
      "CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
      "       (without VALUE, or for \"-\", one value per line of standard input)",
      &RunConvert},
+    {"rates", "[--download [URL]]", &RunRates},
+    {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
     {"circle", kCircleUsage, &RunCircle},
     {"area", kAreaVolumeUsage, &RunAreaVolume},
     {"electrical", kElectricalUsage, &RunElectrical},
