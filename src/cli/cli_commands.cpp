@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
@@ -12,7 +13,7 @@ namespace velmora {
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 5> kCommands = {{
+constexpr std::array<CliCommand, 12> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -21,6 +22,13 @@ constexpr std::array<CliCommand, 5> kCommands = {{
      &RunConvert},
     {"rates", "[--download [URL]]", &RunRates},
     {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+    {"circle", kCircleUsage, &RunCircle},
+    {"area", kAreaVolumeUsage, &RunAreaVolume},
+    {"electrical", kElectricalUsage, &RunElectrical},
+    {"days", kDaysBetweenUsage, &RunDaysBetween},
+    {"windchill", kWindchillUsage, &RunWindchill},
+    {"bmi", kBmiUsage, &RunBmi},
+    {"tip", kTipUsage, &RunTip},
 }};
 
 void WriteUsage(std::ostream& err) {
