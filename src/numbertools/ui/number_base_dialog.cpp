@@ -60,6 +60,11 @@ NumberBaseDialog::NumberBaseDialog(ScreenContext& context)
   delete line;
 }
 
+// The fields still give up the focus while the base class destroys them.
+NumberBaseDialog::~NumberBaseDialog() {
+  disconnect(focusWatch_);
+}
+
 QWidget* NumberBaseDialog::field(int index) const {
   return control(FieldAt(index).edit);
 }
@@ -97,8 +102,8 @@ void NumberBaseDialog::initDialog() {
   bold_ = dialogFont();
   bold_.setBold(true);
   for (int i = 0; i < kFieldCount; ++i) label(i)->setFont(bold_);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { focusChanged(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { focusChanged(now); });
   field(0)->setFocus();
   redrawLabels();
   FullScreenDialog::initDialog();

@@ -19,6 +19,7 @@ class NumberBaseDialog : public FullScreenDialog {
   static constexpr int kFieldCount = 4;
 
   explicit NumberBaseDialog(ScreenContext& context);
+  ~NumberBaseDialog() override;
 
   // Fields and their labels in the order decimal, hexadecimal, octal, binary. The first three
   // are QLineEdits; the binary field is a WrappingEdit, since 64 digits need more than one line
@@ -46,6 +47,7 @@ class NumberBaseDialog : public FullScreenDialog {
   ScreenContext& context_;
   QFont bold_;
   int source_ = 0;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace velmora
