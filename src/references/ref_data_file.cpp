@@ -12,7 +12,9 @@
 #include <new>
 #include <system_error>
 
+#include "engine/char_class.h"
 #include "engine/code_page.h"
+#include "engine/file_descriptor.h"
 #include "references/program_folder.h"
 
 namespace velmora {
@@ -64,20 +66,6 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
   }
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 class RedrawOff {
  public:
   explicit RedrawOff(ListViewSink& list) : list_(list) { list_.SetRedraw(false); }
@@ -117,7 +105,7 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
   if (fd.get() < 0) return nullptr;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-      static_cast<std::uintmax_t>(info.st_size) > std::numeric_limits<std::uint32_t>::max()) {
+      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
     return nullptr;
   }
   const auto expected = static_cast<std::size_t>(info.st_size);
@@ -243,42 +231,6 @@ FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
   std::u16string_view name = line.substr(0, std::min(k, line.size()));
   while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);
   return {name, line.size() > k ? line.substr(k) : std::u16string_view()};
-}
-
-bool IsWhiteSpace(char16_t c) {
-  switch (c) {
-    case 0x0009:
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0020:
-    case 0x0085:
-    case 0x00A0:
-    case 0x1680:
-    case 0x2028:
-    case 0x2029:
-    case 0x202F:
-    case 0x205F:
-    case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
-  }
-}
-
-std::int32_t ReadLong(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = std::min(value * 10 + (text[i] - u'0'), kMax + 1);
-  }
-  if (negative) return static_cast<std::int32_t>(-value);
-  return static_cast<std::int32_t>(std::min(value, kMax));
 }
 
 bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,

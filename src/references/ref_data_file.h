@@ -24,6 +24,9 @@ std::filesystem::path FindDataFile(std::string_view fileName,
 // The same for the running program and the prefix it was built for.
 std::filesystem::path RefDataPath(std::string_view fileName);
 
+// Far above any real table; a larger file is not read, so a giant can't freeze the screen.
+inline constexpr std::size_t kMaxDataFileBytes = 16 << 20;
+
 // Owns the whole content of one data file for the time of one read. The file is read into memory
 // with a single read and closed again at once, so it is never held open while lines are handled.
 class RefDataFile {
@@ -33,8 +36,9 @@ class RefDataFile {
   RefDataFile& operator=(const RefDataFile&) = delete;
   ~RefDataFile() { Close(); }
 
-  // The content after any byte-order mark, valid until Close; nullptr for a missing, empty or
-  // unreadable file, or a UTF-16 file with no character after the mark or a NUL as its first.
+  // The content after any byte-order mark, valid until Close; nullptr for a missing, empty,
+  // unreadable or larger than kMaxDataFileBytes file, or a UTF-16 file with no character after
+  // the mark or a NUL as its first.
   const char* Open(const std::filesystem::path& path);
   // The file's size in bytes, the mark included.
   std::uint32_t ByteSize() const { return size_; }
@@ -92,11 +96,6 @@ struct FixedColumnFields {
   std::u16string_view value;  // from position `k` on, not trimmed
 };
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k);
-
-bool IsWhiteSpace(char16_t c);
-// A number in a field: leading white space, a sign, then digits up to the first other character;
-// no digits give 0, values beyond 32 bits saturate.
-std::int32_t ReadLong(std::u16string_view text);
 
 struct HeaderTableOptions {
   bool skipRowsWithoutTab = false;

@@ -73,6 +73,8 @@ void AppSettings::Load() {
 
 void AppSettings::Save() const {
   if (store == nullptr) return;
+  // One save is one replacement of the store, so a crash never mixes values of two saves.
+  const RegistryUpdate update(*store);
   RegistryKey key(*store);
   if (key.Create(kCurrentUserKey, kSettingsKey) != kRegSuccess) return;
   key.WriteNumber(u"BoldFont", BoldFont ? 1 : 0);

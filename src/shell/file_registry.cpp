@@ -1,6 +1,7 @@
 #include "shell/file_registry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "engine/file_descriptor.h"
 
 namespace velmora {
 namespace {
@@ -20,6 +22,30 @@ namespace {
 constexpr std::size_t kMaxValueBytes = 1 << 20;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+// The bytes of the store, or none when it is no regular file (a FIFO, a device, a folder), is
+// larger than any store or can't be opened. Opened without blocking, so a FIFO can't hang us.
+std::optional<std::string> ReadStoreBytes(const std::filesystem::path& file) {
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxRegistryFileBytes) {
+    return std::nullopt;
+  }
+  std::string content;
+  std::array<char, 8192> chunk;
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    // After an I/O error, what came before it still counts.
+    if (n <= 0) break;
+    content.append(chunk.data(), static_cast<std::size_t>(n));
+    // The file grew while it was read.
+    if (content.size() > kMaxRegistryFileBytes) return std::nullopt;
+  }
+  return content;
+}
 
 std::u16string Folded(std::u16string_view text) {
   std::u16string folded(text);
@@ -239,12 +265,64 @@ void AppendValueLine(std::string& out, std::u16string_view name, RegType type,
   out += '\n';
 }
 
-// Writes `content` beside `file` and renames it over, so the old file stays whole on any failure.
+// More links than this in a row make a loop.
+constexpr int kMaxLinkHops = 40;
+
+// The file that a save replaces: the store itself, or the end of its chain of symbolic links, so
+// that a link stays a link. None for a chain that never ends.
+std::optional<std::filesystem::path> ReplacedFile(const std::filesystem::path& file) {
+  std::filesystem::path path = file;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = path.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// What mkstemp makes of "<file>.XXXXXX".
+bool IsTemporaryOf(const std::filesystem::path& file, std::string_view name) {
+  const std::string stem = file.filename().string() + ".";
+  constexpr std::size_t kRandomPart = 6;
+  if (name.size() != stem.size() + kRandomPart || !name.starts_with(stem)) return false;
+  return std::all_of(
+      name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      });
+}
+
+// Temporaries that a save killed before its rename left beside `file`.
+void RemoveTemporariesOf(const std::filesystem::path& file) {
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(FolderOf(file), error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code type_error;
+    if (IsTemporaryOf(file, it->path().filename().string()) &&
+        it->symlink_status(type_error).type() == std::filesystem::file_type::regular) {
+      stale.push_back(it->path());
+    }
+  }
+  for (const auto& path : stale) std::filesystem::remove(path, error);
+}
+
+// Writes `content` beside the file a save replaces and renames it over, so the old file stays
+// whole on any failure.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content) {
   std::error_code error;
-  const std::filesystem::path folder = file.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp = (file.string() + ".XXXXXX");
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  const auto target = ReplacedFile(file);
+  if (!target) return false;
+  // A FIFO, a device or a folder in the store's place is left as it is.
+  const auto status = std::filesystem::symlink_status(*target, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+  std::string temp = (target->string() + ".XXXXXX");
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = true;
@@ -260,13 +338,13 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
   }
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), file.c_str()) == 0;
+  if (ok) ok = std::rename(temp.c_str(), target->c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
   // Makes the rename itself durable; a failure here leaves a complete file either way.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -278,6 +356,13 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
 
 FileRegistry::FileRegistry(std::filesystem::path file) : file_(std::move(file)) {
   keys_.emplace(std::u16string(), Key{});
+  if (!file_.empty()) {
+    // Beside the store, and beside a linked store's target, where saves write them.
+    RemoveTemporariesOf(file_);
+    if (const auto target = ReplacedFile(file_); target && *target != file_) {
+      RemoveTemporariesOf(*target);
+    }
+  }
   ReadFile();
 }
 
@@ -287,17 +372,10 @@ FileRegistry::~FileRegistry() {
 
 void FileRegistry::ReadFile() {
   if (file_.empty()) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  // istream::read turns a failing read (a folder in the file's place, an I/O error) into a
-  // stream state instead of an exception; what came before the failure still counts.
-  std::string content;
-  std::array<char, 8192> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  }
+  const auto content = ReadStoreBytes(file_);
+  if (!content) return;
   Key* current = nullptr;
-  std::string_view rest = content;
+  std::string_view rest = *content;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
@@ -418,8 +496,16 @@ RegStatus FileRegistry::OpenKey(RegKeyHandle parent, std::u16string_view path, R
 
 RegStatus FileRegistry::CloseKey(RegKeyHandle key) {
   if (handles_.erase(key) == 0) return kRegInvalidHandle;
-  Flush();
+  if (updates_ == 0) Flush();
   return kRegSuccess;
+}
+
+void FileRegistry::BeginUpdate() {
+  ++updates_;
+}
+
+void FileRegistry::EndUpdate() {
+  if (updates_ > 0 && --updates_ == 0) Flush();
 }
 
 RegStatus FileRegistry::QueryValue(RegKeyHandle key, std::u16string_view name, RegType& type,

@@ -10,9 +10,12 @@
 
 namespace velmora {
 
+// Far above any real store (a few kilobytes); a larger file reads as no settings.
+inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
+
 // The settings store on a system without a registry: all keys live in one line-based text
 // file, read once when the store is made and rewritten whole, atomically, when a key is closed
-// after a change (or on Flush). The format:
+// after a change, at the end of an update, or on Flush. The format:
 //
 //   ; comment
 //   [Software\VelmoraStd]                  a key, its path from the current user's root ([] is
@@ -24,8 +27,12 @@ namespace velmora {
 //
 // Quoted texts escape \\ \" and \0 (a zero character); every other character outside printable
 // ASCII is \uXXXX. In key paths such characters, '%' and ']' are %XXXX. A line that cannot be
-// read is treated as missing; the lines around it still count. Failures to write are silent
-// and leave the previous file in place.
+// read is treated as missing; the lines around it still count. A store that is no regular file
+// or is larger than kMaxRegistryFileBytes reads as empty. A save replaces the file through a
+// temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays; a
+// FIFO, a device or a folder in its place is never replaced. Making the store removes the
+// temporaries that an interrupted save left. Failures to write are silent and leave the previous
+// file in place.
 class FileRegistry : public Registry {
  public:
   // An empty path keeps the store in memory only.
@@ -41,6 +48,9 @@ class FileRegistry : public Registry {
                        std::span<std::byte> data, std::size_t& size) override;
   RegStatus SetValue(RegKeyHandle key, std::u16string_view name, RegType type,
                      std::span<const std::byte> data) override;
+  void BeginUpdate() override;
+  // Writes the update's changes in one replacement of the file.
+  void EndUpdate() override;
 
   // Writes pending changes; true when the file holds every change.
   bool Flush();
@@ -70,6 +80,7 @@ class FileRegistry : public Registry {
   std::map<RegKeyHandle, std::u16string> handles_;
   RegKeyHandle next_handle_ = 1;
   bool dirty_ = false;
+  int updates_ = 0;  // open updates; keys closed inside one write nothing yet
 };
 
 // $XDG_CONFIG_HOME/VelmoraStd/registry, or $HOME/.config/VelmoraStd/registry when

@@ -41,6 +41,23 @@ class Registry {
                                std::span<std::byte> data, std::size_t& size) = 0;
   virtual RegStatus SetValue(RegKeyHandle key, std::u16string_view name, RegType type,
                              std::span<const std::byte> data) = 0;
+
+  // The changes made between these two calls belong together: a store that writes changes out
+  // writes them all at once at the end, never some of them. Calls may nest.
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
+};
+
+// Holds one update of a store open for its lifetime.
+class RegistryUpdate {
+ public:
+  explicit RegistryUpdate(Registry& registry) : registry_(registry) { registry_.BeginUpdate(); }
+  ~RegistryUpdate() { registry_.EndUpdate(); }
+  RegistryUpdate(const RegistryUpdate&) = delete;
+  RegistryUpdate& operator=(const RegistryUpdate&) = delete;
+
+ private:
+  Registry& registry_;
 };
 
 // The owner of one open key; closes it on every path.

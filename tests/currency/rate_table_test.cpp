@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
+#include "references/ref_data_file.h"
 
 namespace velmora {
 namespace {
@@ -156,18 +157,21 @@ TEST_F(RateTableTest, LoadAndReportNamesWhatWentWrong) {
     const char* bytes;  // nullptr: no file at all
     bool loaded;
     std::vector<int> shown;
+    std::uintmax_t size = 0;  // when set, the file is made this long (sparse)
   };
   const Case cases[] = {
       {"missing", nullptr, false, {21}},
       {"empty", "", false, {26}},
       {"mark only", "\xFF\xFE", false, {26}},
       {"good", "20080315\nUSD 1\n", true, {}},
+      {"giant", "20080315\nUSD 1\n", false, {26}, kMaxDataFileBytes + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TempFolder folder;
     const auto path = folder.path() / "zqrCurRates.dat";
     if (c.bytes != nullptr) folder.Write("zqrCurRates.dat", c.bytes);
+    if (c.size != 0) std::filesystem::resize_file(path, c.size);
     RateTable table(path);
     RecordingReport report;
     EXPECT_EQ(table.LoadAndReport(report), c.loaded);

@@ -79,6 +79,9 @@ TEST(LoadHeaderTableTest, FilesWithoutRowsOrText) {
   RecordingList missing;
   EXPECT_FALSE(LoadHeaderTable(folder.path() / "none.dat", missing, kColumns));
   EXPECT_FALSE(LoadHeaderTable(folder.Write("e.dat", ""), missing, kColumns));
+  const auto giant = folder.Write("g.dat", "A\tB\r\nx\ty\r\n");
+  std::filesystem::resize_file(giant, kMaxDataFileBytes + 1);
+  EXPECT_FALSE(LoadHeaderTable(giant, missing, kColumns));
   EXPECT_TRUE(missing.calls.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "../support/temp_folder.h"
 #include "engine/code_page.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 namespace {
@@ -60,6 +61,18 @@ TEST(RefDataFileTest, FilesWithoutTextOpenAsMissing) {
     EXPECT_EQ(content, nullptr);
     EXPECT_FALSE(file.DecodeText(content).has_value());
   }
+}
+
+// No real table comes near the limit; a giant file would hold the screen for seconds.
+TEST(RefDataFileTest, FileOverTheSizeLimitOpensAsMissing) {
+  const TempFolder folder;
+  const auto path = folder.Write("giant.dat", "Name\tValue\r\n");
+  std::filesystem::resize_file(path, kMaxDataFileBytes);
+  RefDataFile file;
+  ASSERT_NE(file.Open(path), nullptr);
+  EXPECT_EQ(file.ByteSize(), kMaxDataFileBytes);
+  std::filesystem::resize_file(path, kMaxDataFileBytes + 1);
+  EXPECT_EQ(file.Open(path), nullptr);
 }
 
 TEST(RefDataFileTest, Utf16FileSkipsTheMarkAndStopsAtNul) {
@@ -257,7 +270,7 @@ TEST(FieldsTest, FixedColumnsTrimsOnlyTheName) {
   EXPECT_TRUE(fields.value.empty());
 }
 
-TEST(FieldsTest, ReadLongReadsLikeWtol) {
+TEST(FieldsTest, WholeNumberFieldsReadLikeWtol) {
   struct Case {
     std::u16string_view text;
     std::int32_t expected;
@@ -276,7 +289,7 @@ TEST(FieldsTest, ReadLongReadsLikeWtol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
-    EXPECT_EQ(ReadLong(c.text), c.expected);
+    EXPECT_EQ(ParseIntegerText(c.text), c.expected);
   }
 }
 

@@ -20,18 +20,15 @@ constexpr std::u16string_view kMain = u"Software\\VelmoraStd";
 constexpr std::u16string_view kSelection = u"Software\\VelmoraStd\\Selection";
 constexpr std::u16string_view kMoney = u"Software\\VelmoraStd\\Money";
 
-// Passes everything to a real store but refuses to create or open the keys it is given.
-class RefusingRegistry : public Registry {
+// Passes every call to a real store.
+class ForwardingRegistry : public Registry {
  public:
-  RefusingRegistry(Registry& inner, std::set<std::u16string> refused)
-      : inner_(inner), refused_(std::move(refused)) {}
+  explicit ForwardingRegistry(Registry& inner) : inner_(inner) {}
 
   RegStatus CreateKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override {
-    if (refused_.contains(std::u16string(path))) return kAccessDenied;
     return inner_.CreateKey(parent, path, key);
   }
   RegStatus OpenKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override {
-    if (refused_.contains(std::u16string(path))) return kAccessDenied;
     return inner_.OpenKey(parent, path, key);
   }
   RegStatus CloseKey(RegKeyHandle key) override { return inner_.CloseKey(key); }
@@ -43,10 +40,48 @@ class RefusingRegistry : public Registry {
                      std::span<const std::byte> data) override {
     return inner_.SetValue(key, name, type, data);
   }
+  void BeginUpdate() override { inner_.BeginUpdate(); }
+  void EndUpdate() override { inner_.EndUpdate(); }
 
  private:
   Registry& inner_;
+};
+
+// Refuses to create or open the keys it is given.
+class RefusingRegistry : public ForwardingRegistry {
+ public:
+  RefusingRegistry(Registry& inner, std::set<std::u16string> refused)
+      : ForwardingRegistry(inner), refused_(std::move(refused)) {}
+
+  RegStatus CreateKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override {
+    if (refused_.contains(std::u16string(path))) return kAccessDenied;
+    return ForwardingRegistry::CreateKey(parent, path, key);
+  }
+  RegStatus OpenKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override {
+    if (refused_.contains(std::u16string(path))) return kAccessDenied;
+    return ForwardingRegistry::OpenKey(parent, path, key);
+  }
+
+ private:
   std::set<std::u16string> refused_;
+};
+
+// Notes the store file's bytes after every closed key.
+class WatchingRegistry : public ForwardingRegistry {
+ public:
+  WatchingRegistry(Registry& inner, std::filesystem::path file)
+      : ForwardingRegistry(inner), file_(std::move(file)) {}
+
+  RegStatus CloseKey(RegKeyHandle key) override {
+    const RegStatus status = ForwardingRegistry::CloseKey(key);
+    seen.push_back(testing_support::ReadBytes(file_));
+    return status;
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  std::filesystem::path file_;
 };
 
 bool KeyExists(Registry& registry, std::u16string_view path) {
@@ -207,6 +242,31 @@ TEST_F(AppSettingsTest, SaveThenLoadThroughANewStoreOnTheSameFile) {
   EXPECT_EQ(loaded.EuroSel, saved.EuroSel);
   EXPECT_EQ(loaded.MoneySel, saved.MoneySel);
   EXPECT_EQ(loaded.FactorTexts, saved.FactorTexts);
+}
+
+// A crash during a save must leave all of the old values or all of the new ones.
+TEST_F(AppSettingsTest, OneSaveReplacesTheFileOnceWithEveryValue) {
+  AppSettings settings;
+  settings.store = &registry_;
+  settings.Save();
+  const std::string before = testing_support::ReadBytes(file());
+
+  WatchingRegistry watching(registry_, file());
+  settings.Category = 9;
+  settings.Selection[18] = 0x00020001;
+  AssignText(settings.MoneySel, u"EURUSD");
+  settings.store = &watching;
+  settings.Save();
+  ASSERT_EQ(watching.seen.size(), 3u);
+  for (const std::string& seen : watching.seen) EXPECT_EQ(seen, before);
+
+  FileRegistry reread(file());
+  AppSettings loaded;
+  loaded.store = &reread;
+  loaded.Load();
+  EXPECT_EQ(loaded.Category, 9);
+  EXPECT_EQ(loaded.Selection[18], 0x00020001u);
+  EXPECT_EQ(Text(loaded.MoneySel), u"EURUSD");
 }
 
 TEST_F(AppSettingsTest, SaveStopsWhenTheSelectionKeyCannotBeCreated) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -60,6 +61,14 @@ void Set(Registry& registry, std::u16string_view key_path, std::u16string_view n
   ASSERT_EQ(registry.CreateKey(kCurrentUserKey, key_path, key), kRegSuccess);
   ASSERT_EQ(registry.SetValue(key, name, value.type, value.data), kRegSuccess);
   registry.CloseKey(key);
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
 }
 
 bool KeyExists(Registry& registry, std::u16string_view path) {
@@ -183,11 +192,23 @@ TEST_F(FileRegistryTest, WritesWhenAChangedKeyIsClosedNotPerValue) {
   EXPECT_FALSE(std::filesystem::exists(file()));
   // Only the store file remains: no temporary beside it.
   Set(registry, u"Software\\VelmoraStd", u"A", {RegType::kDword, Bytes({2, 0, 0, 0})});
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
-    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(FolderNames(file().parent_path()), ::testing::ElementsAre("registry"));
+}
+
+TEST_F(FileRegistryTest, AnUpdateWritesItsChangesOnceAtItsOutermostEnd) {
+  FileRegistry registry(file());
+  {
+    const RegistryUpdate outer(registry);
+    Set(registry, u"A", u"V", {RegType::kDword, Bytes({1, 0, 0, 0})});
+    {
+      const RegistryUpdate inner(registry);
+      Set(registry, u"B", u"V", {RegType::kDword, Bytes({2, 0, 0, 0})});
+    }
+    EXPECT_FALSE(std::filesystem::exists(file()));
   }
-  EXPECT_THAT(names, ::testing::ElementsAre("registry"));
+  FileRegistry reread(file());
+  EXPECT_EQ(Query(reread, u"A", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  EXPECT_EQ(Query(reread, u"B", u"V"), (Stored{RegType::kDword, Bytes({2, 0, 0, 0})}));
 }
 
 TEST_F(FileRegistryTest, DamagedLinesAreMissingAndGoodLinesStillCount) {
@@ -233,6 +254,31 @@ TEST_F(FileRegistryTest, DamagedLinesAreMissingAndGoodLinesStillCount) {
   }
   EXPECT_EQ(Query(registry, u"Software\\VelmoraStd\\Money", u"Cut"), std::nullopt);
   EXPECT_FALSE(KeyExists(registry, u"Software\\Broken"));
+}
+
+// None of these may hang the start or fill the memory: each reads as an empty store at once.
+TEST_F(FileRegistryTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  const std::string store = "[K]\n\"V\"=dword:00000001\n";
+  const std::filesystem::path fifo = folder_.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path zero = folder_.path() / "zero";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::filesystem::path giant = folder_.path() / "giant";
+  WriteBytes(giant, store);
+  std::filesystem::resize_file(giant, kMaxRegistryFileBytes + 1);
+  const std::filesystem::path largest = folder_.path() / "largest";
+  WriteBytes(largest, store);
+  std::filesystem::resize_file(largest, kMaxRegistryFileBytes);
+
+  ::alarm(30);  // a blocking read ends the test instead of hanging it
+  for (const auto& path : {fifo, zero, giant}) {
+    SCOPED_TRACE(path.filename().string());
+    FileRegistry registry(path);
+    EXPECT_FALSE(KeyExists(registry, u"K"));
+  }
+  FileRegistry registry(largest);
+  EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  ::alarm(0);
 }
 
 // A file cut anywhere never yields a wrong value: each value is either as written or missing,
@@ -296,18 +342,81 @@ TEST_F(FileRegistryTest, FailedWritesAreSilentAndLeaveNoTemporaryBehind) {
   EXPECT_FALSE(blocked.Flush());
   EXPECT_EQ(Query(blocked, u"K", u"V"), (Stored{RegType::kDword, Bytes({3, 0, 0, 0})}));
 
-  // The store's name is taken by a folder: nothing is read and the rename cannot replace it.
+  // The store's name is taken by a folder: nothing is read and nothing replaces it.
   std::filesystem::create_directories(folder_.path() / "taken" / "registry");
   {
     FileRegistry taken(folder_.path() / "taken" / "registry");
     Set(taken, u"K", u"V", {RegType::kDword, Bytes({4, 0, 0, 0})});
     EXPECT_FALSE(taken.Flush());
   }
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "taken")) {
-    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(FolderNames(folder_.path() / "taken"), ::testing::ElementsAre("registry"));
+}
+
+TEST_F(FileRegistryTest, ALinkedStoreIsReplacedBesideItsTargetAndStaysALink) {
+  const std::filesystem::path elsewhere = folder_.path() / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directories(file().parent_path());
+  WriteBytes(elsewhere / "settings", "[K]\n\"V\"=dword:00000001\n");
+  std::filesystem::create_symlink("../elsewhere/settings", file());
+  // A link to a store that does not exist yet names where it is to be made.
+  const std::filesystem::path unborn = folder_.path() / "unborn";
+  std::filesystem::create_symlink("elsewhere/new", unborn);
+  {
+    FileRegistry registry(file());
+    EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({2, 0, 0, 0})});
+    FileRegistry fresh(unborn);
+    Set(fresh, u"K", u"V", {RegType::kDword, Bytes({3, 0, 0, 0})});
   }
-  EXPECT_THAT(names, ::testing::ElementsAre("registry"));
+  EXPECT_EQ(std::filesystem::read_symlink(file()), "../elsewhere/settings");
+  EXPECT_EQ(std::filesystem::read_symlink(unborn), "elsewhere/new");
+  EXPECT_EQ(ReadBytes(elsewhere / "settings"),
+            "; Velmora Standard settings store\n[K]\n\"V\"=dword:00000002\n");
+  FileRegistry reread(unborn);
+  EXPECT_EQ(Query(reread, u"K", u"V"), (Stored{RegType::kDword, Bytes({3, 0, 0, 0})}));
+  EXPECT_THAT(FolderNames(elsewhere), ::testing::UnorderedElementsAre("settings", "new"));
+  EXPECT_THAT(FolderNames(file().parent_path()), ::testing::ElementsAre("registry"));
+}
+
+TEST_F(FileRegistryTest, WhatIsNoRegularFileIsNeverReplaced) {
+  const std::filesystem::path fifo = folder_.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("fifo", folder_.path() / "to-fifo");
+  std::filesystem::create_symlink("loop", folder_.path() / "loop");
+  ::alarm(30);  // a blocking read ends the test instead of hanging it
+  for (const char* name : {"fifo", "to-fifo", "loop"}) {
+    SCOPED_TRACE(name);
+    FileRegistry registry(folder_.path() / name);
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({1, 0, 0, 0})});
+    EXPECT_FALSE(registry.Flush());
+  }
+  ::alarm(0);
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+  EXPECT_EQ(std::filesystem::read_symlink(folder_.path() / "to-fifo"), "fifo");
+  EXPECT_EQ(std::filesystem::read_symlink(folder_.path() / "loop"), "loop");
+  EXPECT_THAT(FolderNames(folder_.path()),
+              ::testing::UnorderedElementsAre("fifo", "to-fifo", "loop"));
+}
+
+// A save killed before its rename leaves its temporary behind; the next start removes it.
+TEST_F(FileRegistryTest, MakingTheStoreRemovesOnlyItsOwnStaleTemporaries) {
+  const std::filesystem::path folder = file().parent_path();
+  std::filesystem::create_directories(folder / "registry.Dir123");
+  WriteBytes(file(), "[K]\n\"V\"=dword:00000001\n");
+  const std::vector<std::string> stale = {"registry.A1b2C3", "registry.zzzzzz"};
+  const std::vector<std::string> kept = {"registry.bak", "registry.A1b2C", "registry.A1b2C3x",
+                                         "registry.A1b_C3", "other.A1b2C3"};
+  for (const auto& name : stale) WriteBytes(folder / name, "[K]\n\"V\"=dword:0000");
+  for (const auto& name : kept) WriteBytes(folder / name, "x");
+  std::filesystem::create_symlink("registry", folder / "registry.Link12");
+  WriteBytes(folder_.path() / "registry.A1b2C3", "x");  // not the store's folder
+
+  FileRegistry registry(file());
+  EXPECT_EQ(Query(registry, u"K", u"V"), (Stored{RegType::kDword, Bytes({1, 0, 0, 0})}));
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"registry", "registry.Dir123", "registry.Link12"});
+  EXPECT_THAT(FolderNames(folder), ::testing::UnorderedElementsAreArray(expected));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "registry.A1b2C3"));
 }
 
 TEST(DefaultRegistryPathTest, FollowsXdgConfigHomeThenHome) {

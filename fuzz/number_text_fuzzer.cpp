@@ -1,0 +1,142 @@
+// The number-text reader checked against strtod and strtol, and the result and money formatter
+// checked against printf.
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "c_number.h"
+#include "engine/char_class.h"
+#include "engine/locale_source.h"
+#include "engine/number_text.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace velmora;
+using velmora::fuzz::Require;
+
+class FixedLocale : public LocaleSource {
+ public:
+  explicit FixedLocale(LocaleNumberFields fields) : fields_(std::move(fields)) {}
+  LocaleNumberFields NumberFields() const override { return fields_; }
+
+ private:
+  LocaleNumberFields fields_;
+};
+
+std::string Narrow(std::u16string_view text) {
+  return std::string(text.begin(), text.end());
+}
+
+std::string Printf(double value, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
+
+// The printf text with the grouping taken out, and without the sign of a value that rounds to
+// zero, which grouped texts leave out.
+std::string Ungrouped(std::u16string_view grouped, const std::string& plain) {
+  std::string text = Narrow(grouped);
+  std::erase(text, ',');
+  if (plain.starts_with('-') && plain.find_first_of("123456789") == std::string::npos) {
+    return text == plain.substr(1) ? plain : text;
+  }
+  return text;
+}
+
+void CheckParse(std::u16string_view text) {
+  const std::string narrow = fuzz::NarrowForC(text);
+  const double value = ParseNumberText(text);
+  const auto expected = fuzz::CNumber(narrow, std::numeric_limits<double>::infinity());
+  Require(expected ? value == *expected : (value == 0 || std::fabs(value) < DBL_MIN),
+          "a number text reads as strtod reads it");
+
+  // Whole numbers skip the white space of the whole character set, as wtol does.
+  std::size_t lead = 0;
+  while (lead < text.size() && IsWhiteSpace(text[lead])) ++lead;
+  const std::string integerText = fuzz::NarrowForC(text.substr(lead));
+  errno = 0;
+  const long integer = std::strtol(integerText.c_str(), nullptr, 10);
+  Require(
+      ParseIntegerText(text) == std::clamp<long>(integer, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()),
+      "an integer text reads as strtol reads it, saturated to 32 bits");
+}
+
+void CheckFormat(double value, int deciSize) {
+  static const FixedLocale plainLocale({});
+  const std::u16string plain = FormatResultText(value, deciSize, false, plainLocale);
+  const std::u16string money = FormatMoneyText(value, false, plainLocale);
+  if (std::isnan(value) || std::isinf(value)) {
+    Require(plain == money && !plain.empty(), "special values have one text");
+    return;
+  }
+  const int d = std::clamp(deciSize, 0, 8);
+  std::string expected = Printf(value, d > 0 ? 2 * d : 14);
+  if (d == 0) expected.erase(expected.find_last_not_of('0') + 1);
+  Require(Narrow(plain) == expected, "a result text is printf's");
+  Require(Narrow(money) == Printf(value, 2), "a money text is printf's");
+
+  const std::u16string grouped = FormatResultText(value, deciSize, true, plainLocale);
+  if (d > 0) {
+    Require(Ungrouped(grouped, expected) == expected, "grouping only adds separators");
+  } else if (double whole = 0; std::modf(value, &whole) > 0) {
+    Require(Ungrouped(grouped, expected) == expected,
+            "a grouped unlimited text keeps every decimal of a positive fraction");
+  } else {
+    // Negative and whole values are grouped with 8 decimals, rounded from the 14-decimal text:
+    // the two roundings together may be off by half of 1e-8 and half of 1e-14.
+    const double shown = std::strtod(Ungrouped(grouped, expected).c_str(), nullptr);
+    Require(std::fabs(shown - value) <= 5e-9 + 5e-15 + std::fabs(value) * 1e-15,
+            "a grouped unlimited text keeps the value to 8 decimals");
+  }
+  const std::string moneyText = Printf(value, 2);
+  Require(Ungrouped(FormatMoneyText(value, true, plainLocale), moneyText) == moneyText,
+          "grouping a money text only adds separators");
+}
+
+// Locale fields from the input, for texts that only need to come out whole.
+void FormatWithOddFields(double value, const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  LocaleNumberFields fields;
+  fields.decimals = data[0] % 12 - 1;
+  fields.leadingZero = data[1] % 2;
+  fields.grouping = data[2] % 11;
+  fields.negativeOrder = data[3] % 7 - 1;
+  fields.decimalSeparator = std::u16string(data[1] % 3, u'\u066b');
+  fields.thousandSeparator = std::u16string(data[2] % 3, u'\u00a0');
+  const FixedLocale locale(fields);
+  FormatResultText(value, data[0] % 10, true, locale);
+  FormatMoneyText(value, true, locale);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = fuzz::AsText(data, size);
+  const std::u16string text = fuzz::WidenBytes(bytes);
+  CheckParse(text);
+  // The same bytes as UTF-16 units, so code units above 0xFF reach the reader too.
+  std::u16string units(size / 2, u'\0');
+  std::memcpy(units.data(), data, units.size() * 2);
+  CheckParse(units);
+
+  const int deciSize = size > 0 ? data[0] % 10 : 2;
+  CheckFormat(ParseNumberText(text), deciSize);
+  if (size >= sizeof(double)) {
+    double bits;
+    std::memcpy(&bits, data, sizeof bits);
+    CheckFormat(bits, deciSize);
+    FormatWithOddFields(bits, data + sizeof bits, size - sizeof bits);
+  }
+  return 0;
+}
