@@ -6,13 +6,14 @@
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
+#include "cli/numbertools_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 5> kCommands = {{
+constexpr std::array<CliCommand, 8> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -21,6 +22,9 @@ constexpr std::array<CliCommand, 5> kCommands = {{
      &RunConvert},
     {"rates", "[--download [URL]]", &RunRates},
     {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+    {"base", "dec|hex|oct|bin TEXT [--group]", &RunBase},
+    {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
+    {"price", "PRICE QUANTITY [--group]", &RunPrice},
 }};
 
 void WriteUsage(std::ostream& err) {

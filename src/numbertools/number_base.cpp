@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/char_class.h"
 #include "engine/number_text.h"
 
 namespace velmora {
@@ -15,14 +16,10 @@ constexpr std::size_t kHexGroup = 4;
 constexpr std::size_t kOctalGroup = 3;
 constexpr std::size_t kGroupingRoom = 32;
 
-bool IsSpace(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
 // The digit value of `c` in `base`, or -1.
 int DigitValue(char16_t c, int base) {
   int d = -1;
-  if (c >= u'0' && c <= u'9') {
+  if (IsDigit(c)) {
     d = c - u'0';
   } else if (c >= u'a' && c <= u'f') {
     d = c - u'a' + 10;
@@ -64,7 +61,7 @@ std::uint64_t ReadBinary(std::u16string_view text, bool skipBlanks) {
   std::uint64_t value = 0;
   for (char16_t c : text) {
     if (skipBlanks && c == u' ') continue;
-    const std::uint64_t d = c >= u'0' && c <= u'9' ? static_cast<std::uint64_t>(c - u'0') : 0;
+    const std::uint64_t d = IsDigit(c) ? static_cast<std::uint64_t>(c - u'0') : 0;
     value = value * 2 + d;
   }
   return value;
@@ -105,7 +102,7 @@ std::optional<std::uint64_t> ReadBaseText(std::u16string_view text, int base, bo
                                           const LocaleSource& locale) {
   if (base == 2) return ReadBinary(text, groupDigits);
   std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
   if (i == text.size()) return std::nullopt;
   bool negative = false;
   if (text[i] == u'+' || text[i] == u'-') {
