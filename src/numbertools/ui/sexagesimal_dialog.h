@@ -16,7 +16,6 @@ class SexagesimalDialog : public FullScreenDialog {
 
  public:
   static constexpr int kFromDecimal = 0;
-  static constexpr int kFromSexagesimal = 1;
 
   explicit SexagesimalDialog(ScreenContext& context);
 
