@@ -1,34 +1,31 @@
 #include "cli/currency_commands.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-#include <QString>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "cli/rate_fetch_program.h"
 #include "currency/factor_text.h"
-#include "currency/net/rate_file_download.h"
 #include "currency/rate_source.h"
 #include "currency/rate_table.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
+#include "shell/documents_folder.h"
 #include "shell/folders.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::chrono::milliseconds kDownloadTimeLimit{15000};
 constexpr std::size_t kAmountReadLength = 31;  // what the amount box reads of its text
 
 // The folders the currency screen uses: the installed data and the user's documents.
 Folders CurrencyFolders() {
-  return {{}, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdU16String()};
+  return {{}, UserDocumentsFolder()};
 }
 
 void WriteMessage(std::ostream& err, int number) {
@@ -75,16 +72,7 @@ int ListRates(std::ostream& out, std::ostream& err) {
 }
 
 int DownloadRates(std::string_view url, std::ostream& err) {
-  // The download's event loop needs an application object, and any one will do.
-  std::optional<QCoreApplication> app;
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "velmora-cli";
-    static char* argv[] = {name, nullptr};
-    app.emplace(argc, argv);
-  }
-  const bool saved = DownloadRateFile(QString::fromUtf8(url.data(), qsizetype(url.size())),
-                                      CurrencyFolders(), kDownloadTimeLimit);
+  const bool saved = RunRateFetchProgram(url, CurrencyFolders().documents);
   WriteMessage(err, saved ? kStrDownloaded : kStrDownloadFailed);
   return saved ? 0 : kCliIoError;
 }
