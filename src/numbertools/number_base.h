@@ -14,7 +14,8 @@ namespace velmora {
 inline constexpr std::array<int, 4> kNumberBases = {10, 16, 8, 2};
 
 // The 64-bit value of `text` typed in a field of `base` (10, 16, 8 or 2):
-// - 10: white space (of the whole character set), an optional sign, digits; a negative number wraps to its two's complement;
+// - 10: white space (of the whole character set), an optional sign, digits; a negative number
+//   wraps to its two's complement;
 // - 16 and 8: white space, an optional sign (negating modulo 2 to the 64), for 16 an optional
 //   "0x", digits of the base in either case;
 // - 2: every character in turn doubles the value and adds its digit value (0 to 9), any other
