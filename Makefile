@@ -23,8 +23,11 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Only the benchmark programs: the folder also holds CMake's own subfolders.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit $$?; fi; \
+	done
 
 # The Debian package velmora_VERSION_ARCH.deb in $(BUILD)/.
 package: build

@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   python3 units iso-codes
+  python3-phonenumbers tzdata
   dpkg-dev file appstream desktop-file-utils groff-base
   fonts-dejavu-core
 )

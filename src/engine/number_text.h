@@ -16,9 +16,14 @@ namespace velmora {
 // infinity or zero.
 double ParseNumberText(std::u16string_view text);
 
-// White space, optional sign, decimal digits; stops at the first other character. Values beyond
-// the 32-bit range saturate.
+// White space (of the whole character set), optional sign, decimal digits; stops at the first
+// other character; no digits give 0. Values beyond the 32-bit range saturate. Edit texts and the
+// whole-number fields of data files are both read with it.
 std::int32_t ParseIntegerText(std::u16string_view text);
+
+// printf "%.*f" with "." as the point whatever the C library's locale; `decimals` is taken as 0
+// to 40. Infinite and not-a-number values show as results do ("∞", "-∞", "NaN").
+std::u16string FixedText(double value, int decimals);
 
 // Removes the run of "0" characters at the end of the text.
 std::u16string TrimTrailingZeros(std::u16string_view text);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,6 +166,12 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
         icon->setAccessibleName(ToQString(LoadResourceString(kStrTitle)));
         widget = icon;
+        break;
+      }
+      case ControlKind::DatePicker: {
+        auto* picker = new QDateEdit(client_);
+        picker->setCalendarPopup(true);
+        widget = picker;
         break;
       }
     }

@@ -44,6 +44,25 @@ QRect OwnerArea(const QWidget* owner) {
   return {window->mapToGlobal(QPoint(0, 0)), window->size()};
 }
 
+// A long run without a break (a result of hundreds of digits) would widen the box past the
+// screen and be cut off; zero-width spaces let it wrap without changing what it shows.
+QString Wrappable(std::u16string_view text) {
+  constexpr int kRun = 32;
+  QString shown;
+  int run = 0;
+  for (char16_t c : text) {
+    const bool breaks = c == u' ' || c == u'\n';
+    const bool secondHalf = c >= 0xDC00 && c <= 0xDFFF;  // of a surrogate pair
+    if (!breaks && !secondHalf && run >= kRun) {
+      shown += QChar(0x200B);
+      run = 0;
+    }
+    shown += QChar(c);
+    run = breaks ? 0 : run + 1;
+  }
+  return shown;
+}
+
 }  // namespace
 
 MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon icon,
@@ -107,7 +126,7 @@ void SetMessageHook(MessageHook hook) {
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons) {
   if (Hook()) return Hook()(text, icon, buttons);
-  MessageDialog box(parent, ToQString(text), icon, buttons);
+  MessageDialog box(parent, Wrappable(text), icon, buttons);
   return box.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 

@@ -24,7 +24,8 @@ for file in "$source"/data/*.dat; do names+=("$(basename "$file")"); done
 [ ${#names[@]} -gt 0 ] || fail "no data files in $source/data"
 
 id=example.velmora.Standard
-installed=(bin/velmora bin/velmora-cli "share/applications/$id.desktop"
+installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
+  "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
   share/man/man1/velmora-cli.1.gz)
 for name in "${names[@]}"; do installed+=("share/velmora/$name"); done
@@ -68,6 +69,7 @@ check_data() {
 
 check_programs() {
   local prefix=$1 out
+  [ -x "$prefix/libexec/velmora/velmora-rate-fetch" ] || fail "no rate download program"
   out=$("$prefix/bin/velmora-cli" convert Speed km/h mph 100) || fail "velmora-cli failed"
   [ "$out" = "62.1371" ] || fail "velmora-cli printed '$out'"
   # The window paints once and quits; the limit only keeps a hung start from blocking the run.

@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
+#include "currency/factor_text.h"
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_rows.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
-#include "currency/ui/factor_text.h"
 #include "currency_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
