@@ -124,10 +124,16 @@ FullScreenDialog::~FullScreenDialog() {
 
 // Screen readers name each control after the labels that come just before it in the template
 // ("From:", "Decimal places: (exclude monetary values)"); a control with no label before it is
-// named after the caption. A check box keeps its own text as its name.
+// named after the caption. A check box keeps its own text as its name. A label on the row of the
+// control before it, at its right, is that control's unit ("kg") and names nothing.
 void FullScreenDialog::createControls(const DialogTemplate& dialog) {
   QStringList labelRun;
   bool afterLabel = false;
+  const ControlTemplate* previous = nullptr;
+  const auto isUnitOfPrevious = [&previous](const ControlTemplate& label) {
+    return previous && label.x >= previous->x + previous->w &&
+           label.y < previous->y + previous->h && label.y + label.h > previous->y;
+  };
   const auto nameFromLabels = [&] {
     return labelRun.isEmpty() ? ToQString(dialog.caption) : labelRun.join(u' ');
   };
@@ -175,15 +181,18 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         break;
       }
     }
-    if (c.kind == ControlKind::Label && !c.text.empty()) {
-      if (!afterLabel) labelRun.clear();
-      labelRun.append(ToQString(c.text));
-      afterLabel = true;
-    } else if (c.kind == ControlKind::Label) {
-      // An empty label holds the place of a control made later, which takes this name.
-      widget->setAccessibleName(nameFromLabels());
+    if (c.kind == ControlKind::Label) {
+      if (c.text.empty()) {
+        // An empty label holds the place of a control made later, which takes this name.
+        widget->setAccessibleName(nameFromLabels());
+      } else if (!isUnitOfPrevious(c)) {
+        if (!afterLabel) labelRun.clear();
+        labelRun.append(ToQString(c.text));
+        afterLabel = true;
+      }
     } else {
       afterLabel = false;
+      previous = &c;
       if (c.kind == ControlKind::Edit || c.text.empty()) {
         if (widget->accessibleName().isEmpty()) widget->setAccessibleName(nameFromLabels());
       }
@@ -199,6 +208,11 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
 }
 
 void FullScreenDialog::setControl(int id, QWidget* widget) {
+  // A control made in place of the template's keeps the name screen readers know it by.
+  QWidget* replaced = controls_.value(id, nullptr);
+  if (replaced && replaced != widget && widget->accessibleName().isEmpty()) {
+    widget->setAccessibleName(replaced->accessibleName());
+  }
   widget->setProperty(kControlIdProperty, id);
   controls_.insert(id, widget);
 }

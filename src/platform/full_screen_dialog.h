@@ -64,7 +64,8 @@ class FullScreenDialog : public QWidget {
   T* controlAs(int id) const {
     return qobject_cast<T*>(control(id));
   }
-  // Adds (or replaces) a control under `id`.
+  // Adds (or replaces) a control under `id`; a replacement without a name of its own takes the
+  // name of the control it replaces.
   void setControl(int id, QWidget* widget);
 
   // The template rectangle of control `id` in pixels of the client area (empty when unknown).

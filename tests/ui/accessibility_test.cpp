@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "resources/calculators_resources.h"
 #include "resources/shell_resources.h"
 #include "shell/file_registry.h"
 #include "shell/ui/about_dialog.h"
@@ -203,6 +204,13 @@ TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
     s.done(kIdCancel);
   }});
   screen->exec(world.window.stack);
+}
+
+// A unit label at the right of a box ("kg") names nothing, so the next box keeps its own label.
+TEST_F(Accessibility, UnitLabelsBesideABoxDoNotNameTheNextOne) {
+  const FullScreenDialog page(BmiDlg::kId);
+  EXPECT_EQ(Tell(page.control(BmiDlg::kWeight)).name, "Weight:");
+  EXPECT_EQ(Tell(page.control(BmiDlg::kHeight)).name, "Height:");
 }
 
 TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
