@@ -104,6 +104,7 @@ std::int32_t ReadLong(std::u16string_view text);
 
 struct HeaderTableOptions {
   bool skipRowsWithoutTab = false;
+  int expectedRows = 0;  // told to the list before the rows come; a hint, not a limit
 };
 
 // Fills `list` with the columns named by the file's first line and one row per further line.
