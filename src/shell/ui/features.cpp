@@ -4,6 +4,7 @@
 
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
+#include "references/ui/reference_list.h"
 #include "resources/shell_resources.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/options_dialog.h"
@@ -13,9 +14,10 @@ namespace velmora {
 namespace {
 
 // One line per screen.
-constexpr std::array<FeatureEntry, 4> kFeatures = {{
+constexpr std::array<FeatureEntry, 5> kFeatures = {{
     {ConverterCmd::kCurrency, &MakeScreen<CurrencyScreen>},
     {ConverterCmd::kEuroRates, &MakeScreen<EuroScreen>},
+    {ConverterCmd::kReferences, &MakeScreen<ReferenceList>},
     {ConverterCmd::kOptions, &MakeScreen<OptionsDialog>},
     {ConverterCmd::kAbout, &MakeScreen<AboutDialog>},
 }};
