@@ -21,8 +21,11 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Only the benchmark programs: the folder also holds CMake's own subfolders.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit $$?; fi; \
+	done
 
 # make fuzz [FUZZ_SECONDS=60]: every fuzz target at once, that long each.
 .PHONY: fuzz

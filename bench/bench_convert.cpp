@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "engine/locale_source.h"
 #include "engine/number_text.h"
 #include "engine/system_locale.h"
@@ -49,18 +51,29 @@ BENCHMARK(BM_ConvertAndFormat)
     ->Args({0, 0})
     ->Args({1, 0});
 
-// The same with the user's real locale, which grouping reads afresh for every text.
-void BM_ConvertAndFormatSystemLocale(benchmark::State& state) {
+// Unlimited places, grouped, for a result of about ten to the power of the argument.
+template <typename Locale>
+void ConvertAndFormatGrouped(benchmark::State& state) {
   AppSettings settings;
   auto speed = CreateUnitCategory(kSpeed, settings);
-  const SystemLocale locale;
-  double value = 1234.5678;
+  const Locale locale;
+  double value = 1.2345678 * std::pow(10.0, static_cast<double>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         FormatResultText(speed->Convert(value, kKmPerHour, kMph), 0, true, locale));
   }
 }
-BENCHMARK(BM_ConvertAndFormatSystemLocale);
+
+void BM_ConvertAndFormatGroupedMagnitude(benchmark::State& state) {
+  ConvertAndFormatGrouped<FixedLocale>(state);
+}
+BENCHMARK(BM_ConvertAndFormatGroupedMagnitude)->ArgName("e")->Arg(3)->Arg(15)->Arg(100)->Arg(300);
+
+// The user's real locale, which grouping looks up afresh for every text.
+void BM_ConvertAndFormatSystemLocale(benchmark::State& state) {
+  ConvertAndFormatGrouped<SystemLocale>(state);
+}
+BENCHMARK(BM_ConvertAndFormatSystemLocale)->ArgName("e")->Arg(3)->Arg(6)->Arg(15)->Arg(300);
 
 }  // namespace
 }  // namespace velmora

@@ -16,10 +16,20 @@ trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   if command -v Xvfb >/dev/null 2>&1; then
-    Xvfb :97 -screen 0 480x800x24 >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 480x800x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=:97
-    sleep 0.5
+    for _ in $(seq 100); do
+      grep -q '^[0-9][0-9]*$' "$work/display" && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
+      echo "startup: Xvfb did not start; its output:" >&2
+      cat "$work/xvfb.log" >&2
+      exit 1
+    fi
+    export DISPLAY=":$(head -n 1 "$work/display")"
   else
     export QT_QPA_PLATFORM=offscreen
   fi

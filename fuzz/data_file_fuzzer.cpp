@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/char_class.h"
+#include "engine/number_text.h"
 #include "fuzz_support.h"
 #include "references/ref_data_file.h"
 
@@ -48,7 +50,7 @@ void CheckFields(std::u16string_view line) {
     Require(value == (line.size() > k ? line.substr(k) : std::u16string_view()),
             "a column value is the rest of the line");
   }
-  ReadLong(line);
+  ParseIntegerText(line);
 }
 
 void CheckLines(std::u16string_view text) {

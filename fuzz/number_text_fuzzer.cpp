@@ -13,6 +13,7 @@
 #include <string>
 
 #include "c_number.h"
+#include "engine/char_class.h"
 #include "engine/locale_source.h"
 #include "engine/number_text.h"
 #include "fuzz_support.h"
@@ -59,8 +60,12 @@ void CheckParse(std::u16string_view text) {
   Require(expected ? value == *expected : (value == 0 || std::fabs(value) < DBL_MIN),
           "a number text reads as strtod reads it");
 
+  // Whole numbers skip the white space of the whole character set, as wtol does.
+  std::size_t lead = 0;
+  while (lead < text.size() && IsWhiteSpace(text[lead])) ++lead;
+  const std::string integerText = fuzz::NarrowForC(text.substr(lead));
   errno = 0;
-  const long integer = std::strtol(narrow.c_str(), nullptr, 10);
+  const long integer = std::strtol(integerText.c_str(), nullptr, 10);
   Require(
       ParseIntegerText(text) == std::clamp<long>(integer, std::numeric_limits<std::int32_t>::min(),
                                                  std::numeric_limits<std::int32_t>::max()),
@@ -88,9 +93,10 @@ void CheckFormat(double value, int deciSize) {
     Require(Ungrouped(grouped, expected) == expected,
             "a grouped unlimited text keeps every decimal of a positive fraction");
   } else {
-    // Negative and whole values are grouped with 8 decimals.
+    // Negative and whole values are grouped with 8 decimals, rounded from the 14-decimal text:
+    // the two roundings together may be off by half of 1e-8 and half of 1e-14.
     const double shown = std::strtod(Ungrouped(grouped, expected).c_str(), nullptr);
-    Require(std::fabs(shown - value) <= 5e-9 + std::fabs(value) * 1e-15,
+    Require(std::fabs(shown - value) <= 5e-9 + 5e-15 + std::fabs(value) * 1e-15,
             "a grouped unlimited text keeps the value to 8 decimals");
   }
   const std::string moneyText = Printf(value, 2);

@@ -1,163 +1,64 @@
 #include "cli/cli_commands.h"
 
-#include <charconv>
-#include <cstdio>
-#include <optional>
+#include <array>
 #include <ostream>
-#include <string>
 
-#include "engine/number_text.h"
-#include "engine/unit_category.h"
-#include "engine/unit_tables.h"
-#include "engine/utf8.h"
-#include "shell/app_settings.h"
+#include "cli/cli_command.h"
+#include "cli/convert_commands.h"
+#include "cli/currency_commands.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: velmora-cli categories\n"
-    "       velmora-cli units CATEGORY\n"
-    "       velmora-cli convert CATEGORY FROM TO VALUE [--decimals D] [--group] [--raw]\n";
+// One line per command.
+constexpr std::array<CliCommand, 5> kCommands = {{
+    {"categories", "", &RunCategories},
+    {"units", "CATEGORY", &RunUnits},
+    {"convert",
+     "CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
+     "       (without VALUE, or for \"-\", one value per line of standard input)",
+     &RunConvert},
+    {"rates", "[--download [URL]]", &RunRates},
+    {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+}};
 
-std::optional<int> WholeNumber(std::string_view word) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return n;
+void WriteUsage(std::ostream& err) {
+  const char* lead = "usage: ";
+  for (const CliCommand& command : kCommands) {
+    err << lead << "velmora-cli " << command.name;
+    if (!command.usage.empty()) err << ' ' << command.usage;
+    err << '\n';
+    lead = "       ";
+  }
 }
 
-// A category by number or by name; names match exactly first, then ignoring ASCII case.
-std::optional<int> FindCategory(std::string_view word) {
-  if (auto n = WholeNumber(word)) {
-    if (*n >= 0 && *n < kCategoryCount) return n;
-    return std::nullopt;
+int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+               std::ostream& err, const LocaleSource& locale) {
+  if (args.empty()) {
+    WriteUsage(err);
+    return kCliUsageError;
   }
-  const std::u16string wanted = FromUtf8(word);
-  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
-  auto sameIgnoringCase = [&](std::u16string_view a) {
-    if (a.size() != wanted.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (fold(a[i]) != fold(wanted[i])) return false;
-    }
-    return true;
-  };
-  for (int c = 0; c < kCategoryCount; ++c) {
-    if (CategoryName(c) == wanted) return c;
+  for (const CliCommand& command : kCommands) {
+    if (command.name != args[0]) continue;
+    CliCall call{args.subspan(1), in, out, err, locale};
+    return command.run(call);
   }
-  for (int c = 0; c < kCategoryCount; ++c) {
-    if (sameIgnoringCase(CategoryName(c))) return c;
-  }
-  return std::nullopt;
-}
-
-// A unit of `category` by index or by its exact name.
-std::optional<int> FindUnit(int category, std::string_view word) {
-  const auto units = CategoryTableOf(category).units;
-  if (auto n = WholeNumber(word)) {
-    if (*n >= 0 && *n < static_cast<int>(units.size())) return n;
-    return std::nullopt;
-  }
-  const std::u16string wanted = FromUtf8(word);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (units[i].name == wanted) return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
-int Fail(std::ostream& err, const std::string& message) {
-  err << "velmora-cli: " << message << '\n';
+  err << "velmora-cli: unknown command " << CliQuoted(args[0]) << '\n';
+  WriteUsage(err);
   return kCliUsageError;
-}
-
-int ListCategories(std::ostream& out) {
-  for (int c = 0; c < kCategoryCount; ++c) {
-    out << c << '\t' << ToUtf8(CategoryName(c)) << '\n';
-  }
-  return 0;
-}
-
-int ListUnits(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return Fail(err, "missing CATEGORY");
-  if (args.size() > 1) return Fail(err, "unexpected argument '" + std::string(args[1]) + "'");
-  const auto category = FindCategory(args[0]);
-  if (!category) return Fail(err, "unknown category '" + std::string(args[0]) + "'");
-  const auto units = CategoryTableOf(*category).units;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    out << i << '\t' << ToUtf8(units[i].name) << '\n';
-  }
-  return 0;
-}
-
-int Convert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-            const LocaleSource& locale) {
-  static constexpr const char* kNames[] = {"CATEGORY", "FROM", "TO", "VALUE"};
-  std::string_view positional[4];
-  std::size_t count = 0;
-  int decimals = 2;
-  bool group = false;
-  bool raw = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view word = args[i];
-    if (word == "--group") {
-      group = true;
-    } else if (word == "--raw") {
-      raw = true;
-    } else if (word == "--decimals") {
-      if (i + 1 == args.size()) return Fail(err, "missing D after '--decimals'");
-      const auto d = WholeNumber(args[++i]);
-      if (!d || *d < 0 || *d > 4) {
-        return Fail(err, "decimals '" + std::string(args[i]) + "' is not 0 to 4");
-      }
-      decimals = *d;
-    } else if (word.starts_with("--")) {
-      return Fail(err, "unknown option '" + std::string(word) + "'");
-    } else if (count == 4) {
-      return Fail(err, "unexpected argument '" + std::string(word) + "'");
-    } else {
-      positional[count++] = word;
-    }
-  }
-  if (count < 4) return Fail(err, std::string("missing ") + kNames[count]);
-
-  const auto category = FindCategory(positional[0]);
-  if (!category) return Fail(err, "unknown category '" + std::string(positional[0]) + "'");
-  const auto from = FindUnit(*category, positional[1]);
-  if (!from) return Fail(err, "unknown unit '" + std::string(positional[1]) + "'");
-  const auto to = FindUnit(*category, positional[2]);
-  if (!to) return Fail(err, "unknown unit '" + std::string(positional[2]) + "'");
-
-  AppSettings unstored;  // no store: a conversion here changes no saved selection
-  const double value = ParseNumberText(FromUtf8(positional[3]));
-  const double result = CreateUnitCategory(*category, unstored)->Convert(value, *from, *to);
-  if (raw) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", result);
-    out << text << '\n';
-  } else {
-    out << ToUtf8(FormatResultText(result, decimals, group, locale)) << '\n';
-  }
-  return 0;
 }
 
 }  // namespace
 
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-           const LocaleSource& locale) {
-  if (args.empty()) {
-    err << kUsage;
-    return kCliUsageError;
+int RunCli(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+           std::ostream& err, const LocaleSource& locale) {
+  const int status = RunCommand(args, in, out, err, locale);
+  if (!out.flush()) {
+    err << "velmora-cli: cannot write standard output\n";
+    return kCliIoError;
   }
-  const std::string_view command = args[0];
-  const auto rest = args.subspan(1);
-  if (command == "categories" && rest.empty()) return ListCategories(out);
-  if (command == "categories")
-    return Fail(err, "unexpected argument '" + std::string(rest[0]) + "'");
-  if (command == "units") return ListUnits(rest, out, err);
-  if (command == "convert") return Convert(rest, out, err, locale);
-  err << "velmora-cli: unknown command '" << command << "'\n" << kUsage;
-  return kCliUsageError;
+  return status;
 }
 
 }  // namespace velmora

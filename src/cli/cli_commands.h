@@ -1,18 +1,13 @@
 #pragma once
 
-#include <iosfwd>
-#include <span>
-#include <string_view>
+#include "cli/cli_command.h"
 
 namespace velmora {
 
-class LocaleSource;
-
-inline constexpr int kCliUsageError = 2;
-
-// Runs one velmora-cli command (the arguments after the program name). Results go to `out`,
-// messages naming the bad word to `err`; returns the process exit status.
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-           const LocaleSource& locale);
+// Runs one velmora-cli command (the arguments after the program name). Values to stream are
+// read from `in`, results go to `out`, messages naming the bad word to `err`; returns the
+// process exit status. A failed write to `out` is reported and gives kCliIoError.
+int RunCli(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+           std::ostream& err, const LocaleSource& locale);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/number_text.h"
 #include "references/ref_data_file.h"
 #include "resources/currency_resources.h"
 
@@ -16,14 +17,6 @@ namespace {
 constexpr std::size_t kRateTextLimit = 63;
 constexpr std::size_t kCodeLength = 3;
 constexpr std::size_t kRateTextStart = 4;  // the fourth character separates, whatever it is
-
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-bool IsCSpace(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
 
 RateDate Today() {
   const std::time_t now = std::time(nullptr);
@@ -53,45 +46,17 @@ int DayOfWeek(int year, int month, int day) {
 
 RateDate ReadRateDate(std::u16string_view line) {
   RateDate date;
-  date.year = static_cast<std::uint16_t>(ReadLong(Slice(line, 0, 4)));
-  date.month = static_cast<std::uint16_t>(ReadLong(Slice(line, 4, 2)));
-  date.day = static_cast<std::uint16_t>(ReadLong(Slice(line, 6, 2)));
+  date.year = static_cast<std::uint16_t>(ParseIntegerText(Slice(line, 0, 4)));
+  date.month = static_cast<std::uint16_t>(ParseIntegerText(Slice(line, 4, 2)));
+  date.day = static_cast<std::uint16_t>(ParseIntegerText(Slice(line, 6, 2)));
   date.dayOfWeek = static_cast<std::uint16_t>(DayOfWeek(date.year, date.month, date.day));
   return date;
 }
 
 double ReadRateText(std::u16string_view text) {
-  text = text.substr(0, kRateTextLimit);
-  std::size_t i = 0;
-  while (i < text.size() && IsCSpace(text[i])) ++i;
-  // The number is plain ASCII, so it is the same in any code page and can be copied as is.
-  char number[kRateTextLimit + 1];
-  std::size_t length = 0;
-  const auto take = [&] { number[length++] = static_cast<char>(text[i++]); };
-  const auto takeDigits = [&] {
-    std::size_t count = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++count) take();
-    return count;
-  };
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  std::size_t digits = takeDigits();
-  if (i < text.size() && text[i] == u'.') {
-    take();
-    digits += takeDigits();
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    const std::size_t mark = length;
-    const std::size_t at = i;
-    take();
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) take();
-    if (takeDigits() == 0) length = mark, i = at;  // "1e" reads as 1
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number, number + length, value);
-  if (error != std::errc()) return 0;
-  return negative ? -value : value;
+  // A number too large for a double would poison every factor: it is no rate.
+  const double rate = ParseNumberText(text.substr(0, kRateTextLimit));
+  return std::isfinite(rate) ? rate : 0.0;
 }
 
 RateTable::RateTable(std::filesystem::path path) : path_(std::move(path)), date_(Today()) {}
@@ -103,6 +68,7 @@ bool RateTable::Exists() const {
 
 bool RateTable::Load() {
   rates_.clear();
+  texts_.clear();
   RefDataFile file;
   const auto text = file.DecodeText(file.Open(path_));
   file.Close();
@@ -112,9 +78,11 @@ bool RateTable::Load() {
   if (!dateLine) return true;
   date_ = ReadRateDate(*dateLine);
   while (const auto line = lines.Next()) {
-    const double rate =
-        line->size() > kRateTextStart ? ReadRateText(line->substr(kRateTextStart)) : 0.0;
-    rates_.insert_or_assign(std::u16string(line->substr(0, kCodeLength)), rate);
+    const std::u16string_view rateText =
+        line->size() > kRateTextStart ? line->substr(kRateTextStart) : std::u16string_view();
+    std::u16string code(line->substr(0, kCodeLength));
+    rates_.insert_or_assign(code, ReadRateText(rateText));
+    texts_.insert_or_assign(std::move(code), std::u16string(rateText));
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/char_class.h"
+
 namespace velmora {
 
 namespace {
@@ -24,24 +26,21 @@ constexpr std::int64_t kOverflowOrder = 400;
 constexpr std::int64_t kUnderflowOrder = -400;
 constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 
-bool IsSpace(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
 std::u16string Widen(std::string_view text) {
   return std::u16string(text.begin(), text.end());
 }
 
-// printf "%.*f" without the C library's locale: the point is always ".".
-std::u16string PrintFixed(double value, int precision) {
-  // DBL_MAX has 309 integer digits; the largest precision used is 16.
-  std::array<char, 512> buffer;
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              std::chars_format::fixed, precision);
-  return Widen(std::string_view(buffer.data(), result.ptr - buffer.data()));
+// printf "%.*f" without the C library's locale: the point is always ".". DBL_MAX has 309 integer
+// digits; the largest precision used is 16.
+using FixedBuffer = std::array<char, 512>;
+std::string_view PrintFixed(FixedBuffer& buffer, double value, int precision) {
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, precision);
+  return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+}
+
+std::string_view WithoutTrailingZeros(std::string_view text) {
+  return text.substr(0, text.find_last_not_of('0') + 1);
 }
 
 const std::u16string* SpecialValueText(double value) {
@@ -53,16 +52,121 @@ const std::u16string* SpecialValueText(double value) {
   return nullptr;
 }
 
-// Adds one unit in the last place of a digit string; returns false when the carry runs out of it.
-bool IncrementDigits(std::u16string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != u'9') {
-      ++*it;
-      return true;
-    }
-    *it = u'0';
+// A plain number text: an optional leading "-", digits, at most one ".".
+template <typename Char>
+struct PlainNumber {
+  bool negative = false;
+  std::basic_string_view<Char> integer;
+  std::basic_string_view<Char> fraction;
+};
+
+template <typename Char>
+bool SplitPlain(std::basic_string_view<Char> plain, PlainNumber<Char>& parts) {
+  std::size_t i = 0;
+  if (!plain.empty() && plain[0] == Char('-')) {
+    parts.negative = true;
+    ++i;
   }
-  return false;
+  const std::size_t integerStart = i;
+  while (i < plain.size() && IsDigit(plain[i])) ++i;
+  parts.integer = plain.substr(integerStart, i - integerStart);
+  if (i < plain.size() && plain[i] == Char('.')) {
+    const std::size_t fractionStart = ++i;
+    while (i < plain.size() && IsDigit(plain[i])) ++i;
+    parts.fraction = plain.substr(fractionStart, i - fractionStart);
+  }
+  return i == plain.size() && !(parts.integer.empty() && parts.fraction.empty());
+}
+
+// The parts of a text that PrintFixed wrote, which needs no checking.
+PlainNumber<char> PrintedParts(std::string_view printed) {
+  PlainNumber<char> parts;
+  parts.negative = printed.starts_with('-');
+  if (parts.negative) printed.remove_prefix(1);
+  const std::size_t point = printed.find('.');
+  parts.integer = printed.substr(0, point);
+  if (point != std::string_view::npos) parts.fraction = printed.substr(point + 1);
+  return parts;
+}
+
+// LocaleNumberFormat of a split plain text of either width, in time linear in its digits: the
+// result is sized once, and not built at all when it would not fit.
+template <typename Char>
+std::u16string FormatPlain(const PlainNumber<Char>& parts, int decimals,
+                           const LocaleNumberFields& fields, std::size_t capacity) {
+  if (decimals < 0 || fields.negativeOrder < 0 || fields.negativeOrder > 4) return {};
+  if (static_cast<std::size_t>(decimals) > capacity) return {};
+
+  // The digit run: a leading "0" for a carry to reach, the integer digits and `kept` decimals,
+  // padded with zeros and rounded half away from zero.
+  const auto kept = static_cast<std::size_t>(decimals);
+  const std::size_t length = 1 + parts.integer.size() + kept;
+  std::array<char16_t, 512> shortRun;
+  std::u16string longRun;
+  char16_t* digits = shortRun.data();
+  if (length > shortRun.size()) {
+    longRun.resize(length);
+    digits = longRun.data();
+  }
+  digits[0] = u'0';
+  char16_t* end = std::copy(parts.integer.begin(), parts.integer.end(), digits + 1);
+  const auto taken = parts.fraction.substr(0, kept);
+  end = std::copy(taken.begin(), taken.end(), end);
+  std::fill(end, digits + length, u'0');
+  if (parts.fraction.size() > kept && parts.fraction[kept] >= Char('5')) {
+    std::size_t k = length - 1;
+    for (; digits[k] == u'9'; --k) digits[k] = u'0';
+    ++digits[k];
+  }
+  const std::size_t integerEnd = length - kept;
+  std::size_t first = 0;
+  while (first < integerEnd && digits[first] == u'0') ++first;
+  const auto isZero = [](char16_t c) { return c == u'0'; };
+  // A value that rounds to zero is shown without a sign.
+  const bool negative =
+      parts.negative &&
+      !(first == integerEnd && std::all_of(digits + integerEnd, digits + length, isZero));
+
+  static constexpr std::u16string_view kPrefix[] = {u"(", u"-", u"- ", u"", u""};
+  static constexpr std::u16string_view kSuffix[] = {u")", u"", u"", u"-", u" -"};
+  const std::u16string_view prefix = negative ? kPrefix[fields.negativeOrder] : u"";
+  const std::u16string_view suffix = negative ? kSuffix[fields.negativeOrder] : u"";
+  const std::u16string_view thousands = fields.thousandSeparator;
+  const std::size_t integerDigits = integerEnd - first;
+  const bool grouped = fields.grouping > 0 && !thousands.empty() && integerDigits > 0;
+  const auto group = static_cast<std::size_t>(grouped ? fields.grouping : 0);
+  const bool zeroBeforePoint = integerDigits == 0 && (fields.leadingZero != 0 || kept == 0);
+  std::size_t size = prefix.size() + integerDigits + (zeroBeforePoint ? 1 : 0) + suffix.size();
+  if (grouped) size += (integerDigits - 1) / group * thousands.size();
+  if (kept > 0) size += fields.decimalSeparator.size() + kept;
+  if (size > capacity) return {};
+
+  std::u16string result(size, u'\0');
+  char16_t* out = result.data();
+  const auto put = [&out](std::u16string_view text) {
+    out = std::copy(text.begin(), text.end(), out);
+  };
+  put(prefix);
+  // Digit by digit: groups are too short to pay for a call to copy each.
+  std::size_t left = grouped ? (integerDigits - 1) % group + 1 : integerDigits;
+  for (std::size_t k = first; k < integerEnd; ++k, --left) {
+    if (left == 0) {
+      if (thousands.size() == 1) {
+        *out++ = thousands[0];
+      } else {
+        put(thousands);
+      }
+      left = group;
+    }
+    *out++ = digits[k];
+  }
+  if (zeroBeforePoint) *out++ = u'0';
+  if (kept > 0) {
+    put(fields.decimalSeparator);
+    out = std::copy(digits + integerEnd, digits + length, out);
+  }
+  put(suffix);
+  return result;
 }
 
 void DropTrailingZeros(std::u16string& text) {
@@ -75,7 +179,7 @@ void DropTrailingZeros(std::u16string& text) {
 double ParseNumberText(std::u16string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && IsSpace(text[i])) ++i;
+  while (i < n && IsCSpace(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
     negative = text[i] == u'-';
@@ -131,7 +235,7 @@ double ParseNumberText(std::u16string_view text) {
 std::int32_t ParseIntegerText(std::u16string_view text) {
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
     negative = text[i] == u'-';
@@ -154,112 +258,57 @@ std::u16string TrimTrailingZeros(std::u16string_view text) {
 
 std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
                                   const LocaleNumberFields& fields, std::size_t capacity) {
-  if (decimals < 0 || fields.negativeOrder < 0 || fields.negativeOrder > 4) return {};
-  if (static_cast<std::size_t>(decimals) > capacity) return {};
-  std::size_t i = 0;
-  bool negative = false;
-  if (!plain.empty() && plain[0] == u'-') {
-    negative = true;
-    ++i;
-  }
-  const std::size_t integerStart = i;
-  while (i < plain.size() && IsDigit(plain[i])) ++i;
-  const std::u16string_view integer = plain.substr(integerStart, i - integerStart);
-  std::u16string_view fraction;
-  if (i < plain.size() && plain[i] == u'.') {
-    const std::size_t fractionStart = ++i;
-    while (i < plain.size() && IsDigit(plain[i])) ++i;
-    fraction = plain.substr(fractionStart, i - fractionStart);
-  }
-  if (i != plain.size() || (integer.empty() && fraction.empty())) return {};
-
-  // All digits kept, integer and decimals in one run, rounded half away from zero.
-  const auto kept = static_cast<std::size_t>(decimals);
-  std::u16string digits;
-  digits.reserve(integer.size() + kept + 1);
-  digits.append(integer);
-  digits.append(fraction.substr(0, kept));
-  digits.append(kept - std::min(kept, fraction.size()), u'0');
-  if (fraction.size() > kept && fraction[kept] >= u'5' && !IncrementDigits(digits)) {
-    digits.insert(digits.begin(), u'1');
-  }
-  const std::size_t integerEnd = digits.size() - kept;
-  std::size_t first = 0;
-  while (first < integerEnd && digits[first] == u'0') ++first;
-  // A value that rounds to zero is shown without a sign.
-  if (first == integerEnd && digits.find_first_not_of(u'0', integerEnd) == std::u16string::npos) {
-    negative = false;
-  }
-
-  std::u16string result;
-  result.reserve(digits.size() + 8 + (integerEnd - first) * fields.thousandSeparator.size());
-  if (negative) {
-    static constexpr std::u16string_view kPrefix[] = {u"(", u"-", u"- ", u"", u""};
-    result += kPrefix[fields.negativeOrder];
-  }
-  if (first < integerEnd) {
-    const bool grouped = fields.grouping > 0 && !fields.thousandSeparator.empty();
-    const auto group = static_cast<std::size_t>(grouped ? fields.grouping : 0);
-    for (std::size_t k = first; k < integerEnd; ++k) {
-      if (grouped && k > first && (integerEnd - k) % group == 0) {
-        result += fields.thousandSeparator;
-      }
-      result += digits[k];
-    }
-  } else if (fields.leadingZero != 0 || kept == 0) {
-    result += u'0';
-  }
-  if (kept > 0) {
-    result += fields.decimalSeparator;
-    result.append(digits, integerEnd, kept);
-  }
-  if (negative) {
-    static constexpr std::u16string_view kSuffix[] = {u")", u"", u"", u"-", u" -"};
-    result += kSuffix[fields.negativeOrder];
-  }
-  if (result.size() > capacity) return {};
-  return result;
+  PlainNumber<char16_t> parts;
+  if (!SplitPlain(plain, parts)) return {};
+  return FormatPlain(parts, decimals, fields, capacity);
 }
 
 std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
   const int d = std::clamp(deciSize, 0, kMaxDeciSize);
-  std::u16string plain = PrintFixed(value, d > 0 ? 2 * d : kUnlimitedPrecision);
-  if (d == 0) DropTrailingZeros(plain);
-  if (!groupDigits) return plain;
+  FixedBuffer buffer;
+  std::string_view plain = PrintFixed(buffer, value, d > 0 ? 2 * d : kUnlimitedPrecision);
+  if (d == 0) plain = WithoutTrailingZeros(plain);
+  if (!groupDigits) return Widen(plain);
 
   const LocaleNumberFields fields = locale.NumberFields();
   const std::size_t capacity = plain.size() + kGroupingRoom;
-  const std::size_t point = plain.find(u'.');
+  const std::size_t point = plain.find('.');
   double integral = 0.0;
-  if (d == 0 && point != std::u16string::npos && std::modf(value, &integral) > 0.0) {
+  if (d == 0 && point != std::string_view::npos && std::modf(value, &integral) > 0.0) {
     // Keep every significant decimal of the plain text. The integer part is grouped from text
     // formatted without rounding, so 0.999999999 cannot carry into "1".
     const auto plainDecimals = static_cast<int>(plain.size() - point - 1);
-    std::u16string exact = LocaleNumberFormat(plain, std::max(plainDecimals, 1), fields, capacity);
-    if (exact.empty()) return plain;
+    std::u16string exact =
+        FormatPlain(PrintedParts(plain), std::max(plainDecimals, 1), fields, capacity);
+    if (exact.empty()) return Widen(plain);
     const std::u16string& separator = fields.decimalSeparator;
     const std::size_t cut = separator.empty() ? std::u16string::npos : exact.find(separator);
     if (cut == std::u16string::npos) return exact;
     exact.resize(cut);
     exact += separator;
-    exact.append(plain, point + 1);
+    const std::string_view decimals = plain.substr(point + 1);
+    const std::size_t at = exact.size();
+    exact.resize(at + decimals.size());
+    std::copy(decimals.begin(), decimals.end(), exact.begin() + static_cast<std::ptrdiff_t>(at));
     DropTrailingZeros(exact);
     return exact;
   }
   std::u16string grouped =
-      LocaleNumberFormat(plain, d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, capacity);
-  return grouped.empty() ? plain : grouped;
+      FormatPlain(PrintedParts(plain), d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, capacity);
+  return grouped.empty() ? Widen(plain) : grouped;
 }
 
 std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
-  const std::u16string plain = PrintFixed(value, 2);
-  if (!groupDigits) return plain;
+  FixedBuffer buffer;
+  const std::string_view plain = PrintFixed(buffer, value, 2);
+  if (!groupDigits) return Widen(plain);
   const LocaleNumberFields fields = locale.NumberFields();
-  const std::u16string grouped = LocaleNumberFormat(plain, fields.decimals, fields, kMoneyCapacity);
-  return grouped.empty() ? plain : grouped;
+  const std::u16string grouped =
+      FormatPlain(PrintedParts(plain), fields.decimals, fields, kMoneyCapacity);
+  return grouped.empty() ? Widen(plain) : grouped;
 }
 
 }  // namespace velmora

@@ -16,8 +16,9 @@ namespace velmora {
 // infinity or zero.
 double ParseNumberText(std::u16string_view text);
 
-// White space, optional sign, decimal digits; stops at the first other character. Values beyond
-// the 32-bit range saturate.
+// White space (of the whole character set), optional sign, decimal digits; stops at the first
+// other character; no digits give 0. Values beyond the 32-bit range saturate. Edit texts and the
+// whole-number fields of data files are both read with it.
 std::int32_t ParseIntegerText(std::u16string_view text);
 
 // Removes the run of "0" characters at the end of the text.

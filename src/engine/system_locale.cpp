@@ -2,13 +2,14 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <array>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "engine/utf8.h"
 
@@ -71,17 +72,46 @@ int ByteItem(const char* text) {
 }
 
 // The environment variables that choose the locale of the number items.
-constexpr std::array<const char*, 5> kChoosers = {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_CTYPE",
-                                                  "LANG"};
+constexpr std::array<std::string_view, 5> kChoosers = {"LC_ALL", "LC_NUMERIC", "LC_MONETARY",
+                                                       "LC_CTYPE", "LANG"};
 using LocaleChoice = std::array<std::string, kChoosers.size()>;
 
-// Brings `choice` up to date with the environment; true when anything changed.
+// The value of an environment entry "name=value", or null for an entry of another name. Read
+// byte by byte, so no entry is read past its end.
+const char* ValueOf(const char* entry, std::string_view name) {
+  for (const char c : name) {
+    if (*entry++ != c) return nullptr;
+  }
+  return *entry == '=' ? entry + 1 : nullptr;
+}
+
+// Whether `text` still holds `value`, compared without measuring `value` first.
+bool Holds(const std::string& text, const char* value) {
+  for (const char c : text) {
+    if (*value++ != c) return false;
+  }
+  return *value == '\0';
+}
+
+// Brings `choice` up to date with the environment; true when anything changed. Called for every
+// text, so one pass over the environment finds all the variables, the first of each name
+// counting as getenv's does.
 bool UpdateChoice(LocaleChoice& choice) {
+  std::array<const char*, kChoosers.size()> found{};
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    if ((*entry)[0] != 'L') continue;
+    for (std::size_t i = 0; i < kChoosers.size(); ++i) {
+      const char* value = found[i] == nullptr ? ValueOf(*entry, kChoosers[i]) : nullptr;
+      if (value != nullptr) {
+        found[i] = value;
+        break;
+      }
+    }
+  }
   bool changed = false;
   for (std::size_t i = 0; i < kChoosers.size(); ++i) {
-    const char* value = std::getenv(kChoosers[i]);
-    if (value == nullptr) value = "";
-    if (choice[i] != value) {
+    const char* value = found[i] == nullptr ? "" : found[i];
+    if (!Holds(choice[i], value)) {
       choice[i] = value;
       changed = true;
     }

@@ -12,7 +12,9 @@
 #include <new>
 #include <system_error>
 
+#include "engine/char_class.h"
 #include "engine/code_page.h"
+#include "engine/file_descriptor.h"
 #include "references/program_folder.h"
 
 namespace velmora {
@@ -64,20 +66,6 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
   }
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 class RedrawOff {
  public:
   explicit RedrawOff(ListViewSink& list) : list_(list) { list_.SetRedraw(false); }
@@ -93,11 +81,12 @@ class RedrawOff {
 
 std::filesystem::path FindDataFile(std::string_view fileName,
                                    const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& installPrefix) {
+                                   const std::filesystem::path& installPrefix,
+                                   std::string_view installFolder) {
   const std::filesystem::path beside = programFolder / fileName;
   // Where the install rules put the data. A copy installed under another prefix, or moved since,
   // keeps it beside its bin folder, so the prefix built in is the last resort.
-  const std::filesystem::path shared = "share/velmora";
+  const std::filesystem::path shared = installFolder;
   std::error_code error;
   for (const std::filesystem::path& file : {beside, programFolder.parent_path() / shared / fileName,
                                             installPrefix / shared / fileName}) {
@@ -108,6 +97,10 @@ std::filesystem::path FindDataFile(std::string_view fileName,
 
 std::filesystem::path RefDataPath(std::string_view fileName) {
   return FindDataFile(fileName, ProgramFolder(), VELMORA_INSTALL_PREFIX);
+}
+
+std::filesystem::path HelperProgramPath(std::string_view name) {
+  return FindDataFile(name, ProgramFolder(), VELMORA_INSTALL_PREFIX, "libexec/velmora");
 }
 
 const char* RefDataFile::Open(const std::filesystem::path& path) {
@@ -243,42 +236,6 @@ FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
   std::u16string_view name = line.substr(0, std::min(k, line.size()));
   while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);
   return {name, line.size() > k ? line.substr(k) : std::u16string_view()};
-}
-
-bool IsWhiteSpace(char16_t c) {
-  switch (c) {
-    case 0x0009:
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0020:
-    case 0x0085:
-    case 0x00A0:
-    case 0x1680:
-    case 0x2028:
-    case 0x2029:
-    case 0x202F:
-    case 0x205F:
-    case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
-  }
-}
-
-std::int32_t ReadLong(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = std::min(value * 10 + (text[i] - u'0'), kMax + 1);
-  }
-  if (negative) return static_cast<std::int32_t>(-value);
-  return static_cast<std::int32_t>(std::min(value, kMax));
 }
 
 bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/file_descriptor.h"
+
 namespace velmora {
 namespace {
 
@@ -20,20 +22,6 @@ namespace {
 constexpr std::size_t kMaxValueBytes = 1 << 20;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The bytes of the store, or none when it is no regular file (a FIFO, a device, a folder), is
 // larger than any store or can't be opened. Opened without blocking, so a FIFO can't hang us.

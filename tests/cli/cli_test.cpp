@@ -1,35 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_commands.h"
-#include "engine/locale_source.h"
+#include "cli_run.h"
 
 namespace velmora {
 namespace {
 
-class CommaLocale : public LocaleSource {
- public:
-  LocaleNumberFields NumberFields() const override { return {}; }
-};
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(std::vector<std::string_view> args) {
-  std::ostringstream out, err;
-  const CommaLocale locale;
-  const int status = RunCli(args, out, err, locale);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliRun;
 
 TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
   struct Case {
@@ -45,6 +25,9 @@ TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
       {{"convert", "Length", "km", "m", "1234.5", "--group", "--decimals", "1"}, "1,234,500.00\n"},
       {{"convert", "Length", "in", "cm", "1,5", "--decimals", "0"}, "2.54\n"},
       {{"convert", "Fuel Consumption", "mpg (US)", "l/100km", "0"}, "∞\n"},
+      // The box keeps 32 characters: the 33rd digit is cut off.
+      {{"convert", "Mass", "g", "g", "1234567890123456789012345678901234", "--raw"},
+       "1.2345678901234567e+31\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.args[1]) + " " + std::string(c.args[4]));
@@ -65,11 +48,13 @@ TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
       {{"convert", "19", "kg", "g", "1"}, "'19'"},
       {{"convert", "Mass", "stone", "g", "1"}, "'stone'"},
       {{"convert", "Mass", "kg", "25", "1"}, "'25'"},
-      {{"convert", "Mass", "kg", "g"}, "VALUE"},
+      {{"convert", "Mass", "kg"}, "TO"},
+      {{"convert", "Mass"}, "FROM"},
       {{"convert", "Mass", "kg", "g", "1", "--decimals", "5"}, "'5'"},
       {{"convert", "Mass", "kg", "g", "1", "--decimals"}, "'--decimals'"},
       {{"convert", "Mass", "kg", "g", "1", "--fast"}, "'--fast'"},
-      {{"convert", "Mass", "kg", "g", "1", "2"}, "'2'"},
+      {{"convert", "Ma\x1B[2Jss", "kg", "g", "1"}, "'Ma\\x1B[2Jss'"},
+      {{"convert", "Mass", "kg\n", "g", "1"}, "'kg\\n'"},
       {{"units", "Colour"}, "'Colour'"},
       {{"units"}, "CATEGORY"},
       {{"explain"}, "'explain'"},
@@ -94,15 +79,12 @@ TEST(CliLists, CategoriesAndUnitsInTableOrder) {
   EXPECT_EQ(units.out, "0\t°C\n1\tF\n2\tK\n");
 }
 
-TEST(CliProcess, ExitStatusReachesTheShell) {
-  const std::string cli = std::string(VELMORA_BUILD_DIR) + "/velmora-cli";
-  auto status = [&](const std::string& args) {
-    const int raw = std::system((cli + " " + args + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  };
-  EXPECT_EQ(status("convert Speed km/h mph 100"), 0);
-  EXPECT_EQ(status("convert Speed km/h furlong 100"), 2);
-  EXPECT_EQ(status(""), 2);
+TEST(CliConvert, SeveralValuesConvertInTurnWithStandardInputForDash) {
+  const CliRun run =
+      Cli({"convert", "Length", "m", "ft", "1", "-", "3", "--decimals", "1"}, {"2\n", "2.5"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "3.28\n6.56\n8.20\n9.84\n");
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/number_text.h"
 
+#include "engine/system_locale.h"
 #include "engine/utf8.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -182,6 +185,19 @@ TEST(LocaleNumberFormat, FollowsOtherSeparatorsAndLeadingZero) {
   narrowSpace.thousandSeparator = u"\u202F";
   narrowSpace.grouping = 2;
   ExpectFormats(narrowSpace, {{u"1234567", 0, u"1\u202F23\u202F45\u202F67"}});
+  const LocaleNumberFields wideSeparators = {2, 1, 3, u"::", u"''", 0};
+  ExpectFormats(wideSeparators, {
+                                    {u"1234567.891", 2, u"1''234''567::89"},
+                                    {u"-99999.96", 1, u"(100''000::0)"},
+                                });
+}
+
+TEST(LocaleNumberFormat, LongDigitRunsCarryAndGroup) {
+  const std::u16string plain = u"9" + std::u16string(599, u'9') + u".5";
+  std::u16string expected = u"1";
+  for (int group = 0; group < 200; ++group) expected += u",000";
+  EXPECT_EQ(Utf8(LocaleNumberFormat(plain, 0, EnglishFields(), 1000)), Utf8(expected));
+  EXPECT_EQ(LocaleNumberFormat(plain, 0, EnglishFields(), expected.size() - 1), u"");
 }
 
 TEST(LocaleNumberFormat, NoGroupingWhenSizeZeroOrSeparatorEmpty) {
@@ -308,6 +324,19 @@ TEST(FormatResultText, HugeValueFallsBackToPlainText) {
     EXPECT_EQ(FormatResultText(1e300, d, true, locale), plain) << d;
   }
   EXPECT_EQ(FormatResultText(-1e300, 0, true, locale), FormatResultText(-1e300, 0, false, locale));
+}
+
+TEST(FormatResultText, SystemLocaleWithAnEmptyEnvironment) {
+  std::vector<std::string> saved;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    saved.emplace_back(*entry);
+  }
+  ASSERT_EQ(clearenv(), 0);
+  EXPECT_EQ(FormatResultText(1234.5, 1, true, SystemLocale()), u"1234.50");
+  for (const std::string& entry : saved) {
+    const std::size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
+  }
 }
 
 TEST(FormatResultText, ReadsTheLocaleOnEveryCall) {

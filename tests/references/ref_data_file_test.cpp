@@ -7,6 +7,7 @@
 
 #include "../support/temp_folder.h"
 #include "engine/code_page.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 namespace {
@@ -269,7 +270,7 @@ TEST(FieldsTest, FixedColumnsTrimsOnlyTheName) {
   EXPECT_TRUE(fields.value.empty());
 }
 
-TEST(FieldsTest, ReadLongReadsLikeWtol) {
+TEST(FieldsTest, WholeNumberFieldsReadLikeWtol) {
   struct Case {
     std::u16string_view text;
     std::int32_t expected;
@@ -288,7 +289,7 @@ TEST(FieldsTest, ReadLongReadsLikeWtol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
-    EXPECT_EQ(ReadLong(c.text), c.expected);
+    EXPECT_EQ(ParseIntegerText(c.text), c.expected);
   }
 }
 
