@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "references/list_text_order.h"
+#include "engine/number_text.h"
 #include "references/ref_data_file.h"
 
 namespace velmora {
@@ -34,7 +35,7 @@ void AreaCodeBook::AddLine(std::u16string_view line) {
   if (tokens.size() < 3) return;
   records_.emplace(
       std::u16string(country),
-      CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)), ReadLong(tokens[2])});
+      CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)), ParseIntegerText(tokens[2])});
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {

@@ -1,5 +1,6 @@
 #include "references/dialing_codes.h"
 
+#include "engine/number_text.h"
 #include "references/ref_data_file.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
     if (line->size() <= kDialingNameWidth) break;
     const FixedColumnFields fields = FixedColumns(*line, kDialingNameWidth);
     codes.push_back(
-        {std::u16string(fields.name), std::u16string(fields.value), ReadLong(fields.value)});
+        {std::u16string(fields.name), std::u16string(fields.value), ParseIntegerText(fields.value)});
   }
   return codes;
 }

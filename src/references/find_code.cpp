@@ -1,6 +1,6 @@
 #include "references/find_code.h"
 
-#include "references/ref_data_file.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 
@@ -30,7 +30,7 @@ std::u16string FindCodeText(std::int32_t code) {
 }
 
 std::int32_t ReadFindCode(std::u16string_view typed, std::int32_t previous) {
-  return typed.empty() ? previous : ReadLong(typed);
+  return typed.empty() ? previous : ParseIntegerText(typed);
 }
 
 std::u16string FormatCodeMessage(std::u16string_view format, std::int32_t code) {

@@ -96,9 +96,10 @@ constexpr std::array<StringEntry, 40> kStrings = {{
     {kStrTaxTableFirst + 0, u"Canada"},
     {kStrTaxTableFirst + 1, u"USA"},
     {kStrTaxTableFirst + 2, u"Europe"},
-    {kStrCanadaTaxDate, u"Last Update: DATE"},
-    {kStrUsTaxDate, u"Last Update: DATE"},
-    {kStrEuropeTaxDate, u"Last Update: DATE"},
+    // The dates of the shipped tables (tools/tax_sources.txt); they change with the data.
+    {kStrCanadaTaxDate, u"Last Update: Apr 1, 2025"},
+    {kStrUsTaxDate, u"Last Update: Jan 1, 2025"},
+    {kStrEuropeTaxDate, u"Last Update: Aug 1, 2025"},
     {kStrCookingTableFirst + 0, u"Metric Measures"},
     {kStrCookingTableFirst + 1, u"Fluid Measures (US)"},
     {kStrCookingTableFirst + 2, u"Dry Measures (US)"},

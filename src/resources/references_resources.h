@@ -67,9 +67,9 @@ inline constexpr int kStrTaxTableFirst = 280;      // 280..282: Canada, USA, Eur
 inline constexpr int kStrCookingTableFirst = 350;  // 350..353
 inline constexpr int kStrTvTableFirst = 360;       // 360, 361
 // The dates of the shipped tax tables, "Last Update: ...", one per table.
-inline constexpr int kStrCanadaTaxDate = 290;
-inline constexpr int kStrUsTaxDate = 291;
-inline constexpr int kStrEuropeTaxDate = 292;
+inline constexpr int kStrCanadaTaxDate = 285;
+inline constexpr int kStrUsTaxDate = 286;
+inline constexpr int kStrEuropeTaxDate = 287;
 // A topic whose pictures are not part of the program yet.
 inline constexpr int kStrTopicNotAvailable = 3050;
 

@@ -125,8 +125,8 @@ TEST(SalesTaxTopic, EachTableBringsItsColumnsAndAboutShowsTheDates) {
        },
        [](FullScreenDialog& info) {
          EXPECT_EQ(info.templateId(), 121);
-         EXPECT_EQ(info.controlAs<QLabel>(1119)->text(), ToQString(LoadResourceString(290)));
-         EXPECT_EQ(info.controlAs<QLabel>(1121)->text(), ToQString(LoadResourceString(292)));
+         EXPECT_EQ(info.controlAs<QLabel>(1119)->text(), ToQString(LoadResourceString(285)));
+         EXPECT_EQ(info.controlAs<QLabel>(1121)->text(), ToQString(LoadResourceString(287)));
          EXPECT_TRUE(info.control(1083)->font().bold());
          EXPECT_FALSE(info.control(1119)->font().bold());
          EXPECT_EQ(info.menuBar()->keyCount(), 1);
