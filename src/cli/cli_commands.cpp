@@ -6,13 +6,14 @@
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
+#include "cli/reference_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 5> kCommands = {{
+constexpr std::array<CliCommand, 6> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -21,6 +22,7 @@ constexpr std::array<CliCommand, 5> kCommands = {{
      &RunConvert},
     {"rates", "[--download [URL]]", &RunRates},
     {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+    {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
 }};
 
 void WriteUsage(std::ostream& err) {
