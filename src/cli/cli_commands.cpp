@@ -3,9 +3,11 @@
 #include <array>
 #include <ostream>
 
+#include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
+#include "cli/numbertools_commands.h"
 #include "cli/reference_commands.h"
 
 namespace velmora {
@@ -13,7 +15,7 @@ namespace velmora {
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 6> kCommands = {{
+constexpr auto kCommands = std::to_array<CliCommand>({
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -22,8 +24,18 @@ constexpr std::array<CliCommand, 6> kCommands = {{
      &RunConvert},
     {"rates", "[--download [URL]]", &RunRates},
     {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+    {"circle", kCircleUsage, &RunCircle},
+    {"area", kAreaVolumeUsage, &RunAreaVolume},
+    {"electrical", kElectricalUsage, &RunElectrical},
+    {"days", kDaysBetweenUsage, &RunDaysBetween},
+    {"windchill", kWindchillUsage, &RunWindchill},
+    {"bmi", kBmiUsage, &RunBmi},
+    {"tip", kTipUsage, &RunTip},
+    {"base", "dec|hex|oct|bin TEXT [--group]", &RunBase},
+    {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
+    {"price", "PRICE QUANTITY [--group]", &RunPrice},
     {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
-}};
+});
 
 void WriteUsage(std::ostream& err) {
   const char* lead = "usage: ";

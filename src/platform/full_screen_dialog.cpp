@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,6 +157,12 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         tree->setHeaderHidden(true);
         tree->setDragEnabled(false);
         widget = tree;
+        break;
+      }
+      case ControlKind::DatePicker: {
+        auto* picker = new QDateEdit(client_);
+        picker->setCalendarPopup(true);
+        widget = picker;
         break;
       }
     }

@@ -13,6 +13,8 @@ enum class ControlKind {
   CheckBox,  // automatic check box
   Icon,      // the program icon
   TreeView,  // tree view with expand buttons and lines at the root
+  // a short-date picker, always holding a date
+  DatePicker,
 };
 
 enum ControlStyle : unsigned {
