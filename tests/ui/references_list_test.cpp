@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include "platform/list_helpers.h"
 #include "references/ui/reference_list.h"
 #include "references_test_support.h"
@@ -62,6 +64,26 @@ TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
        }});
   EXPECT_EQ(code, kIdOk);
   EXPECT_EQ(afterTopic, 4);
+}
+
+TEST(ReferenceList, ADoubleClickOpensTheTopicClicked) {
+  ReferenceWorld world;
+  world.Run<ReferenceList>({[](FullScreenDialog& page) {
+                              EdgeListView& list = ListOf(page);
+                              const QPoint at = list.visualItemRect(list.topLevelItem(0)).center();
+                              for (QEvent::Type type :
+                                   {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                                QMouseEvent event(type, at, list.viewport()->mapToGlobal(at),
+                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                                QApplication::sendEvent(list.viewport(), &event);
+                              }
+                            },
+                            [](FullScreenDialog& topic) {
+                              auto* list = topic.controlAs<EdgeListView>(kListControl);
+                              EXPECT_EQ(testing::Titles(*list).value(0), "AWG");
+                              topic.pageStack()->cancelAll();
+                            }});
 }
 
 TEST(ReferenceList, WithNoRowSelectedOkOpensTheDialingCodes) {

@@ -59,6 +59,7 @@ void ReferenceList::fillList(EdgeListView& list) {
     SetListItemData(list, row, static_cast<std::uint32_t>(topic));
   }
   SelectListItem(list, kTopicListStartRow);
+  connect(&list, &QTreeWidget::itemDoubleClicked, this, [this] { postCommand(kIdOk); });
 }
 
 void ReferenceList::layoutColumns(EdgeListView& list, int) {
