@@ -13,6 +13,17 @@
 
 namespace velmora {
 
+namespace {
+
+// More than a row can show; a longer text from a file would only stall measuring and painting.
+constexpr std::size_t kMaxCellLength = 1024;
+
+QString CellText(std::u16string_view text) {
+  return ToQString(text.substr(0, kMaxCellLength));
+}
+
+}  // namespace
+
 EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -68,7 +79,7 @@ void EdgeListView::InsertColumn(int index, std::u16string_view title, const Colu
   setColumnCount(columnCount() + 1);
   QTreeWidgetItem* head = headerItem();
   for (int c = columnCount() - 1; c > index; --c) head->setText(c, head->text(c - 1));
-  head->setText(index, ToQString(title));
+  head->setText(index, CellText(title));
   if (!title.empty()) header()->show();
   const Qt::Alignment align =
       Qt::AlignVCenter | (column.align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
@@ -103,7 +114,7 @@ void EdgeListView::fitColumns() {
 
 int EdgeListView::AppendRow(std::u16string_view text) {
   auto* item = new QTreeWidgetItem;
-  item->setText(0, ToQString(text));
+  item->setText(0, CellText(text));
   item->setTextAlignment(0, columnAlign(0));
   if (!updatesEnabled()) {
     pending_.append(item);
@@ -115,7 +126,7 @@ int EdgeListView::AppendRow(std::u16string_view text) {
 
 void EdgeListView::SetSubItemText(int row, int column, std::u16string_view text) {
   if (QTreeWidgetItem* item = this->row(row)) {
-    item->setText(column, ToQString(text));
+    item->setText(column, CellText(text));
     item->setTextAlignment(column, columnAlign(column));
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -241,6 +242,58 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
   OpensEmpty<DisplayStandardsDialog>(world);
   OpensEmpty<WireGaugesDialog>(world);
   EXPECT_TRUE(world.messages.isEmpty());
+}
+
+TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
+  QTemporaryDir data;
+  const auto write = [&data](const char* name, const QByteArray& bytes) {
+    QFile file(data.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const QByteArray huge(8 << 20, 'x');
+  write("Countries.dat", huge);
+  write("ScrRes.dat", "Standard\tPixels\tAspect\n" + huge);
+  write("WireGauges.dat", huge);
+  QByteArray wide;
+  for (const char c : "Region\tCountry\tPolice\t" + huge.left(4 << 20) + "\r\n")
+    wide.append(c).append('\0');
+  wide.chop(2);
+  write("EmerNums.dat", wide);
+  QByteArray country;
+  for (const char c : "City\t" + huge.left(4 << 20) + "\t1\r\n") country.append(c).append('\0');
+  country.chop(2);
+  write("CityArea.dat", country);
+  ReferenceWorld world(data.path().toStdString());
+  world.Run<DialingCodesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1) << "cut to 127 characters";
+    page.done(kIdOk);
+  }});
+  world.Run<DisplayStandardsDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1);
+    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), 1024)
+        << "as much as a row shows";
+    page.done(kIdOk);
+  }});
+  world.Run<WireGaugesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 0) << "the huge line is the title line";
+    page.done(kIdOk);
+  }});
+  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+    if (QTreeWidgetItem* region = tree.topLevelItem(1)) {
+      EXPECT_TRUE(region->child(0)->child(0)->text(0).startsWith("Police: xxx"));
+    }
+    page.grab();
+    page.done(kIdOk);
+  }});
+  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).spinner()->currentText().size(), 4 << 20);
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1);
+    page.grab();
+    page.done(kIdOk);
+  }});
 }
 
 }  // namespace
