@@ -8,6 +8,7 @@
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
 #include "cli/numbertools_commands.h"
+#include "cli/reference_commands.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ constexpr auto kCommands = std::to_array<CliCommand>({
     {"base", "dec|hex|oct|bin TEXT [--group]", &RunBase},
     {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
     {"price", "PRICE QUANTITY [--group]", &RunPrice},
+    {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
 });
 
 void WriteUsage(std::ostream& err) {

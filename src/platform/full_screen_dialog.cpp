@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/accessibility.h"
@@ -172,6 +173,13 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
         icon->setAccessibleName(ToQString(LoadResourceString(kStrTitle)));
         widget = icon;
+        break;
+      }
+      case ControlKind::TreeView: {
+        auto* tree = new QTreeWidget(client_);
+        tree->setHeaderHidden(true);
+        tree->setDragEnabled(false);
+        widget = tree;
         break;
       }
       case ControlKind::DatePicker: {

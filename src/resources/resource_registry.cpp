@@ -3,6 +3,7 @@
 #include "resources/calculators_resources.h"
 #include "resources/currency_resources.h"
 #include "resources/numbertools_resources.h"
+#include "resources/references_resources.h"
 #include "resources/resource_area.h"
 #include "resources/shell_resources.h"
 
@@ -16,6 +17,7 @@ constexpr auto kAreas = std::to_array<const ResourceArea*>({
     &kCurrencyArea,
     &kCalculatorsArea,
     &kNumberToolsArea,
+    &kReferencesArea,
 });
 
 template <class Entry>

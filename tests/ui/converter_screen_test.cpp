@@ -241,7 +241,7 @@ TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled)
          QMenu* menu = page.menuBar()->subMenu(kCmdSoftKeyMenu);
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kCurrency)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kPrices)->isEnabled());
-         EXPECT_FALSE(FindMenuAction(*menu, ConverterCmd::kReferences)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kReferences)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kOptions)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kAbout)->isEnabled());
          settings.DeciSize = 3;

@@ -14,6 +14,7 @@
 #include "numbertools/ui/number_base_dialog.h"
 #include "numbertools/ui/price_comparison_dialog.h"
 #include "numbertools/ui/sexagesimal_dialog.h"
+#include "references/ui/reference_list.h"
 #include "resources/shell_resources.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/options_dialog.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr auto kFeatures = std::to_array<FeatureEntry>({
     {ConverterCmd::kCurrency, &MakeScreen<CurrencyScreen>},
     {ConverterCmd::kEuroRates, &MakeScreen<EuroScreen>},
+    {ConverterCmd::kReferences, &MakeScreen<ReferenceList>},
     {ConverterCmd::kNumberBase, &MakeScreen<NumberBaseDialog>},
     {ConverterCmd::kSexagesimal, &MakeScreen<SexagesimalDialog>},
     {ConverterCmd::kPrices, &MakeScreen<PriceComparisonDialog>},
