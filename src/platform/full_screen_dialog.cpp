@@ -125,8 +125,9 @@ FullScreenDialog::~FullScreenDialog() {
 
 // Screen readers name each control after the labels that come just before it in the template
 // ("From:", "Decimal places: (exclude monetary values)"); a control with no label before it is
-// named after the caption. A check box keeps its own text as its name. A label on the row of the
-// control before it, at its right, is that control's unit ("kg") and names nothing.
+// named after the page when the page starts (see exec). A check box keeps its own text as its name.
+// A label on the row of the control before it, at its right, is that control's unit ("kg") and
+// names nothing.
 void FullScreenDialog::createControls(const DialogTemplate& dialog) {
   QStringList labelRun;
   bool afterLabel = false;
@@ -135,8 +136,12 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
     return previous && label.x >= previous->x + previous->w &&
            label.y < previous->y + previous->h && label.y + label.h > previous->y;
   };
-  const auto nameFromLabels = [&] {
-    return labelRun.isEmpty() ? ToQString(dialog.caption) : labelRun.join(u' ');
+  const auto nameFromLabels = [&](QWidget* widget) {
+    if (labelRun.isEmpty()) {
+      unlabelled_.append(widget);
+    } else {
+      widget->setAccessibleName(labelRun.join(u' '));
+    }
   };
   for (const ControlTemplate& c : dialog.controls) {
     QWidget* widget = nullptr;
@@ -192,7 +197,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
     if (c.kind == ControlKind::Label) {
       if (c.text.empty()) {
         // An empty label holds the place of a control made later, which takes this name.
-        widget->setAccessibleName(nameFromLabels());
+        nameFromLabels(widget);
       } else if (!isUnitOfPrevious(c)) {
         if (!afterLabel) labelRun.clear();
         labelRun.append(ToQString(c.text));
@@ -202,7 +207,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
       afterLabel = false;
       previous = &c;
       if (c.kind == ControlKind::Edit || c.text.empty()) {
-        if (widget->accessibleName().isEmpty()) widget->setAccessibleName(nameFromLabels());
+        if (widget->accessibleName().isEmpty()) nameFromLabels(widget);
       }
     }
     widget->setGeometry(dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h)));
@@ -220,6 +225,7 @@ void FullScreenDialog::setControl(int id, QWidget* widget) {
   QWidget* replaced = controls_.value(id, nullptr);
   if (replaced && replaced != widget && widget->accessibleName().isEmpty()) {
     widget->setAccessibleName(replaced->accessibleName());
+    if (unlabelled_.removeAll(replaced) > 0) unlabelled_.append(widget);
   }
   widget->setProperty(kControlIdProperty, id);
   controls_.insert(id, widget);
@@ -295,6 +301,10 @@ int FullScreenDialog::exec(PageStack& pages) {
   stack_ = stack;
   result_ = -1;
   ending_ = false;
+  for (QWidget* control : unlabelled_) {
+    if (control && control->accessibleName().isEmpty())
+      control->setAccessibleName(accessibleName());
+  }
   initDialog();
   show();
   QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include "resources/frame_numbers.h"
@@ -128,6 +129,8 @@ class FullScreenDialog : public QWidget {
   Announcement* announcement_ = nullptr;
   QMap<int, QWidget*> controls_;
   QList<QWidget*> labels_;  // the template's unnumbered labels
+  // Controls with no label before them: named after the page when it starts.
+  QList<QPointer<QWidget>> unlabelled_;
   QEventLoop* loop_ = nullptr;
   PageStack* stack_ = nullptr;
   int result_ = -1;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 
 #include "platform/full_screen_dialog.h"
 #include "platform/soft_key_bar.h"
@@ -14,6 +15,14 @@ namespace {
 
 bool IsBackKey(int key) {
   return key == Qt::Key_Backspace || key == Qt::Key_Back;
+}
+
+// A page opened from a row of a list (a reference topic) is named after that row's text for
+// screen readers, since its caption is only the program's title.
+void NameAfterOpeningRow(FullScreenDialog& page, const FullScreenDialog& below) {
+  const auto* list = qobject_cast<const QTreeWidget*>(below.focusWidget());
+  const QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
+  if (row && !row->text(0).isEmpty()) page.setAccessibleName(row->text(0));
 }
 
 }  // namespace
@@ -30,7 +39,10 @@ void PageStack::cancelAll() {
 
 bool PageStack::push(FullScreenDialog& page) {
   if (depth() >= kMaxPages) return false;
-  if (FullScreenDialog* below = top()) below->notifyDeactivated();
+  if (FullScreenDialog* below = top()) {
+    NameAfterOpeningRow(page, *below);
+    below->notifyDeactivated();
+  }
   pages_.append(&page);
   addWidget(&page);
   setCurrentWidget(&page);

@@ -14,6 +14,8 @@
 #include "currency_test_support.h"
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/list_page.h"
 #include "platform/message_box.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
@@ -221,35 +223,54 @@ TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   EXPECT_EQ(told.name, "Velmora Standard");
 }
 
-// Whatever a feature screen holds, each control it shows is named and has a role of its own.
-TEST_F(Accessibility, EveryFeatureScreenNamesEveryControlItShows) {
-  int opened = 0;
+// Each control a page shows is named and has a role of its own.
+void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
+  for (QWidget* control : page.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisibleTo(&page)) continue;
+    const bool focusable = control->focusPolicy() != Qt::NoFocus;
+    const bool label = qobject_cast<QLabel*>(control) != nullptr;
+    if (!focusable && !label) continue;
+    const Told told = Tell(control);
+    EXPECT_FALSE(told.name.isEmpty() && (focusable || told.role == QAccessible::Graphic))
+        << where << ": " << Describe(control);
+    EXPECT_NE(told.role, QAccessible::Client) << where << ": " << Describe(control);
+  }
+  for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(Tell(key).name.isEmpty()) << where;
+  }
+}
+
+// Every feature screen, and every page a list screen opens from one of its rows (the reference
+// topics, a product to compare), with the data the program ships.
+TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
+  int pages = 0;
   for (const FeatureEntry& feature : Features()) {
     testing::CurrencyWorld world;
     world.PutRateFile("rates_20080315.dat");
+    world.context.folders.data = VELMORA_BUILD_DIR;
     std::unique_ptr<FullScreenDialog> screen = feature.make(world.context);
     if (!screen) continue;
-    world.window.Script({[&](FullScreenDialog& page) {
-      ++opened;
-      for (QWidget* control : page.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isVisibleTo(&page)) continue;
-        const bool focusable = control->focusPolicy() != Qt::NoFocus;
-        const bool label = qobject_cast<QLabel*>(control) != nullptr;
-        if (!focusable && !label) continue;
-        const Told told = Tell(control);
-        EXPECT_FALSE(told.name.isEmpty() && (focusable || told.role == QAccessible::Graphic))
-            << "feature " << feature.command << ": " << Describe(control);
-        EXPECT_NE(told.role, QAccessible::Client)
-            << "feature " << feature.command << ": " << Describe(control);
+    const std::string name = "feature " + std::to_string(feature.command);
+    QString openingRow;
+    world.window.stack.setPageStartedHook([&](FullScreenDialog& page) {
+      ++pages;
+      const bool own = &page == screen.get();
+      ExpectEveryControlNamed(page, own ? name : name + " page " + Describe(&page));
+      if (!own && !openingRow.isEmpty()) {
+        EXPECT_EQ(Tell(&page).name, openingRow) << "a page is named after the row it opened from";
       }
-      for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
-        EXPECT_FALSE(Tell(key).name.isEmpty()) << "feature " << feature.command;
+      auto* list = qobject_cast<ListPage*>(&page);
+      for (int row = 0; own && list && row < list->list()->rowCount(); ++row) {
+        SelectListItem(*list->list(), row);
+        openingRow = list->list()->topLevelItem(row)->text(0);
+        page.sendCommand(kIdOk);
       }
       page.done(kIdCancel);
-    }});
+    });
     screen->exec(world.window.stack);
+    world.window.stack.setPageStartedHook({});
   }
-  EXPECT_GE(opened, 4);
+  EXPECT_GE(pages, 20);
 }
 
 }  // namespace
