@@ -18,8 +18,8 @@ constexpr int kMaxDeciSize = 8;
 // Decimals of the grouped text when the plain text was printed without a fixed count.
 constexpr int kUnlimitedGroupedDecimals = 8;
 constexpr int kUnlimitedPrecision = 14;
-constexpr std::size_t kGroupingRoom = 32;
-constexpr std::size_t kMoneyCapacity = 64;
+// Grouped texts are as long as they need: even DBL_MAX's 309 digits are grouped.
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 // Beyond these decimal orders a double is infinite or zero; keeps the exponent text small.
 constexpr std::int64_t kOverflowOrder = 400;
@@ -282,7 +282,6 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
   if (!groupDigits) return Widen(plain);
 
   const LocaleNumberFields fields = locale.NumberFields();
-  const std::size_t capacity = plain.size() + kGroupingRoom;
   const std::size_t point = plain.find('.');
   double integral = 0.0;
   if (d == 0 && point != std::string_view::npos && std::modf(value, &integral) > 0.0) {
@@ -290,7 +289,7 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
     // formatted without rounding, so 0.999999999 cannot carry into "1".
     const auto plainDecimals = static_cast<int>(plain.size() - point - 1);
     std::u16string exact =
-        FormatPlain(PrintedParts(plain), std::max(plainDecimals, 1), fields, capacity);
+        FormatPlain(PrintedParts(plain), std::max(plainDecimals, 1), fields, kNoLimit);
     if (exact.empty()) return Widen(plain);
     const std::u16string& separator = fields.decimalSeparator;
     const std::size_t cut = separator.empty() ? std::u16string::npos : exact.find(separator);
@@ -305,7 +304,7 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
     return exact;
   }
   std::u16string grouped =
-      FormatPlain(PrintedParts(plain), d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, capacity);
+      FormatPlain(PrintedParts(plain), d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, kNoLimit);
   return grouped.empty() ? Widen(plain) : grouped;
 }
 
@@ -316,7 +315,7 @@ std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSourc
   if (!groupDigits) return Widen(plain);
   const LocaleNumberFields fields = locale.NumberFields();
   const std::u16string grouped =
-      FormatPlain(PrintedParts(plain), fields.decimals, fields, kMoneyCapacity);
+      FormatPlain(PrintedParts(plain), fields.decimals, fields, kNoLimit);
   return grouped.empty() ? Widen(plain) : grouped;
 }
 

@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/utf8.h"
 
@@ -126,7 +127,7 @@ LocaleNumberFields ReadFields() {
   fields.grouping = 0;
   fields.thousandSeparator.clear();
   const LocaleHandle locale;
-  if (locale.get() == nullptr) return fields;
+  if (locale.get() == nullptr) return GroupingWhereNone(std::move(fields));
 
   fields.decimalSeparator = DecodeItem(nl_langinfo_l(RADIXCHAR, locale.get()), locale.get());
   if (fields.decimalSeparator.empty()) fields.decimalSeparator.push_back(u'.');
@@ -135,10 +136,17 @@ LocaleNumberFields ReadFields() {
   fields.grouping = group > 0 ? group : 0;
   const int decimals = ByteItem(nl_langinfo_l(FRAC_DIGITS, locale.get()));
   fields.decimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : kDefaultDecimals;
-  return fields;
+  return GroupingWhereNone(std::move(fields));
 }
 
 }  // namespace
+
+LocaleNumberFields GroupingWhereNone(LocaleNumberFields fields) {
+  if (fields.grouping > 0 && !fields.thousandSeparator.empty()) return fields;
+  fields.grouping = 3;
+  fields.thousandSeparator = fields.decimalSeparator == u"," ? u" " : u",";
+  return fields;
+}
 
 LocaleNumberFields SystemLocale::NumberFields() const {
   // Loading a locale is slow; the fields are loaded again whenever the choice changes.

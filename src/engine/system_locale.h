@@ -6,10 +6,16 @@ namespace velmora {
 
 // The user's locale as the C library sees it (LANG, LC_ALL, LC_NUMERIC, ...), looked up on every
 // call, so a changed choice shows at the next text. Falls back to the "C" locale when the
-// environment names one that is not installed.
+// environment names one that is not installed. A locale that defines no grouping gets that of
+// GroupingWhereNone.
 class SystemLocale : public LocaleSource {
  public:
   LocaleNumberFields NumberFields() const override;
 };
+
+// `fields` with groups of three joined by "," (by a blank where "," is the decimal separator)
+// when they define no grouping, as the C and POSIX locales do, so that digit grouping always
+// groups; fields with a grouping of their own are returned as they are.
+LocaleNumberFields GroupingWhereNone(LocaleNumberFields fields);
 
 }  // namespace velmora

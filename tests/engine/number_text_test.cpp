@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -316,14 +317,28 @@ TEST(FormatResultText, SpecialValues) {
   }
 }
 
-TEST(FormatResultText, HugeValueFallsBackToPlainText) {
+// Every digit of the plain text stays, with a separator before every three from the point.
+void ExpectGroupedDigits(const std::u16string& grouped, const std::u16string& plain) {
+  std::u16string digits = grouped;
+  std::erase(digits, u',');
+  EXPECT_EQ(Utf8(digits), Utf8(plain));
+  const std::size_t point = plain.find(u'.');
+  const std::size_t integer =
+      (point == std::u16string::npos ? plain.size() : point) - (plain.starts_with(u'-') ? 1 : 0);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(grouped.begin(), grouped.end(), u',')),
+            (integer - 1) / 3);
+}
+
+TEST(FormatResultText, HugeValuesAreGroupedToo) {
   const FakeLocale locale(EnglishFields());
-  for (int d : {0, 1}) {
-    const std::u16string plain = FormatResultText(1e300, d, false, locale);
-    EXPECT_GT(plain.size(), 300u);
-    EXPECT_EQ(FormatResultText(1e300, d, true, locale), plain) << d;
+  for (const double value : {1e71, 1e300, -1e300, std::numeric_limits<double>::max()}) {
+    const std::u16string plain = FormatResultText(value, 1, false, locale);
+    const std::u16string grouped = FormatResultText(value, 1, true, locale);
+    ExpectGroupedDigits(grouped, plain);
+    EXPECT_EQ(Utf8(FormatResultText(value, 0, true, locale)),
+              Utf8(grouped.substr(0, grouped.find(u'.'))) + ".00000000")
+        << value;
   }
-  EXPECT_EQ(FormatResultText(-1e300, 0, true, locale), FormatResultText(-1e300, 0, false, locale));
 }
 
 TEST(FormatResultText, SystemLocaleWithAnEmptyEnvironment) {
@@ -332,7 +347,7 @@ TEST(FormatResultText, SystemLocaleWithAnEmptyEnvironment) {
     saved.emplace_back(*entry);
   }
   ASSERT_EQ(clearenv(), 0);
-  EXPECT_EQ(FormatResultText(1234.5, 1, true, SystemLocale()), u"1234.50");
+  EXPECT_EQ(FormatResultText(1234.5, 1, true, SystemLocale()), u"1,234.50");
   for (const std::string& entry : saved) {
     const std::size_t equals = entry.find('=');
     setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
@@ -376,7 +391,7 @@ TEST(FormatMoneyText, SpecialAndHugeValues) {
     EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::quiet_NaN(), group, locale), u"NaN");
   }
   EXPECT_EQ(FormatMoneyText(1e20, true, locale), u"100,000,000,000,000,000,000.00");
-  EXPECT_EQ(FormatMoneyText(1e300, true, locale), FormatMoneyText(1e300, false, locale));
+  ExpectGroupedDigits(FormatMoneyText(1e300, true, locale), FormatMoneyText(1e300, false, locale));
 }
 
 }  // namespace
