@@ -6,8 +6,11 @@
 #include <QImage>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../support/temp_folder.h"
+#include "references/care_labels.h"
+#include "references/voltages_sockets.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +91,35 @@ TEST(PictureLibraryTest, EachLibraryKeepsItsOwnRegistration) {
   ASSERT_TRUE(second.IsLoaded());
   first.reset();
   EXPECT_FALSE(second.Picture(7, 32, 1.0).isNull());
+}
+
+TEST(PictureLibraryTest, ShippedLibrariesHoldEveryPictureTheDataNames) {
+  const std::filesystem::path build = VELMORA_BUILD_DIR;
+  const auto labels = ReadCareLabels(build / kCareLabelsFile, u"(All Labels)");
+  ASSERT_TRUE(labels);
+  std::vector<int> careNumbers;
+  for (const auto& group : labels->groups) {
+    for (const CareLabel& label : group) {
+      careNumbers.push_back(label.mainIcon);
+      if (label.secondIcon != 0) careNumbers.push_back(label.secondIcon);
+    }
+  }
+  EXPECT_GE(careNumbers.size(), 35u);
+  std::vector<int> socketNumbers;
+  for (const SocketType& type : kSocketTypes) {
+    socketNumbers.push_back(type.mainIcon);
+    if (type.secondIcon != 0) socketNumbers.push_back(type.secondIcon);
+  }
+  const PictureLibrary careSymbols(build / kCareLabelsLibrary);
+  const PictureLibrary sockets(build / kSocketsLibrary);
+  ASSERT_TRUE(careSymbols.IsLoaded());
+  ASSERT_TRUE(sockets.IsLoaded());
+  for (const int number : careNumbers) {
+    EXPECT_FALSE(careSymbols.Picture(number, 32, 1.0).isNull()) << "care symbol " << number;
+  }
+  for (const int number : socketNumbers) {
+    EXPECT_FALSE(sockets.Picture(number, 32, 1.0).isNull()) << "socket " << number;
+  }
 }
 
 }  // namespace
