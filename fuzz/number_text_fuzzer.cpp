@@ -93,9 +93,10 @@ void CheckFormat(double value, int deciSize) {
     Require(Ungrouped(grouped, expected) == expected,
             "a grouped unlimited text keeps every decimal of a positive fraction");
   } else {
-    // Negative and whole values are grouped with 8 decimals.
+    // Negative and whole values are grouped with 8 decimals, rounded from the 14-decimal text:
+    // the two roundings together may be off by half of 1e-8 and half of 1e-14.
     const double shown = std::strtod(Ungrouped(grouped, expected).c_str(), nullptr);
-    Require(std::fabs(shown - value) <= 5e-9 + std::fabs(value) * 1e-15,
+    Require(std::fabs(shown - value) <= 5e-9 + 5e-15 + std::fabs(value) * 1e-15,
             "a grouped unlimited text keeps the value to 8 decimals");
   }
   const std::string moneyText = Printf(value, 2);

@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   python3 units iso-codes
+  python3-phonenumbers tzdata
   fonts-dejavu-core
 )
 

@@ -3,21 +3,32 @@
 #include <array>
 #include <ostream>
 
+#include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
+#include "cli/currency_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 3> kCommands = {{
+constexpr std::array<CliCommand, 12> kCommands = {{
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
      "CATEGORY FROM TO [VALUE...] [--decimals D] [--group] [--raw]\n"
      "       (without VALUE, or for \"-\", one value per line of standard input)",
      &RunConvert},
+    {"rates", "[--download [URL]]", &RunRates},
+    {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
+    {"circle", kCircleUsage, &RunCircle},
+    {"area", kAreaVolumeUsage, &RunAreaVolume},
+    {"electrical", kElectricalUsage, &RunElectrical},
+    {"days", kDaysBetweenUsage, &RunDaysBetween},
+    {"windchill", kWindchillUsage, &RunWindchill},
+    {"bmi", kBmiUsage, &RunBmi},
+    {"tip", kTipUsage, &RunTip},
 }};
 
 void WriteUsage(std::ostream& err) {

@@ -14,7 +14,19 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-bool IsDateLine(std::u16string_view line) {
+bool IsRateLine(std::u16string_view line) {
+  if (line.size() <= 4) return false;
+  if (!std::all_of(line.begin(), line.begin() + 3,
+                   [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
+    return false;
+  }
+  const double rate = ReadRateText(line.substr(4));
+  return std::isfinite(rate) && rate > 0;
+}
+
+}  // namespace
+
+bool IsRateDateLine(std::u16string_view line) {
   if (line.size() != 8) return false;
   if (!std::all_of(line.begin(), line.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
     return false;
@@ -29,24 +41,12 @@ bool IsDateLine(std::u16string_view line) {
   return day <= last;
 }
 
-bool IsRateLine(std::u16string_view line) {
-  if (line.size() <= 4) return false;
-  if (!std::all_of(line.begin(), line.begin() + 3,
-                   [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
-    return false;
-  }
-  const double rate = ReadRateText(line.substr(4));
-  return std::isfinite(rate) && rate > 0;
-}
-
-}  // namespace
-
 bool LooksLikeRateFile(std::string_view bytes) {
   const auto text = DecodeDataBytes(bytes);
   if (!text) return false;
   DataLines lines(*text);
   const auto dateLine = lines.Next();
-  if (!dateLine || !IsDateLine(*dateLine)) return false;
+  if (!dateLine || !IsRateDateLine(*dateLine)) return false;
   while (const auto line = lines.Next()) {
     if (IsRateLine(*line)) return true;
   }

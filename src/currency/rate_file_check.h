@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+// Whether `line` is a rate file's date line as a download must have it: eight digits (YYYYMMDD)
+// forming a real calendar date.
+bool IsRateDateLine(std::u16string_view line);
+
 // Whether downloaded bytes can stand as the rate file: they decode as a data file does, the first
 // line is a real calendar date written as eight digits (YYYYMMDD), and at least one later line
 // holds a three-letter code (A to Z) and a positive, finite rate.

@@ -68,6 +68,7 @@ bool RateTable::Exists() const {
 
 bool RateTable::Load() {
   rates_.clear();
+  texts_.clear();
   RefDataFile file;
   const auto text = file.DecodeText(file.Open(path_));
   file.Close();
@@ -77,9 +78,11 @@ bool RateTable::Load() {
   if (!dateLine) return true;
   date_ = ReadRateDate(*dateLine);
   while (const auto line = lines.Next()) {
-    const double rate =
-        line->size() > kRateTextStart ? ReadRateText(line->substr(kRateTextStart)) : 0.0;
-    rates_.insert_or_assign(std::u16string(line->substr(0, kCodeLength)), rate);
+    const std::u16string_view rateText =
+        line->size() > kRateTextStart ? line->substr(kRateTextStart) : std::u16string_view();
+    std::u16string code(line->substr(0, kCodeLength));
+    rates_.insert_or_assign(code, ReadRateText(rateText));
+    texts_.insert_or_assign(std::move(code), std::u16string(rateText));
   }
   return true;
 }

@@ -40,6 +40,7 @@ class RateReport {
 class RateTable {
  public:
   using Rates = std::map<std::u16string, double, std::less<>>;
+  using RateTexts = std::map<std::u16string, std::u16string, std::less<>>;
 
   // The date starts as today's local date; nothing is read yet.
   explicit RateTable(std::filesystem::path path);
@@ -58,11 +59,14 @@ class RateTable {
   double Factor(std::u16string_view source, std::u16string_view target) const;
   const RateDate& Date() const { return date_; }
   const Rates& AllRates() const { return rates_; }
+  // Each code's rate text as the file holds it, from the line that gave its rate.
+  const RateTexts& AllRateTexts() const { return texts_; }
 
  private:
   std::filesystem::path path_;
   RateDate date_;
   Rates rates_;
+  RateTexts texts_;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,6 +149,12 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         const QRect r = dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h));
         icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
         widget = icon;
+        break;
+      }
+      case ControlKind::DatePicker: {
+        auto* picker = new QDateEdit(client_);
+        picker->setCalendarPopup(true);
+        widget = picker;
         break;
       }
     }

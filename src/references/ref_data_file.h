@@ -15,14 +15,17 @@
 
 namespace velmora {
 
-// Where a data file lies for a program in `programFolder`: beside it, else in share/velmora
-// beside its bin folder, else in share/velmora under `installPrefix`. When no folder holds the
-// file, the path beside the program.
+// Where a data file lies for a program in `programFolder`: beside it, else in `installFolder`
+// (share/velmora) beside its bin folder, else in `installFolder` under `installPrefix`. When no
+// folder holds the file, the path beside the program.
 std::filesystem::path FindDataFile(std::string_view fileName,
                                    const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& installPrefix);
+                                   const std::filesystem::path& installPrefix,
+                                   std::string_view installFolder = "share/velmora");
 // The same for the running program and the prefix it was built for.
 std::filesystem::path RefDataPath(std::string_view fileName);
+// A helper program of the running program, found the same way under libexec/velmora.
+std::filesystem::path HelperProgramPath(std::string_view name);
 
 // Far above any real table; a larger file is not read, so a giant can't freeze the screen.
 inline constexpr std::size_t kMaxDataFileBytes = 16 << 20;

@@ -25,10 +25,11 @@ constexpr std::array<ControlTemplate, 1> kCurrencyListControls = {{
     {CurrencyListDlg::kList, ListView, 0, 0, 118, 103, u""},
 }};
 
-constexpr std::array<ControlTemplate, 3> kAboutRatesControls = {{
+constexpr std::array<ControlTemplate, 4> kAboutRatesControls = {{
     {kNoControl, Label, 2, 3, 114, 8, u"Last updated:"},
-    {AboutRatesDlg::kDate, Label, 2, 13, 114, 8, u"<>"},
-    {kNoControl, Label, 2, 28, 114, 60,
+    {AboutRatesDlg::kDate, Label, 2, 12, 114, 8, u"<>"},
+    {AboutRatesDlg::kSource, Label, 2, 21, 114, 24, u"<>"},
+    {kNoControl, Label, 2, 48, 114, 55,
      u"Exchange rates are nominal quotations \u2014 neither buying nor selling rates \u2014 and "
      u"are intended for reference purpose. Rates available from financial institutions will "
      u"differ."},
@@ -68,7 +69,7 @@ constexpr std::array<MenuBarResource, 1> kMenuBars = {{
     {CurrencyDlg::kMenuBar, CurrencyDlg::kMenu, kCurrencyKeys},
 }};
 
-constexpr std::array<StringEntry, 6> kStrings = {{
+constexpr std::array<StringEntry, 9> kStrings = {{
     {kStrCopy, u"Copy "},
     {kStrRateFileMissing,
      u"The currency exchange rate file does not exist. Please download the latest version from "},
@@ -79,6 +80,9 @@ constexpr std::array<StringEntry, 6> kStrings = {{
     {kStrDownloadFailed, u"Rate File download has failed!"},
     {kStrRateFileUnreadable,
      u"Unable to load the rate file. Please install the latest version of Velmora Standard."},
+    {kStrRatesShipped, u"The rate file that came with the program"},
+    {kStrRatesInDocuments, u"The rate file in your documents folder"},
+    {kStrRatesDownloaded, u"Downloaded from "},
 }};
 
 }  // namespace

@@ -39,6 +39,7 @@ struct CurrencyListDlg {
 struct AboutRatesDlg {
   static constexpr int kId = 109;
   static constexpr int kDate = 1053;
+  static constexpr int kSource = 1054;  // where the rates come from
 };
 
 // Strings of the currency screens.
@@ -48,5 +49,9 @@ inline constexpr int kStrDownloadAsk = 22;
 inline constexpr int kStrDownloaded = 23;
 inline constexpr int kStrDownloadFailed = 24;
 inline constexpr int kStrRateFileUnreadable = 26;
+// Where the rates in use come from.
+inline constexpr int kStrRatesShipped = 290;
+inline constexpr int kStrRatesInDocuments = 291;
+inline constexpr int kStrRatesDownloaded = 292;  // followed by the address
 
 }  // namespace velmora

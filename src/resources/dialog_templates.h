@@ -12,6 +12,8 @@ enum class ControlKind {
   ListView,  // report-style list view
   CheckBox,  // automatic check box
   Icon,      // the program icon
+  // a short-date picker, always holding a date
+  DatePicker,
 };
 
 enum ControlStyle : unsigned {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "resources/calculators_resources.h"
 #include "resources/currency_resources.h"
 #include "resources/resource_area.h"
 #include "resources/shell_resources.h"
@@ -9,9 +10,10 @@ namespace velmora {
 namespace {
 
 // One line per area.
-constexpr std::array<const ResourceArea*, 2> kAreas = {
+constexpr std::array<const ResourceArea*, 3> kAreas = {
     &kShellArea,
     &kCurrencyArea,
+    &kCalculatorsArea,
 };
 
 template <class Entry>

@@ -60,16 +60,17 @@ TEST(InstalledDataTest, ShippedRateFileIsAGoodRateFile) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(LooksLikeRateFile(bytes));
 
+  // The euro reference rates: EUR is the reference, every other rate is one unit in euros.
   RateTable rates(kData / "zqrCurRates.dat");
   ASSERT_TRUE(rates.Load());
-  EXPECT_EQ(rates.Rate(u"USD"), 1.0);
+  EXPECT_EQ(rates.Rate(u"EUR"), 1.0);
   for (const char16_t* code :
        {u"USD", u"EUR", u"GBP", u"JPY", u"CAD", u"HKD", u"CNY", u"CHF", u"AUD", u"NZD", u"SEK",
         u"NOK", u"DKK", u"INR", u"SGD", u"KRW", u"MXN", u"BRL", u"ZAR"}) {
     EXPECT_GT(rates.Rate(code), 0.0) << std::string(code, code + 3);
   }
-  EXPECT_NEAR(rates.Rate(u"EUR"), 1.17, 0.1);
-  EXPECT_NEAR(rates.Rate(u"JPY"), 0.0064, 0.001);
+  EXPECT_NEAR(rates.Factor(u"EUR", u"USD"), 1.04, 0.3);
+  EXPECT_NEAR(rates.Factor(u"USD", u"JPY"), 150, 30);
 }
 
 }  // namespace

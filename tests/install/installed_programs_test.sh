@@ -35,6 +35,7 @@ check_programs() {
   local prefix=$1 out
   [ -f "$prefix/share/applications/velmora.desktop" ] || fail "no desktop file"
   [ -f "$prefix/share/icons/hicolor/scalable/apps/velmora.svg" ] || fail "no icon"
+  [ -x "$prefix/libexec/velmora/velmora-rate-fetch" ] || fail "no rate download program"
   out=$("$prefix/bin/velmora-cli" convert Speed km/h mph 100) || fail "velmora-cli failed"
   [ "$out" = "62.1371" ] || fail "velmora-cli printed '$out'"
   # The window paints once and quits; the limit only keeps a hung start from blocking the run.

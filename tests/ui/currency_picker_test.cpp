@@ -142,9 +142,11 @@ TEST(AboutRates, ShowsTheLongDateWithItsWeekday) {
     EXPECT_TRUE(expected.contains(QLocale().dayName(6))) << "Saturday";
   }
   StackWindow window;
-  AboutRatesDialog about(date);
+  AboutRatesDialog about(date, QStringLiteral("Downloaded from https://rates.test/feed.xml"));
   window.Script({[&](FullScreenDialog& page) {
     EXPECT_EQ(page.controlAs<QLabel>(AboutRatesDlg::kDate)->text(), expected);
+    EXPECT_EQ(page.controlAs<QLabel>(AboutRatesDlg::kSource)->text(),
+              "Downloaded from https://rates.test/feed.xml");
     page.sendCommand(kCmdDone);
   }});
   EXPECT_EQ(about.exec(window.stack), kIdOk);

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <set>
 
+#include "currency/factor_text.h"
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
-#include "currency/ui/factor_text.h"
 #include "currency_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"

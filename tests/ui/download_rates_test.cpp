@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
@@ -19,11 +20,13 @@ using testing::CurrencyWorld;
 using testing::Fixture;
 using testing::ReadBytes;
 
-// The local web server of fixtures/rate_server.py, serving rates_20240102.dat as /good.
+// The local web server of fixtures/rate_server.py, serving rates_20240102.dat as /good and
+// eurofxref_20250228.xml as /feed.
 class RateServer {
  public:
   RateServer() {
-    process_.start("python3", {Fixture("rate_server.py"), Fixture("rates_20240102.dat")});
+    process_.start("python3", {Fixture("rate_server.py"), Fixture("rates_20240102.dat"),
+                               Fixture("eurofxref_20250228.xml")});
     if (!process_.waitForReadyRead(10000)) {
       ADD_FAILURE() << "the test server did not start";
       return;
@@ -51,8 +54,10 @@ class DownloadTest : public ::testing::Test {
     oldBytes = ReadBytes(world.RateFile());
   }
 
-  // Opens the currency screen, downloads from `url`, then reads the date About Rates shows.
-  QString DownloadThenAboutRates(std::u16string_view url) {
+  // Opens the currency screen, downloads from `url`, then reads the date About Rates shows (and
+  // the source it names, into `sourceShown`). `afterDownload` sees the screen before About Rates.
+  QString DownloadThenAboutRates(std::u16string_view url,
+                                 const std::function<void(CurrencyScreen&)>& afterDownload = {}) {
     world.SetSetting(u"RateUrl", url);
     std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
     if (!screen) return {};
@@ -61,11 +66,13 @@ class DownloadTest : public ::testing::Test {
         [&](FullScreenDialog& page) {
           page.sendCommand(CurrencyCmd::kDownloadRates);
           tempAfter = QFile::exists(world.TempFile());
+          if (afterDownload) afterDownload(static_cast<CurrencyScreen&>(page));
           page.sendCommand(CurrencyCmd::kAboutRates);
           page.done(kIdCancel);
         },
         [&](FullScreenDialog& about) {
-          shown = about.controlAs<QLabel>(1053)->text();
+          shown = about.controlAs<QLabel>(AboutRatesDlg::kDate)->text();
+          sourceShown = about.controlAs<QLabel>(AboutRatesDlg::kSource)->text();
           about.sendCommand(kCmdDone);
         },
     });
@@ -81,6 +88,7 @@ class DownloadTest : public ::testing::Test {
   RateServer server;
   QByteArray oldBytes;
   bool tempAfter = true;
+  QString sourceShown;
 };
 
 TEST_F(DownloadTest, AGoodFileReplacesTheOldOneAndTheNewDateShowsAtOnce) {
@@ -96,8 +104,54 @@ TEST_F(DownloadTest, AGoodFileReplacesTheOldOneAndTheNewDateShowsAtOnce) {
   }
 }
 
+TEST_F(DownloadTest, TheEuroFeedBecomesTheRateFileAndTheScreenConvertsWithIt) {
+  AssignText(world.settings.MoneySel, u"EURUSDJPYGBPCHF");
+  const QString url = QString::fromStdU16String(server.Url("/feed"));
+  const QString date = DownloadThenAboutRates(url.toStdU16String(), [](CurrencyScreen& s) {
+    EXPECT_EQ(s.source(), "EUR");
+    // EUR to USD is the quoted rate again, within the rounding of the written digits.
+    EXPECT_DOUBLE_EQ(s.factor(0), 1.0411);
+    EXPECT_DOUBLE_EQ(s.factor(1), 156.96);
+    EXPECT_DOUBLE_EQ(s.factor(2), 0.82608);
+    EXPECT_EQ(s.rowText(0).factor, "1.041100");
+    s.amountBox()->setText("100");
+    EXPECT_EQ(s.rowText(1).amount, "15696.00");
+  });
+  EXPECT_EQ(date, LongDate(2025, 2, 28));
+  EXPECT_EQ(sourceShown, "Downloaded from " + url);
+  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_TRUE(ReadBytes(world.RateFile()).startsWith("20250228\r\nEUR 1\r\nUSD 0.960522524253193"));
+  EXPECT_FALSE(tempAfter);
+}
+
+TEST_F(DownloadTest, AboutRatesNamesWhereTheRatesInUseComeFrom) {
+  // A file put in the documents folder by hand is no download, even after one was made.
+  EXPECT_EQ(DownloadThenAboutRates(server.Url("/missing")), LongDate(2008, 3, 15));
+  EXPECT_EQ(sourceShown, "The rate file in your documents folder");
+  DownloadThenAboutRates(server.Url("/good"));
+  EXPECT_EQ(sourceShown, "Downloaded from " + QString::fromStdU16String(server.Url("/good")));
+  world.PutRateFile("rates_20080315.dat");
+  DownloadThenAboutRates(server.Url("/missing"));
+  EXPECT_EQ(sourceShown, "The rate file in your documents folder");
+
+  QFile::remove(world.RateFile());
+  world.PutBundledRateFile("rates_20080315.dat");
+  DownloadThenAboutRates(server.Url("/missing"));
+  EXPECT_EQ(sourceShown, "The rate file that came with the program");
+}
+
+TEST_F(DownloadTest, TheRecordedAddressKeepsNoSecrets) {
+  const std::u16string url = server.Url("/good");
+  const std::u16string withSecrets = u"http://user:secret@" + url.substr(7) + u"?key=secret#top";
+  DownloadThenAboutRates(withSecrets);
+  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_EQ(sourceShown, "Downloaded from " + QString::fromStdU16String(url));
+  EXPECT_FALSE(ReadBytes(world.documents + "/zqrCurRates.src").contains("secret"));
+}
+
 TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
-  for (const char* path : {"/missing", "/html", "/huge", "/hang"}) {
+  for (const char* path : {"/missing", "/html", "/huge", "/hang", "/feed-no-time",
+                           "/feed-zero-rate", "/feed-text-rate", "/feed-truncated", "/feed-cut"}) {
     SCOPED_TRACE(path);
     world.messages.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));

@@ -27,12 +27,13 @@ QString RateDateText(const RateDate& date) {
   return QLocale().toString(calendar, QLocale::LongFormat).left(kDateTextLength);
 }
 
-AboutRatesDialog::AboutRatesDialog(const RateDate& date)
-    : FullScreenDialog(AboutRatesDlg::kId), date_(date) {}
+AboutRatesDialog::AboutRatesDialog(const RateDate& date, QString source)
+    : FullScreenDialog(AboutRatesDlg::kId), date_(date), source_(std::move(source)) {}
 
 void AboutRatesDialog::initDialog() {
   createMenuBar(kMenuBarDone);
   if (auto* label = controlAs<QLabel>(AboutRatesDlg::kDate)) label->setText(RateDateText(date_));
+  if (auto* label = controlAs<QLabel>(AboutRatesDlg::kSource)) label->setText(source_);
   FullScreenDialog::initDialog();
 }
 

@@ -11,18 +11,19 @@ namespace velmora {
 // no calendar date shows its numbers as they stand, year-month-day.
 QString RateDateText(const RateDate& date);
 
-// Dialog 109: the date of the rates and a note on what they are.
+// Dialog 109: the date of the rates, where they come from, and a note on what they are.
 class AboutRatesDialog : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  explicit AboutRatesDialog(const RateDate& date);
+  AboutRatesDialog(const RateDate& date, QString source);
 
  protected:
   void initDialog() override;
 
  private:
   RateDate date_;
+  QString source_;
 };
 
 }  // namespace velmora

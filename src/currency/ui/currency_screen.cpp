@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "currency/factor_text.h"
 #include "currency/ui/about_rates_dialog.h"
 #include "currency/ui/currency_box.h"
-#include "currency/ui/factor_text.h"
 #include "currency/ui/rate_download.h"
 #include "currency/ui/rate_files.h"
 #include "platform/clipboard.h"
@@ -20,11 +20,10 @@
 
 namespace velmora {
 
-namespace {}  // namespace
-
 CurrencyScreen::CurrencyScreen(ScreenContext& context)
     : MoneyScreen(context, CurrencyListMode::Currencies),
-      rates_(std::make_unique<RateTable>(RateFileToRead(context.folders))) {}
+      source_(FindRateSource(context.folders)),
+      rates_(std::make_unique<RateTable>(source_.file)) {}
 
 CurrencyScreen::~CurrencyScreen() = default;
 
@@ -84,7 +83,7 @@ void CurrencyScreen::copyAmount(int slot) {
 }
 
 void CurrencyScreen::aboutRates() {
-  AboutRatesDialog about(rates_->Date());
+  AboutRatesDialog about(rates_->Date(), ToQString(RateSourceText(source_)));
   about.execOver(*this);
 }
 
@@ -93,10 +92,11 @@ void CurrencyScreen::downloadRates() {
                       context_.downloadTimeLimit) != DownloadResult::Saved) {
     return;
   }
-  // The same table, so that a failed reload keeps the date it had.
-  rates_->SetPath(RateFileToRead(context_.folders));
+  // The same table, so that a failed reload keeps the date it had, and the source with it.
+  RateSource found = FindRateSource(context_.folders);
+  rates_->SetPath(found.file);
   MessageRateReport report(messageOwner(), settings_.store);
-  rates_->LoadAndReport(report);
+  if (rates_->LoadAndReport(report)) source_ = std::move(found);
   recompute();
   redrawList();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "currency/rate_source.h"
 #include "currency/rate_table.h"
 #include "currency/ui/money_screen.h"
 
@@ -21,6 +22,8 @@ class CurrencyScreen : public MoneyScreen {
   static std::unique_ptr<CurrencyScreen> Open(ScreenContext& context);
 
   const RateTable& rates() const { return *rates_; }
+  // Where the rates in use were read from.
+  const RateSource& rateSource() const { return source_; }
   void initMenuPopup(QMenu& popup) override;
 
  protected:
@@ -38,6 +41,7 @@ class CurrencyScreen : public MoneyScreen {
   void downloadRates();
   void aboutRates();
 
+  RateSource source_;
   std::unique_ptr<RateTable> rates_;
 };
 

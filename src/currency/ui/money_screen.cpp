@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "currency/factor_text.h"
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_picker.h"
-#include "currency/ui/factor_text.h"
 #include "engine/number_text.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <filesystem>
 
 #include "currency/rate_table.h"
 
@@ -10,13 +9,6 @@ class QWidget;
 namespace velmora {
 
 class Registry;
-struct Folders;
-
-// The documents folder's copy; a download always writes this one.
-QString DocumentsRateFile(const Folders& folders);
-QString DownloadTempFile(const Folders& folders);
-// The documents folder's copy when it exists, else the one that comes with the program.
-std::filesystem::path RateFileToRead(const Folders& folders);
 
 // String values under "Software\VelmoraStd", their defaults when unset, empty or unreadable.
 QString WebSiteSetting(Registry* store);

@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "calculators/ui/area_volume_dialog.h"
+#include "calculators/ui/bmi_dialog.h"
+#include "calculators/ui/circle_dialog.h"
+#include "calculators/ui/days_between_dialog.h"
+#include "calculators/ui/electrical_dialog.h"
+#include "calculators/ui/tip_dialog.h"
+#include "calculators/ui/windchill_dialog.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
 #include "resources/shell_resources.h"
@@ -13,11 +20,18 @@ namespace velmora {
 namespace {
 
 // One line per screen.
-constexpr std::array<FeatureEntry, 4> kFeatures = {{
+constexpr std::array<FeatureEntry, 11> kFeatures = {{
     {ConverterCmd::kCurrency, &MakeScreen<CurrencyScreen>},
     {ConverterCmd::kEuroRates, &MakeScreen<EuroScreen>},
     {ConverterCmd::kOptions, &MakeScreen<OptionsDialog>},
     {ConverterCmd::kAbout, &MakeScreen<AboutDialog>},
+    {ConverterCmd::kCircle, &MakeScreen<CircleDialog>},
+    {ConverterCmd::kAreaVolume, &MakeScreen<AreaVolumeDialog>},
+    {ConverterCmd::kElectrical, &MakeScreen<ElectricalDialog>},
+    {ConverterCmd::kDays, &MakeScreen<DaysBetweenDialog>},
+    {ConverterCmd::kWindchill, &MakeScreen<WindchillDialog>},
+    {ConverterCmd::kBodyMass, &MakeScreen<BmiDialog>},
+    {ConverterCmd::kTip, &MakeScreen<TipDialog>},
 }};
 
 }  // namespace

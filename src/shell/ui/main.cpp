@@ -1,7 +1,6 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "platform/terminate_signal.h"
 #include "resources/string_table.h"
 #include "shell/app_settings.h"
+#include "shell/documents_folder.h"
 #include "shell/file_registry.h"
 #include "shell/folders.h"
 #include "shell/ui/converter_screen.h"
@@ -59,10 +59,7 @@ int main(int argc, char** argv) {
   settings.store = &store;
   SystemLocale locale;
 
-  const Folders folders{
-      .data = {},
-      .documents =
-          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdU16String()};
+  const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
   MainFrame frame(settings, locale, folders);
   instance.setActivationHandler([&frame] { frame.activate(); });
   if (qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE")) {

@@ -1,4 +1,4 @@
-#include "currency/ui/factor_text.h"
+#include "currency/factor_text.h"
 
 #include <array>
 #include <charconv>

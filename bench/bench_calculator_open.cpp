@@ -1,0 +1,61 @@
+// How long a calculator dialog takes to open: made, initialised, shown and painted once, then
+// closed. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+
+#include "calculators/ui/circle_dialog.h"
+#include "calculators/ui/days_between_dialog.h"
+#include "engine/locale_source.h"
+#include "platform/page_stack.h"
+#include "shell/app_settings.h"
+#include "shell/ui/screen_context.h"
+
+namespace velmora {
+namespace {
+
+class FixedLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+template <class Dialog>
+void BM_Open(benchmark::State& state) {
+  AppSettings settings;
+  FixedLocale locale;
+  PageStack stack;
+  stack.resize(360, 640);
+  stack.show();
+  ScreenContext context{settings, locale, stack, {}, &LocalToday};
+  // Paints the page once it runs, then ends it.
+  stack.setPageStartedHook([](FullScreenDialog& page) {
+    benchmark::DoNotOptimize(page.grab());
+    page.done(kIdOk);
+  });
+  for (auto _ : state) {
+    Dialog dialog(context);
+    benchmark::DoNotOptimize(dialog.exec(stack));
+  }
+}
+BENCHMARK(BM_Open<CircleDialog>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<DaysBetweenDialog>)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform says so for every window shown; the figures matter here.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains(QLatin1String("propagateSizeHints"))) {
+      std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+  });
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,69 @@
+#include "calculators/electrical.h"
+
+#include <array>
+#include <cmath>
+
+#include "calculators/calculator_text.h"
+#include "engine/number_text.h"
+
+namespace velmora {
+
+std::optional<double> ComputeElectrical(int kind, double p, double v, double r, double i) {
+  switch (kind) {
+    case 0:
+      if (p < 0 || r < 0) return std::nullopt;
+      return std::sqrt(r * p);
+    case 1:
+      if (i <= 0) return std::nullopt;
+      return p / i;
+    case 2:
+      return i * r;
+    case 3:
+      if (i == 0) return std::nullopt;
+      return v / i;
+    case 4:
+      if (p == 0) return std::nullopt;
+      return std::pow(v, 2) / p;
+    case 5:
+      if (i == 0) return std::nullopt;
+      return p / std::pow(i, 2);
+    case 6:
+      if (r == 0) return std::nullopt;
+      return v / r;
+    case 7:
+      if (v == 0) return std::nullopt;
+      return p / v;
+    case 8:
+      if (r <= 0 || p < 0) return std::nullopt;
+      return std::sqrt(p / r);
+    case 9:
+      return i * v;
+    case 10:
+      return std::pow(i, 2) * r;
+    case 11:
+      if (r == 0) return std::nullopt;
+      return std::pow(v, 2) / r;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::u16string_view ElectricalResultLabel(int kind) {
+  // "Amphere" is the program's own spelling.
+  static constexpr std::array<std::u16string_view, kElectricalKindCount> kLabels = {
+      u"Volt: %s",    u"Volt: %s",    u"Volt: %s",    u"Ohm: %s",  u"Ohm: %s",  u"Ohm: %s",
+      u"Amphere: %s", u"Amphere: %s", u"Amphere: %s", u"Watt: %s", u"Watt: %s", u"Watt: %s"};
+  return kind >= 0 && kind < kElectricalKindCount ? kLabels[static_cast<std::size_t>(kind)]
+                                                  : std::u16string_view();
+}
+
+CalculatorOutcome ElectricalOutcome(int kind, double p, double v, double r, double i,
+                                    const ResultStyle& style) {
+  const std::optional<double> result = ComputeElectrical(kind, p, v, r, i);
+  if (!result) return InvalidValue();
+  return {
+      FillDirective(ElectricalResultLabel(kind),
+                    FormatResultText(*result, style.deciSize, style.groupDigits, style.locale))};
+}
+
+}  // namespace velmora

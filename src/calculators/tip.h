@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+struct TipResult {
+  double total;
+  double tip;
+  double perPerson;
+};
+
+// A tip of `percentage` percent on `amount`, the total split among `people`, by the formulas in
+// the order written: rate, total, tip, per person.
+TipResult ComputeTip(double amount, int percentage, int people);
+
+// The three lines of the tip message, two decimals each; with no people to split among, the
+// last line reads "Total per person: -".
+std::u16string TipText(double amount, int percentage, int people);
+
+}  // namespace velmora

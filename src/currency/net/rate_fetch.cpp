@@ -1,0 +1,66 @@
+#include "currency/net/rate_fetch.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+bool IsWebAddress(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+}  // namespace
+
+std::optional<QByteArray> FetchBody(const QString& address, std::chrono::milliseconds timeLimit,
+                                    const FetchStop* stop) {
+  const auto stopped = [stop] { return stop && stop->Requested(); };
+  const QUrl url(address);
+  if (!IsWebAddress(url) || stopped()) return std::nullopt;
+
+  QNetworkAccessManager manager;
+  manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkRequest request(url);
+  request.setMaximumRedirectsAllowed(kDownloadRedirectLimit);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  QNetworkReply* reply = manager.get(request);
+
+  QByteArray body;
+  bool tooLong = false;
+  bool timedOut = false;
+  const auto take = [&] {
+    body += reply->readAll();
+    if (body.size() > kDownloadSizeLimit) {
+      tooLong = true;
+      reply->abort();
+    }
+  };
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, reply, [&] {
+    timedOut = true;
+    reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (stop) stop->Watch(*reply);
+  timer.start(timeLimit);
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  timer.stop();
+
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool answered = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+  if (answered && !tooLong) take();
+  reply->deleteLater();
+  if (!answered || tooLong || timedOut || stopped()) return std::nullopt;
+  return body;
+}
+
+}  // namespace velmora

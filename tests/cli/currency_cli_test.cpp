@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../support/temp_folder.h"
+#include "cli_run.h"
+
+namespace velmora {
+namespace {
+
+using testing_support::Cli;
+using testing_support::CliRun;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+const std::string kCli = std::string(VELMORA_BUILD_DIR) + "/velmora-cli";
+const std::filesystem::path kUiFixtures =
+    (std::filesystem::path(VELMORA_FIXTURES) / "../../ui/fixtures").lexically_normal();
+
+constexpr char kHandRates[] = "20080315\r\nUSD 1\r\nEUR 1.50\r\nGBP 2\r\nGBP 2.5\r\nusd 3\r\n";
+
+// A home of the test's own whose user-dirs.dirs puts Documents inside it, for this process and
+// the tools it starts.
+class CurrencyCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(home_.path() / ".config");
+    WriteBytes(home_.path() / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    documents_ = home_.path() / "Documents";
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+      const char* old = getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    setenv("HOME", home_.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+  }
+
+  void PutRateFile(const std::string& bytes) {
+    std::filesystem::create_directories(documents_);
+    WriteBytes(RateFile(), bytes);
+  }
+  std::filesystem::path RateFile() const { return documents_ / "zqrCurRates.dat"; }
+
+  // The real tool, with no display and standard error apart.
+  CliRun Tool(const std::string& args) {
+    const std::filesystem::path errors = home_.path() / "stderr";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + kCli +
+                                " " + args + " 2>" + errors.string();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, "", "popen failed"};
+    std::string out;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
+    const int raw = pclose(pipe);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out, ReadBytes(errors)};
+  }
+
+  TempFolder home_;
+  std::filesystem::path documents_;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST_F(CurrencyCliTest, RatesShowsTheRatesInUseWithTheirDateAndSource) {
+  const CliRun shipped = Tool("rates");
+  EXPECT_EQ(shipped.status, 0);
+  EXPECT_EQ(FirstLine(shipped.out),
+            "2025-02-28\t" + std::string(VELMORA_BUILD_DIR) +
+                "/zqrCurRates.dat\tThe rate file that came with the program");
+  EXPECT_NE(shipped.out.find("\nEUR\t1\n"), std::string::npos);
+  EXPECT_NE(shipped.out.find("\nUSD\t0.96052252425319384\n"), std::string::npos);
+
+  // One line per code in code order, the text of the line that counts, as the file writes it.
+  PutRateFile(kHandRates);
+  const CliRun hand = Tool("rates");
+  EXPECT_EQ(hand.status, 0);
+  EXPECT_EQ(hand.out, "2008-03-15\t" + RateFile().string() +
+                          "\tThe rate file in your documents folder\n"
+                          "EUR\t1.50\nGBP\t2.5\nUSD\t1\nusd\t3\n");
+  EXPECT_EQ(hand.err, "");
+}
+
+TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
+  PutRateFile("");
+  for (const char* args : {"rates", "currency 1 USD EUR"}) {
+    const CliRun run = Tool(args);
+    EXPECT_EQ(run.status, 1) << args;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "Unable to load the rate file. Please install the latest version of Velmora "
+              "Standard.\n");
+  }
+}
+
+// The local web server of the download tests (tests/ui/fixtures/rate_server.py).
+class RateServer {
+ public:
+  RateServer() {
+    int out[2];
+    if (pipe(out) != 0) return;
+    const std::string script = (kUiFixtures / "rate_server.py").string();
+    const std::string rates = (kUiFixtures / "rates_20240102.dat").string();
+    const std::string feed = (kUiFixtures / "eurofxref_20250228.xml").string();
+    const char* const argv[] = {"python3", script.c_str(), rates.c_str(), feed.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (posix_spawnp(&pid_, "python3", &actions, nullptr, const_cast<char* const*>(argv),
+                     environ) != 0) {
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string port;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') port.push_back(c);
+    close(out[0]);
+    port_ = port;
+  }
+  ~RateServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::string Url(const char* path) const { return "http://127.0.0.1:" + port_ + path; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string port_;
+};
+
+TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
+  RateServer server;
+  const CliRun good = Tool("rates --download " + server.Url("/feed"));
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.out, "");
+  EXPECT_EQ(good.err, "Rate File has been successfully downloaded.\n");
+  const std::string downloaded = ReadBytes(RateFile());
+  EXPECT_EQ(downloaded.substr(0, 17), "20250228\r\nEUR 1\r\n");
+  EXPECT_EQ(FirstLine(Tool("rates").out),
+            "2025-02-28\t" + RateFile().string() + "\tDownloaded from " + server.Url("/feed"));
+  EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
+
+  for (const char* path : {"/missing", "/html", "/feed-truncated", "/feed-zero-rate"}) {
+    SCOPED_TRACE(path);
+    const CliRun bad = Tool("rates --download " + server.Url(path));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "Rate File download has failed!\n");
+    EXPECT_EQ(ReadBytes(RateFile()), downloaded);
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+  }
+  const CliRun notWeb = Tool("rates --download file:///etc/hostname");
+  EXPECT_EQ(notWeb.status, 1);
+  EXPECT_EQ(ReadBytes(RateFile()), downloaded);
+}
+
+TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {
+  PutRateFile(kHandRates);
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"currency", "100", "USD", "EUR", "GBP"}, "EUR\t0.666667\t66.67\nGBP\t0.400000\t40.00\n"},
+      {{"currency", "100", "EUR", "USD"}, "USD\t1.500000\t150.00\n"},
+      {{"currency", "1234567", "EUR", "USD", "--group"}, "USD\t1.500000\t1,851,850.50\n"},
+      {{"currency", "abc", "EUR", "USD"}, "USD\t1.500000\t0.00\n"},
+      {{"currency", "100", "USD", "XYZ", "usd"}, "XYZ\t0.000000\t0.00\nusd\t0.333333\t33.33\n"},
+      {{"currency", "100", "XYZ", "USD"}, "USD\t0.000000\t0.00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.expected);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(CurrencyCliTest, BadWordsAreNamedAndGiveTwo) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{"currency"}, "AMOUNT"},
+      {{"currency", "1"}, "FROM"},
+      {{"currency", "1", "USD"}, "TO"},
+      {{"currency", "1", "USD", "EURO"}, "'EURO'"},
+      {{"currency", "1", "US", "EUR"}, "'US'"},
+      {{"currency", "1", "USD", "EUR", "--fast"}, "'--fast'"},
+      {{"rates", "extra"}, "'extra'"},
+      {{"rates", "--download", "http://a.test/", "http://b.test/"}, "'http://b.test/'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
