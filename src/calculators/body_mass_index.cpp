@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/calculator_text.h"
+#include "engine/number_text.h"
 #include "resources/calculators_resources.h"
 #include "resources/string_table.h"
 

@@ -9,15 +9,6 @@
 
 namespace velmora {
 
-std::u16string FixedText(double value, int decimals) {
-  if (std::isnan(value)) return u"NaN";
-  if (std::isinf(value)) return value < 0 ? u"-\u221E" : u"\u221E";
-  // The largest finite double has 309 integral digits.
-  char text[400];
-  const int length = std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 40), value);
-  return std::u16string(text, text + std::clamp(length, 0, static_cast<int>(sizeof text) - 1));
-}
-
 std::u16string FillDirective(std::u16string_view format, std::u16string_view text) {
   const std::size_t start = format.find(u'%');
   if (start == std::u16string_view::npos) return std::u16string(format);

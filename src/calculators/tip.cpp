@@ -1,6 +1,7 @@
 #include "calculators/tip.h"
 
 #include "calculators/calculator_text.h"
+#include "engine/number_text.h"
 #include "resources/calculators_resources.h"
 #include "resources/string_table.h"
 

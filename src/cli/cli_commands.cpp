@@ -7,13 +7,15 @@
 #include "cli/cli_command.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
+#include "cli/numbertools_commands.h"
+#include "cli/reference_commands.h"
 
 namespace velmora {
 
 namespace {
 
 // One line per command.
-constexpr std::array<CliCommand, 12> kCommands = {{
+constexpr auto kCommands = std::to_array<CliCommand>({
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -29,7 +31,11 @@ constexpr std::array<CliCommand, 12> kCommands = {{
     {"windchill", kWindchillUsage, &RunWindchill},
     {"bmi", kBmiUsage, &RunBmi},
     {"tip", kTipUsage, &RunTip},
-}};
+    {"base", "dec|hex|oct|bin TEXT [--group]", &RunBase},
+    {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
+    {"price", "PRICE QUANTITY [--group]", &RunPrice},
+    {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
+});
 
 void WriteUsage(std::ostream& err) {
   const char* lead = "usage: ";

@@ -250,6 +250,15 @@ std::int32_t ParseIntegerText(std::u16string_view text) {
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+std::u16string FixedText(double value, int decimals) {
+  if (const std::u16string* special = SpecialValueText(value)) return *special;
+  // DBL_MAX has 309 integer digits.
+  std::array<char, 360> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, std::clamp(decimals, 0, 40));
+  return std::u16string(buffer.data(), result.ptr);
+}
+
 std::u16string TrimTrailingZeros(std::u16string_view text) {
   std::u16string trimmed(text);
   DropTrailingZeros(trimmed);

@@ -21,6 +21,10 @@ double ParseNumberText(std::u16string_view text);
 // whole-number fields of data files are both read with it.
 std::int32_t ParseIntegerText(std::u16string_view text);
 
+// printf "%.*f" with "." as the point whatever the C library's locale; `decimals` is taken as 0
+// to 40. Infinite and not-a-number values show as results do ("∞", "-∞", "NaN").
+std::u16string FixedText(double value, int decimals);
+
 // Removes the run of "0" characters at the end of the text.
 std::u16string TrimTrailingZeros(std::u16string_view text);
 

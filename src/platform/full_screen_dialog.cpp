@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/edge_list_view.h"
@@ -149,6 +150,13 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         const QRect r = dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h));
         icon->setPixmap(ProgramIcon().pixmap(std::min(r.width(), r.height())));
         widget = icon;
+        break;
+      }
+      case ControlKind::TreeView: {
+        auto* tree = new QTreeWidget(client_);
+        tree->setHeaderHidden(true);
+        tree->setDragEnabled(false);
+        widget = tree;
         break;
       }
       case ControlKind::DatePicker: {

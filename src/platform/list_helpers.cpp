@@ -54,6 +54,12 @@ std::uint32_t ListItemData(const QTreeWidget& list, int row) {
   return item ? item->data(0, kDataRole).toUInt() : 0;
 }
 
+QTreeWidgetItem* NewListItem(const QStringList& texts, std::uint32_t data) {
+  auto* item = new QTreeWidgetItem(texts);
+  item->setData(0, kDataRole, data);
+  return item;
+}
+
 void SelectListItem(QTreeWidget& list, int row) {
   QTreeWidgetItem* item = list.topLevelItem(row);
   if (!item) return;

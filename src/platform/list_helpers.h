@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/list_box_sink.h"
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -26,6 +28,8 @@ void SetListItemImage(QTreeWidget& list, int row, const QIcon& image);
 void SetListItemData(QTreeWidget& list, int row, std::uint32_t data);
 // 0 when the row does not exist.
 std::uint32_t ListItemData(const QTreeWidget& list, int row);
+// A row not yet in a list, with a text per column and a data value; lists take many at once.
+QTreeWidgetItem* NewListItem(const QStringList& texts, std::uint32_t data);
 // Selects and focuses the row and scrolls it into view.
 void SelectListItem(QTreeWidget& list, int row);
 

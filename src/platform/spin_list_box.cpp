@@ -88,7 +88,10 @@ void SpinListBox::paintEvent(QPaintEvent* event) {
   } else {
     painter.setPen(palette().text().color());
   }
-  painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, currentText());
+  // The box shows one line; laying out more of a long text would only stall the painting.
+  constexpr int kShownLength = 512;
+  painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   currentText().left(kShownLength));
 }
 
 void SpinListBox::keyPressEvent(QKeyEvent* event) {

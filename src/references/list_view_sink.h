@@ -11,6 +11,7 @@ enum class WidthRule {
   Scaled,     // `width` is in pixels of a 96-dpi screen, scaled to the screen
   Device,     // `width` is already in device pixels, used as it is
   Remaining,  // the screen width less a vertical scroll bar less the other columns; no `width`
+  Third,      // a third of the screen width less a vertical scroll bar; no `width`
 };
 
 struct ColumnSpec {
@@ -29,6 +30,8 @@ class ListViewSink {
   // Adds a row after the last one with `text` in column 0 and returns its index.
   virtual int AppendRow(std::u16string_view text) = 0;
   virtual void SetSubItemText(int row, int column, std::u16string_view text) = 0;
+  // About `count` rows are coming.
+  virtual void ExpectRows(int) {}
 };
 
 }  // namespace velmora

@@ -251,6 +251,7 @@ bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,
   if (!header) return true;
   const auto titles = TabFields(*header, n);
   for (int i = 0; i < n; ++i) list.InsertColumn(i, titles[i], columns[i]);
+  if (options.expectedRows > 0) list.ExpectRows(options.expectedRows);
   while (const auto line = lines.Next()) {
     if (options.skipRowsWithoutTab && line->find(u'\t') == std::u16string_view::npos) continue;
     const auto fields = TabFields(*line, n);

@@ -102,6 +102,7 @@ FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k);
 
 struct HeaderTableOptions {
   bool skipRowsWithoutTab = false;
+  int expectedRows = 0;  // told to the list before the rows come; a hint, not a limit
 };
 
 // Fills `list` with the columns named by the file's first line and one row per further line.

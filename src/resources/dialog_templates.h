@@ -12,6 +12,7 @@ enum class ControlKind {
   ListView,  // report-style list view
   CheckBox,  // automatic check box
   Icon,      // the program icon
+  TreeView,  // tree view with expand buttons and lines at the root
   // a short-date picker, always holding a date
   DatePicker,
 };

@@ -2,6 +2,8 @@
 
 #include "resources/calculators_resources.h"
 #include "resources/currency_resources.h"
+#include "resources/numbertools_resources.h"
+#include "resources/references_resources.h"
 #include "resources/resource_area.h"
 #include "resources/shell_resources.h"
 
@@ -10,11 +12,13 @@ namespace velmora {
 namespace {
 
 // One line per area.
-constexpr std::array<const ResourceArea*, 3> kAreas = {
+constexpr auto kAreas = std::to_array<const ResourceArea*>({
     &kShellArea,
     &kCurrencyArea,
     &kCalculatorsArea,
-};
+    &kNumberToolsArea,
+    &kReferencesArea,
+});
 
 template <class Entry>
 const Entry* FindIn(std::span<const Entry> (*entries)(const ResourceArea&), int id) {

@@ -240,8 +240,8 @@ TEST_F(ConverterFixture, OpeningAFeatureSavesFirstAndMissingFeaturesAreDisabled)
   Run({[this](FullScreenDialog& page) {
          QMenu* menu = page.menuBar()->subMenu(kCmdSoftKeyMenu);
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kCurrency)->isEnabled());
-         EXPECT_FALSE(FindMenuAction(*menu, ConverterCmd::kPrices)->isEnabled());
-         EXPECT_FALSE(FindMenuAction(*menu, ConverterCmd::kReferences)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kPrices)->isEnabled());
+         EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kReferences)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kOptions)->isEnabled());
          EXPECT_TRUE(FindMenuAction(*menu, ConverterCmd::kAbout)->isEnabled());
          settings.DeciSize = 3;

@@ -11,6 +11,10 @@
 #include "calculators/ui/windchill_dialog.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
+#include "numbertools/ui/number_base_dialog.h"
+#include "numbertools/ui/price_comparison_dialog.h"
+#include "numbertools/ui/sexagesimal_dialog.h"
+#include "references/ui/reference_list.h"
 #include "resources/shell_resources.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/options_dialog.h"
@@ -20,9 +24,13 @@ namespace velmora {
 namespace {
 
 // One line per screen.
-constexpr std::array<FeatureEntry, 11> kFeatures = {{
+constexpr auto kFeatures = std::to_array<FeatureEntry>({
     {ConverterCmd::kCurrency, &MakeScreen<CurrencyScreen>},
     {ConverterCmd::kEuroRates, &MakeScreen<EuroScreen>},
+    {ConverterCmd::kReferences, &MakeScreen<ReferenceList>},
+    {ConverterCmd::kNumberBase, &MakeScreen<NumberBaseDialog>},
+    {ConverterCmd::kSexagesimal, &MakeScreen<SexagesimalDialog>},
+    {ConverterCmd::kPrices, &MakeScreen<PriceComparisonDialog>},
     {ConverterCmd::kOptions, &MakeScreen<OptionsDialog>},
     {ConverterCmd::kAbout, &MakeScreen<AboutDialog>},
     {ConverterCmd::kCircle, &MakeScreen<CircleDialog>},
@@ -32,7 +40,7 @@ constexpr std::array<FeatureEntry, 11> kFeatures = {{
     {ConverterCmd::kWindchill, &MakeScreen<WindchillDialog>},
     {ConverterCmd::kBodyMass, &MakeScreen<BmiDialog>},
     {ConverterCmd::kTip, &MakeScreen<TipDialog>},
-}};
+});
 
 }  // namespace
 

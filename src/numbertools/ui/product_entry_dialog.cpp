@@ -1,0 +1,55 @@
+#include "numbertools/ui/product_entry_dialog.h"
+
+#include <QLineEdit>
+
+#include "engine/number_text.h"
+#include "engine/number_text.h"
+#include "platform/qt_text.h"
+#include "platform/select_on_focus.h"
+#include "resources/numbertools_resources.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAmountDecimals = 2;
+
+}  // namespace
+
+ProductEntryDialog::ProductEntryDialog(Product product)
+    : FullScreenDialog(ProductEntryDlg::kId), product_(std::move(product)) {}
+
+QLineEdit* ProductEntryDialog::priceField() const {
+  return controlAs<QLineEdit>(ProductEntryDlg::kPrice);
+}
+QLineEdit* ProductEntryDialog::quantityField() const {
+  return controlAs<QLineEdit>(ProductEntryDlg::kQuantity);
+}
+QLineEdit* ProductEntryDialog::nameField() const {
+  return controlAs<QLineEdit>(ProductEntryDlg::kName);
+}
+
+void ProductEntryDialog::initDialog() {
+  createMenuBar(kMenuBarDoneCancel);
+  for (QLineEdit* edit : {priceField(), quantityField(), nameField()}) SelectAllOnFocus(*edit);
+  priceField()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  quantityField()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  nameField()->setText(ToQString(product_.name));
+  priceField()->setText(ToQString(FixedText(product_.price, kAmountDecimals)));
+  quantityField()->setText(ToQString(FixedText(product_.quantity, kAmountDecimals)));
+  priceField()->setFocus();
+  priceField()->selectAll();
+  FullScreenDialog::initDialog();
+}
+
+void ProductEntryDialog::command(int id) {
+  if (id == kIdOk || id == kCmdDone) {
+    product_ = {ToU16(nameField()->text()), ParseNumberText(ToU16(priceField()->text())),
+                ParseNumberText(ToU16(quantityField()->text()))};
+    done(kIdOk);
+    return;
+  }
+  FullScreenDialog::command(id);
+}
+
+}  // namespace velmora

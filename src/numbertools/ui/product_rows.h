@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace velmora {
+
+// What one product row shows.
+struct ProductRowText {
+  QString name;
+  QString priceForQuantity;  // "3.49 for 12.00"
+  QString unitPrice;         // bold at the right
+};
+
+inline const QColor kProductGradientStart(72, 194, 255);  // bottom band
+inline const QColor kProductGradientEnd(234, 249, 255);   // top
+
+// Draws the rows of the price comparison: a blue gradient (the highlight colour when
+// selected), name and price for quantity at the top left, the unit price bold at the right.
+// The texts are asked for at every paint.
+class ProductRowDelegate : public QStyledItemDelegate {
+ public:
+  using RowSource = std::function<ProductRowText(int row)>;
+
+  ProductRowDelegate(RowSource source, QFont bold, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  RowSource source_;
+  QFont bold_;
+};
+
+}  // namespace velmora

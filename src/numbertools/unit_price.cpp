@@ -1,0 +1,35 @@
+#include "numbertools/unit_price.h"
+
+#include <string>
+
+#include "engine/number_text.h"
+#include "engine/number_text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAmountDecimals = 2;
+constexpr double kRoundingAddend = 1e-10;
+
+}  // namespace
+
+Product DefaultProduct(int slot) {
+  const std::string number = std::to_string(slot + 1);
+  return {u"Product " + std::u16string(number.begin(), number.end()), 0, 0};
+}
+
+double UnitPrice(double price, double quantity) {
+  return quantity > 0 ? price / quantity + kRoundingAddend : 0;
+}
+
+std::u16string PriceForQuantityText(const Product& product) {
+  return FixedText(product.price, kAmountDecimals) + u" for " +
+         FixedText(product.quantity, kAmountDecimals);
+}
+
+std::u16string UnitPriceText(const Product& product, bool groupDigits, const LocaleSource& locale) {
+  return FormatMoneyText(UnitPrice(product.price, product.quantity), groupDigits, locale);
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "references/country_codes.h"
+
+#include "references/ref_data_file.h"
+
+namespace velmora {
+
+std::vector<CountryCode> ReadCountryCodes(const std::filesystem::path& path) {
+  RefDataFile file;
+  const auto text = file.DecodeText(file.Open(path));
+  file.Close();
+  std::vector<CountryCode> codes;
+  if (!text) return codes;
+  codes.reserve(kCountryCodeRowHint);
+  DataLines lines(*text, {.cutLongLines = true, .stopAtShortLine = true});
+  while (const auto line = lines.Next()) {
+    const FixedColumnFields fields = FixedColumns(*line, kCountryNameWidth);
+    codes.push_back({std::u16string(fields.name), std::u16string(fields.value)});
+  }
+  return codes;
+}
+
+}  // namespace velmora

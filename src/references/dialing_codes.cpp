@@ -1,0 +1,25 @@
+#include "references/dialing_codes.h"
+
+#include "engine/number_text.h"
+#include "references/ref_data_file.h"
+
+namespace velmora {
+
+std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
+  RefDataFile file;
+  const auto text = file.DecodeText(file.Open(path));
+  file.Close();
+  std::vector<DialingCode> codes;
+  if (!text) return codes;
+  codes.reserve(kDialingCodeRowHint);
+  DataLines lines(*text, {.cutLongLines = true, .stopAtShortLine = true});
+  while (const auto line = lines.Next()) {
+    if (line->size() <= kDialingNameWidth) break;
+    const FixedColumnFields fields = FixedColumns(*line, kDialingNameWidth);
+    codes.push_back(
+        {std::u16string(fields.name), std::u16string(fields.value), ParseIntegerText(fields.value)});
+  }
+  return codes;
+}
+
+}  // namespace velmora

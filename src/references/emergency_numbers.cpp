@@ -1,0 +1,79 @@
+#include "references/emergency_numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "references/list_text_order.h"
+#include "references/ref_data_file.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::u16string_view kWorldwide = u"Worldwide";
+constexpr std::array<std::u16string_view, 2> kWorldwideNumbers = {u"GSM Emergency: 112",
+                                                                  u"Satellite Emergency: 767"};
+
+EmergencyItem Item(std::u16string text, bool worldwide = false) {
+  return {std::move(text), worldwide, {}};
+}
+
+struct CountryPlace {
+  std::size_t region;
+  std::size_t country;
+};
+
+// Branches are built in file order; sorting them at the end stably is the same as inserting
+// each item sorted after its equals.
+void SortTree(std::vector<EmergencyItem>& items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return ListTextLess(a.text, b.text); });
+  for (EmergencyItem& item : items) SortTree(item.children);
+}
+
+}  // namespace
+
+std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) {
+  std::vector<EmergencyItem> regions;
+  std::map<std::u16string, std::size_t, std::less<>> regionIndex;
+  std::map<std::u16string, CountryPlace, std::less<>> countryIndex;
+  RefDataFile file;
+  const char* content = file.Open(path);
+  ScanUtf16Lines(content, file.ContentSize(), [&](std::u16string_view line) {
+    const auto tokens = TabTokens(line);
+    if (tokens.empty()) return;
+    auto region = regionIndex.find(tokens[0]);
+    if (region == regionIndex.end()) {
+      region = regionIndex.emplace(std::u16string(tokens[0]), regions.size()).first;
+      regions.push_back(Item(std::u16string(tokens[0])));
+    }
+    if (tokens.size() < 2) return;
+    auto country = countryIndex.find(tokens[1]);
+    if (country == countryIndex.end()) {
+      auto& countries = regions[region->second].children;
+      country =
+          countryIndex
+              .emplace(std::u16string(tokens[1]), CountryPlace{region->second, countries.size()})
+              .first;
+      countries.push_back(Item(std::u16string(tokens[1])));
+    }
+    if (tokens.size() < 4) return;
+    std::u16string service(tokens[2]);
+    service.append(u": ").append(tokens[3]);
+    regions[country->second.region].children[country->second.country].children.push_back(
+        Item(std::move(service)));
+  });
+  file.Close();
+  SortTree(regions);
+  EmergencyItem worldwide = Item(std::u16string(kWorldwide));
+  for (std::u16string_view number : kWorldwideNumbers) {
+    worldwide.children.push_back(Item(std::u16string(number), true));
+  }
+  SortTree(worldwide.children);
+  regions.insert(regions.begin(), std::move(worldwide));
+  return regions;
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#include "references/ui/area_codes_dialog.h"
+
+#include <QList>
+#include <QTreeWidgetItem>
+
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/screen_scale.h"
+#include "platform/spin_list_box.h"
+#include "platform/wait_cursor.h"
+#include "references/find_code.h"
+#include "references/ui/find_code_in_list.h"
+#include "resources/references_resources.h"
+#include "shell/ui/screen_context.h"
+
+namespace velmora {
+
+AreaCodesDialog::AreaCodesDialog(ScreenContext& context)
+    : TopicPage({kDlgSortedSpinnerList, TopicLayout::SpinnerList, kMenuBarFind, LightGreenShade()}),
+      context_(context),
+      remembered_(kNoCode) {}
+
+void AreaCodesDialog::initDialog() {
+  TopicPage::initDialog();
+  EnableFindAgain(*this, false);
+}
+
+void AreaCodesDialog::fillTopic() {
+  EdgeListView& view = *list();
+  // The code column holds five digits.
+  const int codeWidth = view.fontMetrics().horizontalAdvance(QStringLiteral("99999")) + ScaleX(4);
+  view.InsertColumn(0, {}, {codeWidth, ColumnAlign::Left, WidthRule::Device});
+  view.InsertColumn(0, {}, {0, ColumnAlign::Left, WidthRule::Remaining});
+  const WaitCursor wait;
+  book_ = ReadAreaCodes(context_.folders.DataFile(kAreaCodesFile));
+  for (const std::u16string& country : book_.Countries()) spinner()->AddString(country);
+}
+
+void AreaCodesDialog::showEntry(int entry) {
+  EdgeListView& view = *list();
+  view.SetRedraw(false);
+  view.clear();
+  QList<QTreeWidgetItem*> rows;
+  for (const CityAreaCode& city : book_.CitiesOf(ToU16(spinner()->text(entry)))) {
+    rows.append(NewListItem({ToQString(city.city), QString::number(city.code)},
+                            static_cast<std::uint32_t>(city.code)));
+  }
+  view.addTopLevelItems(rows);
+  view.SetRedraw(true);
+}
+
+void AreaCodesDialog::command(int id) {
+  switch (id) {
+    case FindCmd::kFind:
+      FindCodeInList(*this, *list(), remembered_, kStrAreaCodeNotFound);
+      return;
+    case FindCmd::kFindAgain:
+      FindAgainInList(*list(), remembered_);
+      return;
+    default:
+      TopicPage::command(id);
+  }
+}
+
+}  // namespace velmora

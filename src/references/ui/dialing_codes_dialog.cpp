@@ -1,0 +1,61 @@
+#include "references/ui/dialing_codes_dialog.h"
+
+#include <QList>
+#include <QTreeWidgetItem>
+
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/wait_cursor.h"
+#include "references/dialing_codes.h"
+#include "references/find_code.h"
+#include "references/ui/find_code_in_list.h"
+#include "resources/references_resources.h"
+#include "shell/ui/screen_context.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCodeColumnWidth = 40;
+
+}  // namespace
+
+DialingCodesDialog::DialingCodesDialog(ScreenContext& context)
+    : TopicPage({kDlgSingleList, TopicLayout::SingleList, kMenuBarFind, LightBlueShade()}),
+      context_(context),
+      remembered_(kNoCode) {}
+
+void DialingCodesDialog::initDialog() {
+  TopicPage::initDialog();
+  EnableFindAgain(*this, false);
+}
+
+void DialingCodesDialog::fillTopic() {
+  EdgeListView& view = *list();
+  view.InsertColumn(0, {}, {0, ColumnAlign::Left, WidthRule::Remaining});
+  view.InsertColumn(1, {}, {kCodeColumnWidth, ColumnAlign::Left});
+  const WaitCursor wait;
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(kDialingCodeRowHint);
+  for (const DialingCode& code : ReadDialingCodes(context_.folders.DataFile(kDialingCodesFile))) {
+    rows.append(NewListItem({ToQString(code.name), ToQString(code.code)},
+                            static_cast<std::uint32_t>(code.value)));
+  }
+  view.addTopLevelItems(rows);
+}
+
+void DialingCodesDialog::command(int id) {
+  switch (id) {
+    case FindCmd::kFind:
+      FindCodeInList(*this, *list(), remembered_, kStrDialingCodeNotFound);
+      return;
+    case FindCmd::kFindAgain:
+      FindAgainInList(*list(), remembered_);
+      return;
+    default:
+      TopicPage::command(id);
+  }
+}
+
+}  // namespace velmora

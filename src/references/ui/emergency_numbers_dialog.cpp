@@ -1,0 +1,56 @@
+#include "references/ui/emergency_numbers_dialog.h"
+
+#include <QTreeWidget>
+
+#include "platform/message_box.h"
+#include "platform/page_stack.h"
+#include "platform/qt_text.h"
+#include "platform/wait_cursor.h"
+#include "references/emergency_numbers.h"
+#include "resources/references_resources.h"
+#include "resources/string_table.h"
+#include "shell/ui/screen_context.h"
+
+namespace velmora {
+
+namespace {
+
+QTreeWidgetItem* MakeItem(const EmergencyItem& source) {
+  auto* item = new QTreeWidgetItem(QStringList{ToQString(source.text)});
+  if (source.worldwide) item->setForeground(0, QColor(255, 0, 0));
+  for (const EmergencyItem& child : source.children) item->addChild(MakeItem(child));
+  return item;
+}
+
+}  // namespace
+
+EmergencyNumbersDialog::EmergencyNumbersDialog(ScreenContext& context)
+    : TopicPage({kDlgTree, TopicLayout::Tree, kMenuBarTopicAbout}), context_(context) {}
+
+void EmergencyNumbersDialog::fillTopic() {
+  QTreeWidget& view = *tree();
+  // Enter and the arrow keys belong to the tree.
+  view.setProperty(kWantsEnterProperty, true);
+  const WaitCursor wait;
+  QList<QTreeWidgetItem*> items;
+  for (const EmergencyItem& item :
+       ReadEmergencyTree(context_.folders.DataFile(kEmergencyNumbersFile))) {
+    items.append(MakeItem(item));
+  }
+  view.addTopLevelItems(items);
+  view.topLevelItem(0)->setExpanded(true);
+}
+
+void EmergencyNumbersDialog::command(int id) {
+  switch (id) {
+    case kIdOk:
+      return;
+    case kCmdTopicAbout:
+      ShowMessage(this, LoadResourceString(kStrEmergencyDisclaimer), MessageIcon::Information);
+      return;
+    default:
+      TopicPage::command(id);
+  }
+}
+
+}  // namespace velmora

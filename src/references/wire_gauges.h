@@ -1,0 +1,10 @@
+#pragma once
+
+#include "references/header_table_spec.h"
+
+namespace velmora {
+
+// WireGauges.dat: American wire gauge sizes; the list is prepared for 48 rows.
+const HeaderTableSpec& WireGaugesTable();
+
+}  // namespace velmora

@@ -1,0 +1,115 @@
+#include "resources/references_resources.h"
+
+#include <array>
+
+#include "resources/resource_area.h"
+
+namespace velmora {
+
+namespace {
+
+using enum ControlKind;
+
+//                                       id, kind, x, y, w, h, text, style
+constexpr std::array<ControlTemplate, 2> kSpinnerListControls = {{
+    {kTopicSpinner, SpinList, 0, 0, 118, 12, u""},
+    {kTopicList, ListView, 0, 13, 118, 90, u""},
+}};
+
+constexpr std::array<ControlTemplate, 3> kSpinnerTwoListsControls = {{
+    {kTopicSpinner, SpinList, 0, 0, 118, 12, u""},
+    {kTopicList, ListView, 0, 13, 118, 90, u""},
+    {kTopicSecondList, ListView, 0, 13, 118, 90, u"", kStyleHidden},
+}};
+
+constexpr std::array<ControlTemplate, 1> kTreeControls = {{
+    {kTopicTree, TreeView, 0, 0, 118, 103, u""},
+}};
+
+constexpr std::array<ControlTemplate, 2> kFindCodeControls = {{
+    {kNoControl, Label, 2, 4, 114, 8, u"Find code:"},
+    {FindCodeDlg::kCode, Edit, 2, 14, 60, 12, u""},
+}};
+
+// The dates are filled in from the string table, where they change with the data.
+constexpr std::array<ControlTemplate, 7> kTaxInfoControls = {{
+    {TaxInfoDlg::kCanadaHeading, Label, 1, 2, 96, 8, u"Canadian Sales Tax Info:"},
+    {TaxInfoDlg::kCanadaDate, Label, 1, 15, 110, 8, u""},
+    {TaxInfoDlg::kUsHeading, Label, 1, 28, 96, 8, u"US Sales Tax Info:"},
+    {TaxInfoDlg::kUsDate, Label, 1, 41, 110, 8, u""},
+    {TaxInfoDlg::kEuropeHeading, Label, 1, 56, 96, 8, u"European VAT Info:"},
+    {TaxInfoDlg::kEuropeDate, Label, 1, 69, 110, 8, u""},
+    {TaxInfoDlg::kNote, Label, 1, 84, 106, 26,
+     u"Tax rates are for reference only. Please consult the local government for latest "
+     u"rates."},
+}};
+
+constexpr std::array<DialogTemplate, 6> kDialogs = {{
+    {kDlgSpinnerList, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerListControls},
+    {kDlgSortedSpinnerList, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerListControls},
+    {kDlgSpinnerTwoLists, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerTwoListsControls},
+    {kDlgTree, u"Velmora Standard", u"Nina", 90, 118, 103, kTreeControls},
+    {FindCodeDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kFindCodeControls},
+    {TaxInfoDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kTaxInfoControls},
+}};
+
+constexpr std::array<MenuItem, 2> kFindItems = {{
+    {FindCmd::kFind, u"Find", {}},
+    {FindCmd::kFindAgain, u"Find Again", {}},
+}};
+
+constexpr std::array<MenuItem, 1> kFindMenu = {{{0, u"Menu", kFindItems}}};
+
+constexpr std::array<MenuResource, 1> kMenus = {{{kMenuFind, kFindMenu}}};
+
+constexpr std::array<StringEntry, 40> kStrings = {{
+    {kStrTopicFirst + 0, u"International dialing codes"},
+    {kStrTopicFirst + 1, u"City area codes"},
+    {kStrTopicFirst + 2, u"Worldwide emergency numbers"},
+    {kStrTopicFirst + 3, u"Country/Region codes"},
+    {kStrTopicFirst + 4, u"Sales tax/VAT rates"},
+    {kStrTopicFirst + 5, u"Clothing care labels"},
+    {kStrTopicFirst + 6, u"Names of large numbers"},
+    {kStrTopicFirst + 7, u"Digital display standards"},
+    {kStrTopicFirst + 8, u"TV system and DVD regions"},
+    {kStrTopicFirst + 9, u"World voltages and sockets"},
+    {kStrTopicFirst + 10, u"American wire Gauge sizes"},
+    {kStrTopicFirst + 11, u"Clothing sizes"},
+    {kStrTopicFirst + 12, u"Cooking units"},
+    {kStrTopicNotAvailable, u"This topic is not available yet."},
+    {kStrAreaCodeNotFound, u"Cannot find area code %d."},
+    {kStrDialingCodeNotFound, u"Cannot find IDD code %d."},
+    {kStrEmergencyDisclaimer,
+     u"Emergency numbers are for reference only and are subject to changes without notice. "
+     u"Please contact local authority for the most current numbers."},
+    {kStrSizeTableFirst + 0, u"Women Dress Sizes"},
+    {kStrSizeTableFirst + 1, u"Women Shoe Sizes"},
+    {kStrSizeTableFirst + 2, u"Women Hosiery Sizes"},
+    {kStrSizeTableFirst + 3, u"Men Shirt Sizes"},
+    {kStrSizeTableFirst + 4, u"Men Shoe Sizes"},
+    {kStrSizeTableFirst + 5, u"Girl Shoe Sizes"},
+    {kStrSizeTableFirst + 6, u"Boy Shoe Sizes"},
+    {kStrSizeTableFirst + 7, u"Children Clothing Sizes"},
+    {kStrSizeTableFirst + 8, u"Infant Clothing Sizes"},
+    {kStrSizeTableFirst + 9, u"Women Bra Sizes"},
+    {kStrSizeTableFirst + 10, u"Men Suit/Coat Sizes"},
+    {kStrTaxTableFirst + 0, u"Canada"},
+    {kStrTaxTableFirst + 1, u"USA"},
+    {kStrTaxTableFirst + 2, u"Europe"},
+    // The dates of the shipped tables (tools/tax_sources.txt); they change with the data.
+    {kStrCanadaTaxDate, u"Last Update: Apr 1, 2025"},
+    {kStrUsTaxDate, u"Last Update: Jan 1, 2025"},
+    {kStrEuropeTaxDate, u"Last Update: Aug 1, 2025"},
+    {kStrCookingTableFirst + 0, u"Metric Measures"},
+    {kStrCookingTableFirst + 1, u"Fluid Measures (US)"},
+    {kStrCookingTableFirst + 2, u"Dry Measures (US)"},
+    {kStrCookingTableFirst + 3, u"Oven Temperatures"},
+    {kStrTvTableFirst + 0, u"TV Systems"},
+    {kStrTvTableFirst + 1, u"DVD Region Codes"},
+}};
+
+}  // namespace
+
+constexpr ResourceArea kReferencesArea{kDialogs, kMenus, {}, kStrings};
+
+}  // namespace velmora

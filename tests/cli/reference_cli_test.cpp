@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../support/temp_folder.h"
+#include "cli_run.h"
+
+namespace velmora {
+namespace {
+
+using testing_support::Cli;
+using testing_support::CliRun;
+using testing_support::TempFolder;
+
+const std::string kFixtures =
+    (std::filesystem::path(VELMORA_FIXTURES) / "../../references/fixtures").lexically_normal();
+
+CliRun Reference(std::vector<std::string_view> words) {
+  std::vector<std::string_view> args = {"reference"};
+  args.insert(args.end(), words.begin(), words.end());
+  args.insert(args.end(), {"--data", kFixtures});
+  return Cli(args);
+}
+
+TEST(ReferenceCli, TopicsAsTheListShowsThem) {
+  const CliRun run = Cli({"reference"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("10\tAmerican wire Gauge sizes\n1\tCity area codes\n"));
+  EXPECT_TRUE(run.out.ends_with("9\tWorld voltages and sockets\n2\tWorldwide emergency numbers\n"));
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13);
+}
+
+TEST(ReferenceCli, ATopicPrintsItsListItsEntriesOrItsTree) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      // A list without a header: its rows only.
+      {{"0"}, "Bahamas\t1-242\nCanada\t1\nBarbados\t1-246\nUnited Kingdom\t44\n"},
+      // The spinner's entries, sorted, each once.
+      {{"City area codes"}, "0\t41\n1\tfrance\n2\t\u00D6sterreich\n3\tSwitzerland\n"},
+      // An entry by its position or by its text.
+      {{"1", "3"}, "A city name of forty characters\t99\nBasel\t61\nBern\t31\nZurich\t44\n"},
+      {{"1", "Switzerland"},
+       "A city name of forty characters\t99\nBasel\t61\nBern\t31\nZurich\t44\n"},
+      {{"1", "41"}, ""},
+      // A list with a header: the titles first; a tab inside a cell escaped.
+      {{"8", "0"},
+       "Country\tTV system\tMains\nFrance\tSECAM\t230 V\nJapan\tNTSC\t100 V\\tafter a third tab\n"},
+      {{"4", "Europe"}, "Country\tStandard rate\nGermany\t19%\nFrance\t20%\nLuxembourg\t17%\n"},
+      {{"11", "Men Shirt Sizes"},
+       "US\tEurope\tUK\tJP\n14\t36\t14\t36\n14\u00BD\t37\t14\u00BD\t37\n"},
+      {{"Cooking units"},
+       "0\tMetric Measures\n1\tFluid Measures (US)\n2\tDry Measures (US)\n3\tOven Temperatures\n"},
+      // The tree, every branch open.
+      {{"2"},
+       "Worldwide\n  GSM Emergency: 112\n  Satellite Emergency: 767\nAfrica\n  Egypt\n"
+       "    Ambulance: 123\n    Police: 122\nAsia\n  Japan\n    Police: 110\nEurope\n"
+       "  France\n    Ambulance: 15\n    Police: 17\n    Police: 17\n  Germany\nOceania\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.words.front()) + (c.words.size() > 1 ? " " : "") +
+                 std::string(c.words.back()));
+    const CliRun run = Reference(c.words);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(c.out)) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+  const std::string bras = Reference({"11", "9"}).out;
+  EXPECT_EQ(std::count(bras.begin(), bras.end(), '\n'), 35) << "a title line and 34 rows";
+}
+
+TEST(ReferenceCli, BackslashesAndLineBreaksInCellsAreEscaped) {
+  const TempFolder folder;
+  folder.Write("ScrRes.dat", "Name\tPixels\tAspect\r\nC:\\dir\t640\t4:3\r\n");
+  folder.Write("EmerNums.dat", testing_support::Utf16Bytes(u"Land\tAt\nlantis\tPolice\t1\r\n"));
+  const std::string data = folder.path().string();
+  EXPECT_EQ(Cli({"reference", "7", "--data", data}).out,
+            "Name\tPixels\tAspect\nC:\\\\dir\t640\t4:3\n");
+  EXPECT_TRUE(Cli({"reference", "2", "--data", data})
+                  .out.ends_with("Land\n  At\\nlantis\n    Police: 1\n"));
+}
+
+TEST(ReferenceCli, MissingFilesGiveEmptyLists) {
+  const TempFolder folder;
+  const CliRun run = Cli({"reference", "0", "--data", folder.path().string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Cli({"reference", "4", "0", "--data", folder.path().string()}).out, "");
+}
+
+TEST(ReferenceCli, UnknownTopicsEntriesAndOptionsAreNamedWithStatus2) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"reference", "13"}, "velmora-cli: unknown topic '13'\n"},
+           {{"reference", "cooking units"}, "velmora-cli: unknown topic 'cooking units'\n"},
+           {{"reference", "4", "Asia"}, "velmora-cli: unknown entry 'Asia'\n"},
+           {{"reference", "4", "3"}, "velmora-cli: unknown entry '3'\n"},
+           {{"reference", "0", "1"}, "velmora-cli: topic '0' has no entries\n"},
+           {{"reference", "2", "Europe"}, "velmora-cli: topic '2' has no entries\n"},
+           {{"reference", "4", "0", "x"}, "velmora-cli: too many words after the entry\n"},
+           {{"reference", "--data"}, "velmora-cli: missing DIR after '--data'\n"},
+           {{"reference", "--group"}, "velmora-cli: unknown option '--group'\n"},
+       }) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(ReferenceCli, ThePictureTopicsAreNotAvailableYet) {
+  for (std::string_view topic : {"5", "World voltages and sockets"}) {
+    const CliRun run = Cli({"reference", topic});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "This topic is not available yet.\n");
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "references/area_codes.h"
+#include "references/cooking_units.h"
+#include "references/country_codes.h"
+#include "references/dialing_codes.h"
+#include "references/display_standards.h"
+#include "references/emergency_numbers.h"
+#include "references/large_numbers.h"
+#include "references/sales_tax.h"
+#include "references/table_rows.h"
+#include "references/tv_dvd.h"
+#include "references/wire_gauges.h"
+#include "resources/references_resources.h"
+#include "resources/string_table.h"
+
+namespace velmora {
+namespace {
+
+const std::filesystem::path kSource =
+    (std::filesystem::path(VELMORA_FIXTURES) / "../../..").lexically_normal();
+const std::filesystem::path kData = kSource / "data";
+
+std::size_t TableRowCount(const HeaderTableSpec& table) {
+  TableRows rows;
+  EXPECT_TRUE(LoadHeaderTable(kData / table.file, rows, table.columns, table.options))
+      << table.file;
+  for (const auto& title : rows.titles) EXPECT_FALSE(title.empty()) << table.file;
+  return rows.rows.size();
+}
+
+TEST(InstalledTopicData, TheCodeListsHoldEveryCountry) {
+  const auto dialing = ReadDialingCodes(kData / kDialingCodesFile);
+  EXPECT_GE(dialing.size(), 230u);
+  EXPECT_LE(dialing.size(), 260u);
+  std::set<std::u16string> names;
+  for (const DialingCode& code : dialing) {
+    EXPECT_GT(code.value, 0) << std::string(code.name.begin(), code.name.end());
+    names.insert(code.name);
+    if (code.name == u"Bahamas") {
+      EXPECT_EQ(code.code, u"1-242");
+    }
+  }
+  EXPECT_TRUE(names.contains(u"Bahamas"));
+  EXPECT_TRUE(names.contains(u"United Kingdom"));
+
+  const auto abbreviations = ReadCountryCodes(kData / kCountryCodesFile);
+  EXPECT_GE(abbreviations.size(), 240u);
+  for (const CountryCode& code : abbreviations) EXPECT_EQ(code.code.size(), 2u);
+}
+
+TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
+  const AreaCodeBook book = ReadAreaCodes(kData / kAreaCodesFile);
+  const auto countries = book.Countries();
+  EXPECT_GE(countries.size(), 20u);
+  std::size_t cities = 0;
+  for (const auto& country : countries) cities += book.CitiesOf(country).size();
+  EXPECT_GE(cities, 1000u);
+
+  const auto tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
+  EXPECT_GE(tree.size(), 6u) << "Worldwide and the continents";
+  std::size_t emergencyCountries = 0;
+  for (std::size_t region = 1; region < tree.size(); ++region) {
+    emergencyCountries += tree[region].children.size();
+    for (const EmergencyItem& country : tree[region].children) {
+      EXPECT_FALSE(country.children.empty()) << "every country has a number";
+    }
+  }
+  EXPECT_GE(emergencyCountries, 150u);
+}
+
+TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {
+  struct Case {
+    const HeaderTableSpec& table;
+    std::size_t least, most;
+  };
+  const auto tax = SalesTaxTables();
+  const auto tv = TvDvdTables();
+  const auto cooking = CookingTables();
+  for (const Case& c : {Case{tax[0], 13, 13}, Case{tax[1], 50, 51}, Case{tax[2], 27, 40},
+                        Case{tv[0], 30, 250}, Case{tv[1], 30, 250}, Case{cooking[0], 5, 30},
+                        Case{cooking[1], 5, 30}, Case{cooking[2], 3, 30}, Case{cooking[3], 8, 30},
+                        Case{LargeNumbersTable(), 15, 60}, Case{DisplayStandardsTable(), 15, 80},
+                        Case{WireGaugesTable(), 44, 60}}) {
+    SCOPED_TRACE(c.table.file);
+    const std::size_t rows = TableRowCount(c.table);
+    EXPECT_GE(rows, c.least);
+    EXPECT_LE(rows, c.most);
+  }
+}
+
+// The dates the tax info shows are those the tax tables' sources give.
+TEST(InstalledTopicData, TheTaxInfoDatesAreThoseOfTheShippedTables) {
+  std::ifstream sources(kSource / "tools/tax_sources.txt");
+  ASSERT_TRUE(sources.good());
+  std::vector<std::string> dates;
+  for (std::string line; std::getline(sources, line);) {
+    const auto at = line.find("Last Update: ");
+    if (at != std::string::npos) dates.push_back(line.substr(at));
+  }
+  ASSERT_EQ(dates.size(), 3u);
+  const int strings[] = {kStrCanadaTaxDate, kStrUsTaxDate, kStrEuropeTaxDate};
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const std::u16string_view text = LoadResourceString(strings[i]);
+    EXPECT_EQ(std::string(text.begin(), text.end()), dates[i]);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "references/list_text_order.h"
+#include "references/reference_topics.h"
+
+namespace velmora {
+namespace {
+
+std::string Narrow(std::u16string_view text) {
+  return std::string(text.begin(), text.end());
+}
+
+TEST(ReferenceTopics, TheListShowsTheThirteenTitlesSortedWithDisplayStandardsInTheMiddle) {
+  std::vector<std::string> titles;
+  for (int topic : TopicsInListOrder()) titles.push_back(Narrow(TopicTitle(topic)));
+  const std::vector<std::string> expected = {"American wire Gauge sizes",
+                                             "City area codes",
+                                             "Clothing care labels",
+                                             "Clothing sizes",
+                                             "Cooking units",
+                                             "Country/Region codes",
+                                             "Digital display standards",
+                                             "International dialing codes",
+                                             "Names of large numbers",
+                                             "Sales tax/VAT rates",
+                                             "TV system and DVD regions",
+                                             "World voltages and sockets",
+                                             "Worldwide emergency numbers"};
+  EXPECT_EQ(titles, expected);
+  EXPECT_EQ(TopicsInListOrder()[kTopicListStartRow], kTopicDisplayStandards);
+}
+
+TEST(ListTextOrder, LettersCompareWithoutCaseAndAccentsFirst) {
+  struct Case {
+    std::u16string_view a, b;
+    bool less;
+  };
+  for (const Case& c :
+       {Case{u"apple", u"Banana", true}, Case{u"Banana", u"apple", false},
+        Case{u"\u00C5land", u"Albania", true},     // Åland sorts as Aland
+        Case{u"\u00D6sterreich", u"Oman", false},  // Österreich after Oman
+        Case{u"Zurich", u"\u00C5land", false}, Case{u"Bern", u"bern", true},
+        Case{u"bern", u"Bern", false}, Case{u"Bern", u"Bern", false}, Case{u"Ber", u"Bern", true},
+        Case{u"41", u"Aden", true}, Case{u"\u0141\u00F3d\u017A", u"Lublin", true}}) {  // Łódź
+    EXPECT_EQ(ListTextLess(c.a, c.b), c.less) << Narrow(c.a) << " < " << Narrow(c.b);
+  }
+}
+
+TEST(ListTextOrder, CaseFoldingCoversLatinGreekAndCyrillic) {
+  EXPECT_TRUE(SameTextIgnoringCase(u"FRANCE", u"france"));
+  EXPECT_TRUE(SameTextIgnoringCase(u"\u00D6STERREICH", u"\u00F6sterreich"));
+  EXPECT_TRUE(SameTextIgnoringCase(u"\u0141\u00D3D\u0179", u"\u0142\u00F3d\u017A"));
+  EXPECT_TRUE(SameTextIgnoringCase(u"\u0395\u039B\u039B\u0391\u0394\u0391",
+                                   u"\u03B5\u03BB\u03BB\u03B1\u03B4\u03B1"));
+  EXPECT_TRUE(SameTextIgnoringCase(u"\u0420\u041E\u0421\u0421\u0418\u042F",
+                                   u"\u0440\u043E\u0441\u0441\u0438\u044F"));
+  EXPECT_FALSE(SameTextIgnoringCase(u"Oman", u"\u00D6man"));
+  EXPECT_FALSE(SameTextIgnoringCase(u"France", u"Franc"));
+}
+
+}  // namespace
+}  // namespace velmora

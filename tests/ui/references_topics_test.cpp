@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "platform/list_helpers.h"
+#include "references/ui/area_codes_dialog.h"
+#include "references/ui/clothing_sizes_dialog.h"
+#include "references/ui/cooking_units_dialog.h"
+#include "references/ui/country_codes_dialog.h"
+#include "references/ui/dialing_codes_dialog.h"
+#include "references/ui/display_standards_dialog.h"
+#include "references/ui/emergency_numbers_dialog.h"
+#include "references/ui/large_numbers_dialog.h"
+#include "references/ui/sales_tax_dialog.h"
+#include "references/ui/tv_dvd_dialog.h"
+#include "references/ui/wire_gauges_dialog.h"
+#include "references_test_support.h"
+#include "resources/string_table.h"
+
+namespace velmora {
+namespace {
+
+using testing::ColumnTexts;
+using testing::Pump;
+using testing::ReferenceWorld;
+using testing::RowTexts;
+using testing::SpinnerTexts;
+using testing::TapKey;
+using testing::Titles;
+
+TopicPage& Topic(FullScreenDialog& page) {
+  return static_cast<TopicPage&>(page);
+}
+
+TEST(DialingAndCountryCodes, RowsInFileOrderWithoutAHeader) {
+  ReferenceWorld world;
+  world.Run<DialingCodesDialog>({[](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(ColumnTexts(list, 0).mid(0, 3), (QStringList{"Bahamas", "Canada", "Barbados"}));
+    EXPECT_EQ(ColumnTexts(list, 1).mid(0, 3), (QStringList{"1-242", "1", "1-246"}));
+    EXPECT_EQ(ListItemData(list, 3), 44u);
+    EXPECT_FALSE(list.header()->isVisible());
+    EXPECT_TRUE(list.hasFocus());
+    EXPECT_EQ(page.menuBar()->keyText(1), "Menu");
+    page.done(kIdOk);
+  }});
+  world.Run<CountryCodesDialog>({[](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(RowTexts(list, 1), (QStringList{"\u00C5land Islands", "AX"}));
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_EQ(page.menuBar()->keyCount(), 1);
+    page.done(kIdOk);
+  }});
+}
+
+TEST(AreaCodesTopic, SortedCountriesAndCitiesWithTheirCodes) {
+  ReferenceWorld world;
+  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
+    SpinListBox& spinner = *Topic(page).spinner();
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(SpinnerTexts(spinner),
+              (QStringList{"41", "france", "\u00D6sterreich", "Switzerland"}));
+    EXPECT_EQ(list.rowCount(), 0) << "country 41 has no cities";
+    EXPECT_TRUE(spinner.hasFocus());
+    TapKey(&spinner, Qt::Key_Left);
+    EXPECT_EQ(ColumnTexts(list, 0),
+              (QStringList{"A city name of forty characters", "Basel", "Bern", "Zurich"}));
+    EXPECT_EQ(ColumnTexts(list, 1), (QStringList{"99", "61", "31", "44"}));
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance("99999"));
+    page.done(kIdOk);
+  }});
+}
+
+TEST(EmergencyTopic, WorldwideFirstInRedThenTheRegionsClosed) {
+  ReferenceWorld world;
+  world.Run<EmergencyNumbersDialog>({[&world](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    EXPECT_EQ(ColumnTexts(tree, 0),
+              (QStringList{"Worldwide", "Africa", "Asia", "Europe", "Oceania"}));
+    QTreeWidgetItem* worldwide = tree.topLevelItem(0);
+    EXPECT_TRUE(worldwide->isExpanded());
+    ASSERT_EQ(worldwide->childCount(), 2);
+    EXPECT_EQ(worldwide->child(0)->text(0), "GSM Emergency: 112");
+    EXPECT_EQ(worldwide->child(1)->text(0), "Satellite Emergency: 767");
+    EXPECT_EQ(worldwide->child(1)->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_NE(tree.topLevelItem(1)->child(0)->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_FALSE(tree.topLevelItem(3)->isExpanded());
+    EXPECT_TRUE(tree.hasFocus());
+    tree.setCurrentItem(worldwide->child(0));
+    TapKey(&tree, Qt::Key_Return);
+    page.sendCommand(kIdOk);
+    Pump();
+    EXPECT_TRUE(page.isRunning()) << "Enter and OK do not close it";
+    page.menuBar()->press(1);
+    Pump();
+    ASSERT_EQ(world.messages.size(), 1);
+    EXPECT_TRUE(world.messages[0].startsWith("Emergency numbers are for reference only"));
+    EXPECT_EQ(tree.currentItem(), worldwide->child(0));
+    page.menuBar()->press(0);
+  }});
+}
+
+TEST(SalesTaxTopic, EachTableBringsItsColumnsAndAboutShowsTheDates) {
+  ReferenceWorld world;
+  world.Run<SalesTaxDialog>(
+      {[](FullScreenDialog& page) {
+         SpinListBox& spinner = *Topic(page).spinner();
+         EdgeListView& list = *Topic(page).list();
+         EXPECT_EQ(SpinnerTexts(spinner), (QStringList{"Canada", "USA", "Europe"}));
+         EXPECT_EQ(Titles(list), (QStringList{"Province", "GST", "PST", "HST"}));
+         EXPECT_TRUE(list.header()->isVisible());
+         EXPECT_EQ(list.topLevelItem(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
+         TapKey(&spinner, Qt::Key_Right);
+         EXPECT_EQ(Titles(list), (QStringList{"City", "Rate"}));
+         EXPECT_EQ(RowTexts(list, 0), (QStringList{"New York, NY", "8.875%"}));
+         EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), list.rowWidth());
+         TapKey(&spinner, Qt::Key_Left);
+         EXPECT_EQ(list.columnCount(), 4);
+         page.menuBar()->press(1);
+         page.done(kIdOk);
+       },
+       [](FullScreenDialog& info) {
+         EXPECT_EQ(info.templateId(), 121);
+         EXPECT_EQ(info.controlAs<QLabel>(1119)->text(), ToQString(LoadResourceString(285)));
+         EXPECT_EQ(info.controlAs<QLabel>(1121)->text(), ToQString(LoadResourceString(287)));
+         EXPECT_TRUE(info.control(1083)->font().bold());
+         EXPECT_FALSE(info.control(1119)->font().bold());
+         EXPECT_EQ(info.menuBar()->keyCount(), 1);
+         info.menuBar()->press(0);
+       }});
+}
+
+TEST(TvAndCookingTopics, SwitchingTablesReplacesTheColumns) {
+  ReferenceWorld world;
+  world.Run<TvDvdDialog>({[](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(SpinnerTexts(*Topic(page).spinner()),
+              (QStringList{"TV Systems", "DVD Region Codes"}));
+    EXPECT_EQ(list.columnCount(), 3);
+    EXPECT_EQ(list.topLevelItem(1)->text(2), "100 V\tafter a third tab");
+    TapKey(Topic(page).spinner(), Qt::Key_Right);
+    EXPECT_EQ(Titles(list), (QStringList{"Region", "Area"}));
+    page.done(kIdOk);
+  }});
+  world.Run<CookingUnitsDialog>({[](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(RowTexts(list, 1), (QStringList{"", "", "a line without a tab"}));
+    TapKey(Topic(page).spinner(), Qt::Key_Right);
+    EXPECT_EQ(ColumnTexts(list, 0), (QStringList{"1 cup", "1 pint"}));
+    page.done(kIdOk);
+  }});
+}
+
+TEST(ClothingSizesTopic, TablesShowWithoutASelectedRow) {
+  ReferenceWorld world;
+  world.Run<ClothingSizesDialog>({[](FullScreenDialog& page) {
+    SpinListBox& spinner = *Topic(page).spinner();
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(spinner.count(), 11);
+    EXPECT_EQ(spinner.text(0), "Women Dress Sizes");
+    EXPECT_EQ(Titles(list), (QStringList{"US", "UK", "FR", "IT", "DE", "AU", "JP"}));
+    EXPECT_EQ(RowTexts(list, 0), (QStringList{"0", "2", "30", "34", "28", "4", ""}));
+    EXPECT_EQ(list.selectedRow(), -1);
+    TapKey(&spinner, Qt::Key_Right);
+    TapKey(&spinner, Qt::Key_Right);
+    EXPECT_EQ(Titles(list), (QStringList{"Size", "Height", "Weight"}));
+    EXPECT_EQ(list.rowCount(), 10);
+    EXPECT_EQ(list.selectedRow(), -1);
+    for (int i = 0; i < 7; ++i) TapKey(&spinner, Qt::Key_Right);
+    EXPECT_EQ(spinner.currentText(), "Women Bra Sizes");
+    EXPECT_EQ(list.rowCount(), 34);
+    for (int c = 0; c < list.columnCount(); ++c) {
+      EXPECT_GE(list.columnWidth(c), list.header()->sectionSizeHint(c)) << "title " << c;
+    }
+    page.done(kIdOk);
+  }});
+}
+
+TEST(SingleTableTopics, LargeNumbersInThirdsAndEveryGaugeShown) {
+  ReferenceWorld world;
+  world.Run<LargeNumbersDialog>({[&world](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    EXPECT_EQ(list.rowCount(), 3);
+    for (const QSize size : {QSize(360, 640), QSize(640, 360)}) {
+      world.window.stack.resize(size);
+      Pump();
+      EXPECT_EQ(list.columnWidth(0), list.rowWidth() / 3);
+      EXPECT_EQ(list.columnWidth(1), list.rowWidth() / 3);
+      EXPECT_GE(list.columnWidth(2), list.rowWidth() / 3);
+    }
+    page.done(kIdOk);
+  }});
+  world.Run<WireGaugesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 51);
+    EXPECT_EQ(Topic(page).list()->selectedRow(), 0);
+    page.done(kIdOk);
+  }});
+  world.Run<DisplayStandardsDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Titles(*Topic(page).list()), (QStringList{"Standard", "Pixels", "Aspect"}));
+    page.done(kIdOk);
+  }});
+}
+
+// Each topic with a folder in place of every one of its files: it opens empty, says nothing.
+template <class Dialog>
+void OpensEmpty(ReferenceWorld& world) {
+  world.Run<Dialog>({[](FullScreenDialog& page) {
+    TopicPage& topic = Topic(page);
+    if (topic.tree()) {
+      EXPECT_EQ(topic.tree()->topLevelItemCount(), 1) << "only Worldwide";
+    } else {
+      EXPECT_EQ(topic.list()->rowCount(), 0);
+      if (topic.spinner()) TapKey(topic.spinner(), Qt::Key_Right);
+      EXPECT_EQ(topic.list()->rowCount(), 0);
+    }
+    page.done(kIdCancel);
+  }});
+}
+
+TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
+  QTemporaryDir data;
+  for (const char* file : {"Countries.dat", "CityArea.dat", "EmerNums.dat", "CountryAbbr.dat",
+                           "CanVat.dat", "UsaCityVat.dat", "EuroVat.dat", "TvSys.dat",
+                           "DvdCodes.dat", "MetricCook.dat", "UsFluidCook.dat", "UsDryCook.dat",
+                           "OvenTemp.dat", "LargeNum.dat", "ScrRes.dat", "WireGauges.dat"}) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(file));
+  }
+  ReferenceWorld world(data.path().toStdString());
+  OpensEmpty<DialingCodesDialog>(world);
+  OpensEmpty<AreaCodesDialog>(world);
+  OpensEmpty<EmergencyNumbersDialog>(world);
+  OpensEmpty<CountryCodesDialog>(world);
+  OpensEmpty<SalesTaxDialog>(world);
+  OpensEmpty<TvDvdDialog>(world);
+  OpensEmpty<CookingUnitsDialog>(world);
+  OpensEmpty<LargeNumbersDialog>(world);
+  OpensEmpty<DisplayStandardsDialog>(world);
+  OpensEmpty<WireGaugesDialog>(world);
+  EXPECT_TRUE(world.messages.isEmpty());
+}
+
+TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
+  QTemporaryDir data;
+  const auto write = [&data](const char* name, const QByteArray& bytes) {
+    QFile file(data.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const QByteArray huge(8 << 20, 'x');
+  write("Countries.dat", huge);
+  write("ScrRes.dat", "Standard\tPixels\tAspect\n" + huge);
+  write("WireGauges.dat", huge);
+  QByteArray wide;
+  for (const char c : "Region\tCountry\tPolice\t" + huge.left(4 << 20) + "\r\n")
+    wide.append(c).append('\0');
+  wide.chop(2);
+  write("EmerNums.dat", wide);
+  QByteArray country;
+  for (const char c : "City\t" + huge.left(4 << 20) + "\t1\r\n") country.append(c).append('\0');
+  country.chop(2);
+  write("CityArea.dat", country);
+  ReferenceWorld world(data.path().toStdString());
+  world.Run<DialingCodesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1) << "cut to 127 characters";
+    page.done(kIdOk);
+  }});
+  world.Run<DisplayStandardsDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1);
+    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), 1024)
+        << "as much as a row shows";
+    page.done(kIdOk);
+  }});
+  world.Run<WireGaugesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).list()->rowCount(), 0) << "the huge line is the title line";
+    page.done(kIdOk);
+  }});
+  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+    if (QTreeWidgetItem* region = tree.topLevelItem(1)) {
+      EXPECT_TRUE(region->child(0)->child(0)->text(0).startsWith("Police: xxx"));
+    }
+    page.grab();
+    page.done(kIdOk);
+  }});
+  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).spinner()->currentText().size(), 4 << 20);
+    EXPECT_EQ(Topic(page).list()->rowCount(), 1);
+    page.grab();
+    page.done(kIdOk);
+  }});
+}
+
+}  // namespace
+}  // namespace velmora
