@@ -1,6 +1,7 @@
 #include "platform/picture_row_delegate.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
 #include <QTreeWidget>
@@ -32,14 +33,12 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->save();
   QRect rect = option.rect;
   painter->fillRect(rect, selected ? option.palette.highlight() : QBrush(Qt::white));
+  const QColor ink = selected ? option.palette.highlightedText().color() : QColor(Qt::black);
   if (option.state & QStyle::State_HasFocus) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = rect;
-    focus.backgroundColor = selected ? option.palette.highlight().color() : QColor(Qt::white);
-    const QWidget* widget = option.widget;
-    (widget ? widget->style() : QApplication::style())
-        ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    // A dotted rectangle in the text's colour, as the handheld draws a focus rectangle; the
+    // desktop styles would show theirs only after keyboard moves.
+    painter->setPen(QPen(ink, 1, Qt::DotLine));
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
   }
   rect.adjust(ScaleX(1), ScaleY(1), -ScaleX(1), -ScaleY(1));
   const qreal ratio = painter->device()->devicePixelRatioF();
@@ -49,9 +48,12 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const QPixmap second = library_.Picture(row.secondPicture, kPictureSize, ratio);
   if (!second.isNull()) painter->drawPixmap(rect.topLeft(), second);
   rect.setLeft(rect.left() + ScaleX(2) + kPictureSize);
-  painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
+  painter->setPen(ink);
   painter->setFont(option.font);
-  // Without TextDontClip the text is cut at the rectangle, its last lines at the bottom edge.
+  // Only whole lines: drawText cuts the text at the rectangle, so a line that would show only its
+  // top half is left out with the rest.
+  const int lineHeight = QFontMetrics(option.font).lineSpacing();
+  rect.setHeight(std::max(rect.height() / lineHeight, 1) * lineHeight);
   painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.text);
   painter->restore();
 }
@@ -59,6 +61,16 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 QSize PictureRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
   return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight()};
+}
+
+void MakePictureList(QTreeWidget& list, const PictureLibrary& library,
+                     std::function<PictureRow(std::uint32_t)> rowOf) {
+  list.header()->hide();
+  QPalette palette = list.palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  list.setPalette(palette);
+  list.setColumnCount(1);
+  list.setItemDelegate(new PictureRowDelegate(library, std::move(rowOf), &list));
 }
 
 }  // namespace velmora

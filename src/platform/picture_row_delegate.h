@@ -40,4 +40,8 @@ class PictureRowDelegate : public QStyledItemDelegate {
   std::function<PictureRow(std::uint32_t)> rowOf_;
 };
 
+// Makes `list` a white list of picture rows with one column and no header.
+void MakePictureList(QTreeWidget& list, const PictureLibrary& library,
+                     std::function<PictureRow(std::uint32_t)> rowOf);
+
 }  // namespace velmora

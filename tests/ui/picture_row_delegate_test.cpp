@@ -12,6 +12,7 @@
 #include "platform/picture_library.h"
 #include "platform/screen_scale.h"
 #include "references/list_view_sink.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +114,22 @@ TEST_F(PictureRows, SelectedRowIsHighlightedAndLongTextWrapsAndIsCutAtItsBottom)
       ASSERT_EQ(shot.pixelColor(x, y), list.palette().base().color()) << x << "," << y;
     }
   }
+}
+
+TEST_F(PictureRows, TheFocusedRowHasADottedFrame) {
+  list.setFocus();
+  testing::Pump();
+  const QImage shot = Shot();
+  const auto framed = [&shot](const QRect& row) {
+    const QColor background = shot.pixelColor(row.right() - 2, row.bottom() - 2);
+    int dots = 0;
+    for (int x = row.left() + 80; x < row.right() - 2; ++x) {
+      dots += shot.pixelColor(x, row.top()) != background;
+    }
+    return dots;
+  };
+  EXPECT_GT(framed(Row(2)), 20) << "the current row";
+  EXPECT_EQ(framed(Row(0)), 0);
 }
 
 }  // namespace
