@@ -10,6 +10,8 @@ namespace velmora {
 
 inline constexpr std::string_view kVoltPlugsFile = "VoltPlugs.dat";
 inline constexpr std::string_view kSocketsLibrary = "wPlugs.rcc";
+// The spinner's two views: the voltage table, then the socket types.
+inline constexpr int kVoltageViewCount = 2;
 
 // The voltage table's columns: country, voltage, frequency, socket types.
 inline constexpr std::array<ColumnSpec, 4> kVoltPlugsColumns = {{

@@ -15,6 +15,8 @@ using testing::ElementsAre;
 using testing_support::TempFolder;
 
 const std::filesystem::path kFixtures = std::filesystem::path(VELMORA_FIXTURES) / "care_labels";
+// The five lines Washing, Machine wash, Hand wash (with a second picture), Drying, Tumble dry.
+const std::filesystem::path kFiveLines = std::filesystem::path(VELMORA_FIXTURES) / "wLabels.dat";
 constexpr std::u16string_view kAll = u"(All Labels)";
 
 // The texts of the rows that spinner value `group` shows.
@@ -28,7 +30,7 @@ std::vector<std::u16string> Shown(const CareLabelSet& labels, int group) {
 }
 
 TEST(CareLabelsTest, FiveLineFileGivesTwoGroupsBehindAllLabels) {
-  const auto labels = ReadCareLabels(kFixtures / "five_lines.dat", kAll);
+  const auto labels = ReadCareLabels(kFiveLines, kAll);
   ASSERT_TRUE(labels);
   EXPECT_THAT(labels->entries,
               ElementsAre(CareLabelEntry{u"(All Labels)", kAllCareLabels},
@@ -140,7 +142,7 @@ TEST(CareLabelsTest, UnreadableFilesGiveNothingAndBinaryContentNoCrash) {
 }
 
 TEST(CareLabelsTest, RowValuesOutsideTheGroupsNameNoLabel) {
-  const auto labels = ReadCareLabels(kFixtures / "five_lines.dat", kAll);
+  const auto labels = ReadCareLabels(kFiveLines, kAll);
   ASSERT_TRUE(labels);
   for (const std::uint32_t value : {0x00005u, 0x0FFFFu, 0x20000u, 0x10001u}) {
     EXPECT_EQ(CareLabelOfRow(*labels, value), nullptr) << std::hex << value;
