@@ -229,8 +229,10 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
   for (const char* file : {"Countries.dat", "CityArea.dat", "EmerNums.dat", "CountryAbbr.dat",
                            "CanVat.dat", "UsaCityVat.dat", "EuroVat.dat", "TvSys.dat",
                            "DvdCodes.dat", "MetricCook.dat", "UsFluidCook.dat", "UsDryCook.dat",
-                           "OvenTemp.dat", "LargeNum.dat", "ScrRes.dat", "WireGauges.dat",
-                           "wLabels.dat", "VoltPlugs.dat"}) {
+                           "OvenTemp.dat", "LargeNum.dat", "ScrRes.dat", "WireGauges.dat"}) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(file));
+  }
+  for (const char* file : {"wLabels.dat", "VoltPlugs.dat"}) {
     ASSERT_TRUE(QDir(data.path()).mkdir(file));
   }
   ReferenceWorld world(data.path().toStdString());
