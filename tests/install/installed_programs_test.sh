@@ -28,6 +28,12 @@ check_data() {
     found=$("$prefix/bin/data_path_probe" "$name")
     [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"
   done
+  # The picture libraries are built, not copied from data/.
+  for name in wLabels.rcc wPlugs.rcc; do
+    cmp -s "$build/$name" "$prefix/share/velmora/$name" || fail "$name is not installed"
+    found=$("$prefix/bin/data_path_probe" "$name")
+    [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"
+  done
   rm "$prefix/bin/data_path_probe"
 }
 
