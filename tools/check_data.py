@@ -30,6 +30,10 @@ def header(n: int, rows: int) -> dict:
     return {"kind": "header", "n": n, "rows": rows}
 
 
+def labels(rows: int) -> dict:
+    return {"kind": "labels", "rows": rows}
+
+
 # The layout of each file and the fewest rows a sound generator gives it.
 LAYOUTS = {
     "Countries.dat": fixed(41, 230),
@@ -48,6 +52,8 @@ LAYOUTS = {
     "LargeNum.dat": header(3, 20),
     "ScrRes.dat": header(3, 20),
     "WireGauges.dat": header(3, 44),
+    "wLabels.dat": labels(35),
+    "VoltPlugs.dat": header(4, 240),
 }
 
 
@@ -82,11 +88,18 @@ def check(name: str, layout: dict) -> int:
                 raise ValueError(f"{where} does not fit {k} columns")
             if not line[:k].strip() or line[k] == " " or "\t" in line:
                 raise ValueError(f"{where} has an empty name or a shifted value")
+        elif kind == "labels":
+            if len(line) > refdata.LINE_LIMIT or not line[:6].isdigit() or "\t" in line:
+                raise ValueError(f"{where} has no two numbers of three digits or is too long")
+            if 4 < int(line[:3]) <= 99 or not line[6:].strip():
+                raise ValueError(f"{where} names a group beyond the five or has no text")
         else:
             fields = line.split("\t")
             if len(fields) != layout["n"] or not all(fields):
                 raise ValueError(f"{where} does not have {layout['n']} non-empty fields")
     rows = len(lines) - (1 if kind == "header" else 0)
+    if kind == "labels":
+        rows = sum(1 for line in lines if int(line[:3]) > 99)
     if rows < layout["rows"]:
         raise ValueError(f"{rows} rows, fewer than {layout['rows']}")
     return rows

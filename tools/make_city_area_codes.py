@@ -28,6 +28,9 @@ NAME_LIMIT = 31
 FIXED_LINE = (PhoneNumberType.FIXED_LINE, PhoneNumberType.FIXED_LINE_OR_MOBILE)
 # Subscriber digits tried after a prefix until the number is valid.
 FILLS = [d * 16 for d in "0123456789"] + [("0123456789" * 3)[i : i + 16] for i in range(10)]
+# Misspellings in the geocoding data as Debian ships it (libphonenumber 8.12.57), checked against
+# the same entries' names in the other languages of that data (2026-12-22).
+CORRECTIONS = {"Heart": "Herat"}
 
 
 def country_code_of(prefix: str) -> str:
@@ -76,7 +79,11 @@ def short_name(name: str) -> str:
 
 
 def main() -> None:
-    names = {p: d[LANGUAGE] for p, d in GEOCODE_DATA.items() if LANGUAGE in d}
+    names = {
+        p: CORRECTIONS.get(d[LANGUAGE], d[LANGUAGE])
+        for p, d in GEOCODE_DATA.items()
+        if LANGUAGE in d
+    }
     prefixes = sorted(names)
     places = collections.defaultdict(collections.Counter)
     for i, prefix in enumerate(prefixes):

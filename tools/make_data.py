@@ -26,6 +26,8 @@ GENERATORS = {
     "make_large_numbers.py": ["LargeNum.dat"],
     "make_display_standards.py": ["ScrRes.dat"],
     "make_wire_gauges.py": ["WireGauges.dat"],
+    "make_care_labels.py": ["wLabels.dat"],
+    "make_volt_plugs.py": ["VoltPlugs.dat"],
 }
 
 

@@ -6,6 +6,7 @@
 
 #include "engine/utf8.h"
 #include "references/area_codes.h"
+#include "references/care_labels.h"
 #include "references/clothing_sizes.h"
 #include "references/cooking_units.h"
 #include "references/country_codes.h"
@@ -17,6 +18,7 @@
 #include "references/sales_tax.h"
 #include "references/table_rows.h"
 #include "references/tv_dvd.h"
+#include "references/voltages_sockets.h"
 #include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
@@ -89,10 +91,34 @@ std::span<const HeaderTableSpec> HeaderTablesOf(int topic) {
   }
 }
 
+std::optional<CareLabelSet> CareLabelsIn(const Folders& folders) {
+  return ReadCareLabels(folders.DataFile(kCareLabelsFile), LoadResourceString(kStrAllLabels));
+}
+
+std::u16string NumberText(int number) {
+  const std::string digits = std::to_string(number);
+  return {digits.begin(), digits.end()};
+}
+
+// A picture row: its pictures' numbers, 0 for none, and its text.
+void AddPictureRow(TableRows& table, int main, int second, std::u16string_view text) {
+  table.rows.push_back({NumberText(main), NumberText(second), std::u16string(text)});
+}
+
 // The spinner's entries of a spinner topic, in its order.
 Texts SpinnerEntries(int topic, const Folders& folders) {
   if (topic == kTopicAreaCodes) return ReadAreaCodes(folders.DataFile(kAreaCodesFile)).Countries();
   Texts entries;
+  if (topic == kTopicCareLabels) {
+    if (const auto labels = CareLabelsIn(folders)) {
+      for (const CareLabelEntry& entry : labels->entries) entries.push_back(entry.text);
+    }
+  }
+  if (topic == kTopicVoltagesSockets) {
+    for (int view = 0; view < kVoltageViewCount; ++view) {
+      entries.emplace_back(LoadResourceString(kStrVoltageViewFirst + view));
+    }
+  }
   if (topic == kTopicClothingSizes) {
     for (const SizeTable& table : ClothingSizeTables()) {
       entries.emplace_back(LoadResourceString(table.title));
@@ -128,6 +154,24 @@ TableRows TopicList(int topic, std::size_t entry, const std::u16string& entryTex
            ReadAreaCodes(folders.DataFile(kAreaCodesFile)).CitiesOf(entryText)) {
         const std::string code = std::to_string(city.code);
         AddRow(table, {city.city, std::u16string(code.begin(), code.end())});
+      }
+      return table;
+    case kTopicCareLabels: {
+      const auto labels = CareLabelsIn(folders);
+      if (!labels || entry >= labels->entries.size()) return table;
+      for (const std::uint32_t row : CareLabelRows(*labels, labels->entries[entry].group)) {
+        const CareLabel& label = *CareLabelOfRow(*labels, row);
+        AddPictureRow(table, label.mainIcon, label.secondIcon, label.text);
+      }
+      return table;
+    }
+    case kTopicVoltagesSockets:
+      if (entry == 0) {
+        LoadHeaderTable(folders.DataFile(kVoltPlugsFile), table, kVoltPlugsColumns);
+      } else {
+        for (const SocketType& type : kSocketTypes) {
+          AddPictureRow(table, type.mainIcon, type.secondIcon, type.name);
+        }
       }
       return table;
     case kTopicClothingSizes: {
@@ -202,7 +246,6 @@ int RunReference(CliCall& call) {
   const auto topic = FindTopic(words[0]);
   if (!topic) return CliFail(call.err, "unknown topic " + CliQuoted(words[0]));
   const TopicInfo& info = TopicInfoOf(*topic);
-  if (info.pictures) return CliRefuse(call.err, LoadResourceString(kStrTopicNotAvailable));
   if (info.layout == TopicLayout::Tree || info.layout == TopicLayout::SingleList) {
     if (words.size() == 2) {
       return CliFail(call.err, "topic " + CliQuoted(words[0]) + " has no entries");

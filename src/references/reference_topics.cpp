@@ -13,21 +13,21 @@ namespace {
 
 using enum TopicLayout;
 
-//                                                   layout, header, pictures
+//                                                   layout, header
 constexpr std::array<TopicInfo, kTopicCount> kTopics = {{
-    {SingleList, false, false},     // dialing codes
-    {SpinnerList, false, false},    // city area codes
-    {Tree, false, false},           // emergency numbers
-    {SingleList, false, false},     // country/region codes
-    {SpinnerList, true, false},     // sales tax and VAT
-    {SpinnerList, false, true},     // care labels
-    {SingleList, true, false},      // large numbers
-    {SingleList, true, false},      // display standards
-    {SpinnerList, true, false},     // TV systems and DVD regions
-    {SpinnerTwoLists, true, true},  // voltages and sockets
-    {SingleList, true, false},      // wire gauges
-    {SpinnerList, true, false},     // clothing sizes
-    {SpinnerList, true, false},     // cooking units
+    {SingleList, false},      // dialing codes
+    {SpinnerList, false},     // city area codes
+    {Tree, false},            // emergency numbers
+    {SingleList, false},      // country/region codes
+    {SpinnerList, true},      // sales tax and VAT
+    {SpinnerList, false},     // care labels
+    {SingleList, true},       // large numbers
+    {SingleList, true},       // display standards
+    {SpinnerList, true},      // TV systems and DVD regions
+    {SpinnerTwoLists, true},  // voltages and sockets
+    {SingleList, true},       // wire gauges
+    {SpinnerList, true},      // clothing sizes
+    {SpinnerList, true},      // cooking units
 }};
 
 }  // namespace

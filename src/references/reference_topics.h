@@ -27,8 +27,7 @@ enum class TopicLayout { SingleList, SpinnerList, SpinnerTwoLists, Tree };
 
 struct TopicInfo {
   TopicLayout layout;
-  bool header;    // the list shows its column titles
-  bool pictures;  // shows pictures, which the program does not hold yet
+  bool header;  // the list shows its column titles
 };
 
 const TopicInfo& TopicInfoOf(int topic);

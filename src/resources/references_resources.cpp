@@ -62,7 +62,7 @@ constexpr std::array<MenuItem, 1> kFindMenu = {{{0, u"Menu", kFindItems}}};
 
 constexpr std::array<MenuResource, 1> kMenus = {{{kMenuFind, kFindMenu}}};
 
-constexpr std::array<StringEntry, 40> kStrings = {{
+constexpr std::array<StringEntry, 42> kStrings = {{
     {kStrTopicFirst + 0, u"International dialing codes"},
     {kStrTopicFirst + 1, u"City area codes"},
     {kStrTopicFirst + 2, u"Worldwide emergency numbers"},
@@ -76,7 +76,6 @@ constexpr std::array<StringEntry, 40> kStrings = {{
     {kStrTopicFirst + 10, u"American wire Gauge sizes"},
     {kStrTopicFirst + 11, u"Clothing sizes"},
     {kStrTopicFirst + 12, u"Cooking units"},
-    {kStrTopicNotAvailable, u"This topic is not available yet."},
     {kStrAreaCodeNotFound, u"Cannot find area code %d."},
     {kStrDialingCodeNotFound, u"Cannot find IDD code %d."},
     {kStrEmergencyDisclaimer,
@@ -106,6 +105,9 @@ constexpr std::array<StringEntry, 40> kStrings = {{
     {kStrCookingTableFirst + 3, u"Oven Temperatures"},
     {kStrTvTableFirst + 0, u"TV Systems"},
     {kStrTvTableFirst + 1, u"DVD Region Codes"},
+    {kStrAllLabels, u"(All Labels)"},
+    {kStrVoltageViewFirst + 0, u"World Voltage & Socket Reference"},
+    {kStrVoltageViewFirst + 1, u"Socket Reference"},
 }};
 
 }  // namespace

@@ -66,11 +66,11 @@ inline constexpr int kStrSizeTableFirst = 110;     // 110..120: the clothing-siz
 inline constexpr int kStrTaxTableFirst = 280;      // 280..282: Canada, USA, Europe
 inline constexpr int kStrCookingTableFirst = 350;  // 350..353
 inline constexpr int kStrTvTableFirst = 360;       // 360, 361
+inline constexpr int kStrAllLabels = 11;           // the care labels' first spinner entry
+inline constexpr int kStrVoltageViewFirst = 370;   // 370, 371: the voltage table, the sockets
 // The dates of the shipped tax tables, "Last Update: ...", one per table.
 inline constexpr int kStrCanadaTaxDate = 285;
 inline constexpr int kStrUsTaxDate = 286;
 inline constexpr int kStrEuropeTaxDate = 287;
-// A topic whose pictures are not part of the program yet.
-inline constexpr int kStrTopicNotAvailable = 3050;
 
 }  // namespace velmora

@@ -114,13 +114,47 @@ TEST(ReferenceCli, UnknownTopicsEntriesAndOptionsAreNamedWithStatus2) {
   }
 }
 
-TEST(ReferenceCli, ThePictureTopicsAreNotAvailableYet) {
-  for (std::string_view topic : {"5", "World voltages and sockets"}) {
-    const CliRun run = Cli({"reference", topic});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "This topic is not available yet.\n");
+TEST(ReferenceCli, ThePictureTopicsPrintTheirPicturesNumbersBeforeTheText) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"5"}, "0\t(All Labels)\n1\tWashing\n2\tDrying\n"},
+      {{"5", "0"}, "101\t0\tMachine wash\n102\t110\tHand wash\n120\t0\tTumble dry\n"},
+      {{"Clothing care labels", "Drying"}, "120\t0\tTumble dry\n"},
+      {{"9"}, "0\tWorld Voltage & Socket Reference\n1\tSocket Reference\n"},
+      {{"9", "0"},
+       "Country\tVoltage\tFreq.\tSockets\nFrance\t230 V\t50 Hz\tC, E\n"
+       "Japan\t100 V\t50/60 Hz\tA, B\nUnited Kingdom\t230 V\t50 Hz\tG\n"
+       "United States\t120 V\t60 Hz\tA, B\n"},
+      {{"9", "Socket Reference"},
+       "101\t102\tType A\n103\t104\tType B\n105\t0\tType C\n106\t0\tType D\n"
+       "107\t0\tType E\n108\t0\tType F\n109\t0\tType G\n110\t0\tType H\n"
+       "111\t0\tType I\n112\t0\tType J\n113\t0\tType K\n114\t0\tType L\n"
+       "115\t0\tType M\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Reference(c.words);
+    EXPECT_EQ(run.status, 0) << c.words[0];
+    EXPECT_EQ(run.out, c.out) << c.words[0];
+    EXPECT_EQ(run.err, "");
   }
+}
+
+TEST(ReferenceCli, PictureTopicsWithoutTheirFilesHaveNoEntriesOrRows) {
+  const TempFolder empty;
+  for (const std::string_view topic : {"5", "9"}) {
+    const CliRun run = Cli({"reference", topic, "--data", empty.path().string()});
+    EXPECT_EQ(run.status, 0);
+    // The voltages' two views are the program's own; only the care labels come from the file.
+    EXPECT_EQ(run.out,
+              topic == "5" ? "" : "0\tWorld Voltage & Socket Reference\n1\tSocket Reference\n");
+  }
+  const CliRun table = Cli({"reference", "9", "0", "--data", empty.path().string()});
+  EXPECT_EQ(table.out, "");
+  EXPECT_EQ(Cli({"reference", "5", "0", "--data", empty.path().string()}).status, 2)
+      << "no entry 0 without the file";
 }
 
 }  // namespace

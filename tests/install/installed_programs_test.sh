@@ -27,7 +27,7 @@ id=example.velmora.Standard
 installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
-  share/man/man1/velmora-cli.1.gz)
+  share/man/man1/velmora-cli.1.gz share/velmora/wLabels.rcc share/velmora/wPlugs.rcc)
 for name in "${names[@]}"; do installed+=("share/velmora/$name"); done
 
 if [ -n "$package" ]; then
@@ -67,6 +67,12 @@ check_data() {
   cp "$probe" "$prefix/bin/data_path_probe"
   for name in "${names[@]}"; do
     cmp -s "$source/data/$name" "$prefix/share/velmora/$name" || fail "$name is not installed"
+    found=$("$prefix/bin/data_path_probe" "$name")
+    [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"
+  done
+  # The picture libraries are built, not copied from data/.
+  for name in wLabels.rcc wPlugs.rcc; do
+    cmp -s "$build/$name" "$prefix/share/velmora/$name" || fail "$name is not installed"
     found=$("$prefix/bin/data_path_probe" "$name")
     [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"
   done

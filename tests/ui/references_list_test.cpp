@@ -100,19 +100,24 @@ TEST(ReferenceList, WithNoRowSelectedOkOpensTheDialingCodes) {
                             }});
 }
 
-TEST(ReferenceList, ThePictureTopicsSayTheyAreNotAvailableYet) {
+TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
   ReferenceWorld world;
-  world.Run<ReferenceList>({[&world](FullScreenDialog& page) {
-    for (int row : {2, 11}) {
-      SelectListItem(ListOf(page), row);
-      page.sendCommand(kIdOk);
-      EXPECT_EQ(page.pageStack()->top(), &page) << "no page opens";
-      EXPECT_EQ(ListOf(page).selectedRow(), row);
-    }
-    EXPECT_EQ(world.messages, (QStringList{"This topic is not available yet.",
-                                           "This topic is not available yet."}));
-    page.done(kIdCancel);
-  }});
+  QStringList opened;
+  const auto firstEntry = [&opened](FullScreenDialog& topic) {
+    opened << static_cast<TopicPage&>(topic).spinner()->text(0);
+    topic.done(kIdOk);
+  };
+  world.Run<ReferenceList>({[](FullScreenDialog& page) {
+                              for (int row : {2, 11}) {
+                                SelectListItem(ListOf(page), row);
+                                page.sendCommand(kIdOk);
+                                EXPECT_EQ(ListOf(page).selectedRow(), row);
+                              }
+                              page.done(kIdCancel);
+                            },
+                            firstEntry, firstEntry});
+  EXPECT_EQ(opened, (QStringList{"(All Labels)", "World Voltage & Socket Reference"}));
+  EXPECT_TRUE(world.messages.isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/list_helpers.h"
 #include "references/ui/area_codes_dialog.h"
+#include "references/ui/care_labels_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
 #include "references/ui/cooking_units_dialog.h"
 #include "references/ui/country_codes_dialog.h"
@@ -16,6 +17,7 @@
 #include "references/ui/large_numbers_dialog.h"
 #include "references/ui/sales_tax_dialog.h"
 #include "references/ui/tv_dvd_dialog.h"
+#include "references/ui/voltages_sockets_dialog.h"
 #include "references/ui/wire_gauges_dialog.h"
 #include "references_test_support.h"
 #include "resources/string_table.h"
@@ -230,6 +232,9 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
                            "OvenTemp.dat", "LargeNum.dat", "ScrRes.dat", "WireGauges.dat"}) {
     ASSERT_TRUE(QDir(data.path()).mkdir(file));
   }
+  for (const char* file : {"wLabels.dat", "VoltPlugs.dat"}) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(file));
+  }
   ReferenceWorld world(data.path().toStdString());
   OpensEmpty<DialingCodesDialog>(world);
   OpensEmpty<AreaCodesDialog>(world);
@@ -241,6 +246,8 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
   OpensEmpty<LargeNumbersDialog>(world);
   OpensEmpty<DisplayStandardsDialog>(world);
   OpensEmpty<WireGaugesDialog>(world);
+  OpensEmpty<CareLabelsDialog>(world);
+  OpensEmpty<VoltagesSocketsDialog>(world);
   EXPECT_TRUE(world.messages.isEmpty());
 }
 

@@ -6,10 +6,10 @@
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
-#include "platform/message_box.h"
 #include "platform/program_icon.h"
 #include "references/reference_topics.h"
 #include "references/ui/area_codes_dialog.h"
+#include "references/ui/care_labels_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
 #include "references/ui/cooking_units_dialog.h"
 #include "references/ui/country_codes_dialog.h"
@@ -19,27 +19,27 @@
 #include "references/ui/large_numbers_dialog.h"
 #include "references/ui/sales_tax_dialog.h"
 #include "references/ui/tv_dvd_dialog.h"
+#include "references/ui/voltages_sockets_dialog.h"
 #include "references/ui/wire_gauges_dialog.h"
 #include "resources/references_resources.h"
-#include "resources/string_table.h"
 #include "shell/ui/features.h"
 
 namespace velmora {
 
 namespace {
 
-// The topic dialogs by topic number; none for the topics that show pictures.
+// The topic dialogs by topic number.
 constexpr std::array<ScreenFactory, kTopicCount> kTopicScreens = {
     &MakeScreen<DialingCodesDialog>,
     &MakeScreen<AreaCodesDialog>,
     &MakeScreen<EmergencyNumbersDialog>,
     &MakeScreen<CountryCodesDialog>,
     &MakeScreen<SalesTaxDialog>,
-    nullptr,
+    &MakeScreen<CareLabelsDialog>,
     &MakeScreen<LargeNumbersDialog>,
     &MakeScreen<DisplayStandardsDialog>,
     &MakeScreen<TvDvdDialog>,
-    nullptr,
+    &MakeScreen<VoltagesSocketsDialog>,
     &MakeScreen<WireGaugesDialog>,
     &MakeScreen<ClothingSizesDialog>,
     &MakeScreen<CookingUnitsDialog>,
@@ -76,10 +76,6 @@ void ReferenceList::command(int id) {
 
 void ReferenceList::openTopic(int topic) {
   const ScreenFactory make = kTopicScreens.at(static_cast<std::size_t>(topic));
-  if (!make) {
-    ShowMessage(this, LoadResourceString(kStrTopicNotAvailable), MessageIcon::Information);
-    return;
-  }
   if (std::unique_ptr<FullScreenDialog> page = make(context_)) page->execOver(*this);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+// True when `bytes` are a Qt binary resource file (rcc, format versions 1 to 3) that can be
+// registered safely: every tree node, name and payload that a lookup or a listing can reach lies
+// inside the bytes, children follow their parent, and no file is stored compressed (the picture
+// libraries are built uncompressed, and a compressed entry could claim any size). Qt itself checks
+// only the header, so a damaged file must pass this first.
+bool RccFileIsSound(std::string_view bytes);
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#include "references/ui/voltages_sockets_dialog.h"
+
+#include <QList>
+#include <QTreeWidgetItem>
+
+#include "platform/edge_list_view.h"
+#include "platform/list_helpers.h"
+#include "platform/picture_row_delegate.h"
+#include "platform/qt_text.h"
+#include "platform/spin_list_box.h"
+#include "references/ref_data_file.h"
+#include "references/voltages_sockets.h"
+#include "resources/references_resources.h"
+#include "shell/ui/screen_context.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTableView = 0;
+constexpr int kSocketView = 1;
+
+}  // namespace
+
+VoltagesSocketsDialog::VoltagesSocketsDialog(ScreenContext& context)
+    : TopicPage({.dialogId = kDlgSpinnerTwoLists,
+                 .layout = TopicLayout::SpinnerTwoLists,
+                 .shade = LightBlueShade(),
+                 .selectFirstRow = false}),
+      context_(context),
+      pictures_(context.folders.DataFile(kSocketsLibrary)) {}
+
+void VoltagesSocketsDialog::fillTopic() {
+  EdgeListView& sockets = *secondList();
+  MakePictureList(sockets, pictures_, [](std::uint32_t row) {
+    if (row >= kSocketTypes.size()) return PictureRow{};
+    const SocketType& type = kSocketTypes[row];
+    return PictureRow{type.mainIcon, type.secondIcon, ToQString(type.name)};
+  });
+  FillListBoxFromStrings(*spinner(), kStrVoltageViewFirst, kVoltageViewCount);
+  QList<QTreeWidgetItem*> rows;
+  for (std::uint32_t row = 0; row < kSocketTypes.size(); ++row) {
+    rows.append(NewListItem({QString()}, row));
+  }
+  sockets.addTopLevelItems(rows);
+  LoadHeaderTable(context_.folders.DataFile(kVoltPlugsFile), *list(), kVoltPlugsColumns);
+}
+
+void VoltagesSocketsDialog::showEntry(int entry) {
+  list()->setVisible(entry == kTableView);
+  secondList()->setVisible(entry == kSocketView);
+  SelectListItem(*list(), 0);
+}
+
+void VoltagesSocketsDialog::clientResized() {
+  TopicPage::clientResized();
+  secondList()->setColumnWidth(0, secondList()->rowWidth());
+}
+
+}  // namespace velmora
