@@ -1,10 +1,7 @@
 #include "currency/ui/currency_rows.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QStyle>
 
-#include "platform/gradient_fill.h"
 #include "platform/screen_scale.h"
 
 namespace velmora {
@@ -26,44 +23,25 @@ FittedAmount FitAmount(const QFont& bold, const QString& amount, int width) {
 }
 
 CurrencyRowDelegate::CurrencyRowDelegate(RowSource source, QFont bold, QObject* parent)
-    : QStyledItemDelegate(parent), source_(std::move(source)), bold_(std::move(bold)) {}
+    : GradientRowDelegate(kRowGradientStart, kRowGradientEnd, parent),
+      source_(std::move(source)),
+      bold_(std::move(bold)) {}
 
-void CurrencyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
-  const CurrencyRowText row = source_(index.row());
-  const bool selected = option.state & QStyle::State_Selected;
-  painter->save();
-  if (selected) {
-    painter->fillRect(option.rect, option.palette.color(QPalette::Highlight));
-    painter->setPen(option.palette.color(QPalette::HighlightedText));
-  } else {
-    FillGradient(*painter, option.rect, kRowGradientStart, kRowGradientEnd,
-                 GradientDirection::Vertical);
-    painter->setPen(option.palette.color(QPalette::Text));
-  }
-  const QRect inner = option.rect.adjusted(ScaleX(1), ScaleY(1), -ScaleX(1), -ScaleY(1));
-  painter->setFont(option.font);
+void CurrencyRowDelegate::paintTexts(QPainter& painter, const QRect& inner,
+                                     const QStyleOptionViewItem& option, int index) const {
+  const CurrencyRowText row = source_(index);
+  painter.setFont(option.font);
   const QFontMetrics metrics(option.font);
   const int line = metrics.height();
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  painter->drawText(QRect(inner.left(), inner.top(), inner.width(), line), flags, row.code);
-  painter->drawText(QRect(inner.left(), inner.top() + line, inner.width(), line), flags,
-                    row.factor);
+  painter.drawText(QRect(inner.left(), inner.top(), inner.width(), line), flags, row.code);
+  painter.drawText(QRect(inner.left(), inner.top() + line, inner.width(), line), flags, row.factor);
   const int left =
       std::max(metrics.horizontalAdvance(row.code), metrics.horizontalAdvance(row.factor));
   const QRect amountArea = inner.adjusted(left + ScaleX(6), 0, 0, 0);
   const FittedAmount amount = FitAmount(bold_, row.amount, amountArea.width());
-  painter->setFont(amount.font);
-  painter->drawText(amountArea, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                    amount.text);
-  painter->restore();
-}
-
-QSize CurrencyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-  // As tall as a system icon, which leaves room for the two lines of text.
-  const int icon = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
-  const int text = 2 * QFontMetrics(option.font).height() + 2 * ScaleY(1);
-  return {option.rect.width(), std::max(icon, text)};
+  painter.setFont(amount.font);
+  painter.drawText(amountArea, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, amount.text);
 }
 
 }  // namespace velmora

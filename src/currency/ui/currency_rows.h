@@ -2,8 +2,9 @@
 
 #include <QFont>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <functional>
+
+#include "platform/gradient_row_delegate.h"
 
 namespace velmora {
 
@@ -30,15 +31,15 @@ inline const QColor kRowGradientEnd(236, 255, 236);    // top
 // colour when selected), code and factor at the top left, the amount bold at the right, never
 // over the code and the factor (see FitAmount). The texts are asked for at every paint, so they
 // follow the typed amount.
-class CurrencyRowDelegate : public QStyledItemDelegate {
+class CurrencyRowDelegate : public GradientRowDelegate {
  public:
   using RowSource = std::function<CurrencyRowText(int row)>;
 
   CurrencyRowDelegate(RowSource source, QFont bold, QObject* parent);
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+ protected:
+  void paintTexts(QPainter& painter, const QRect& inner, const QStyleOptionViewItem& option,
+                  int row) const override;
 
  private:
   RowSource source_;

@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <functional>
+
+#include "platform/gradient_row_delegate.h"
 
 namespace velmora {
 
@@ -21,15 +22,15 @@ inline const QColor kProductGradientEnd(234, 249, 255);   // top
 // Draws the rows of the price comparison: a blue gradient (the highlight colour when
 // selected), name and price for quantity at the top left, the unit price bold at the right.
 // The texts are asked for at every paint.
-class ProductRowDelegate : public QStyledItemDelegate {
+class ProductRowDelegate : public GradientRowDelegate {
  public:
   using RowSource = std::function<ProductRowText(int row)>;
 
   ProductRowDelegate(RowSource source, QFont bold, QObject* parent);
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+ protected:
+  void paintTexts(QPainter& painter, const QRect& inner, const QStyleOptionViewItem& option,
+                  int row) const override;
 
  private:
   RowSource source_;
