@@ -72,7 +72,7 @@ void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items, int d
 }
 
 // The header tables a topic shows, one per spinner entry; none for the other topics.
-std::span<const HeaderTableSpec> HeaderTablesOf(int topic) {
+std::span<const HeaderTableLayout> HeaderTablesOf(int topic) {
   switch (topic) {
     case kTopicSalesTax:
       return SalesTaxTables();
@@ -124,7 +124,7 @@ Texts SpinnerEntries(int topic, const Folders& folders) {
       entries.emplace_back(LoadResourceString(table.title));
     }
   }
-  for (const HeaderTableSpec& table : HeaderTablesOf(topic)) {
+  for (const HeaderTableLayout& table : HeaderTablesOf(topic)) {
     entries.emplace_back(LoadResourceString(table.title));
   }
   return entries;
@@ -185,8 +185,8 @@ TableRows TopicList(int topic, std::size_t entry, const std::u16string& entryTex
       return table;
     }
     default: {
-      const HeaderTableSpec& spec = HeaderTablesOf(topic)[entry];
-      LoadHeaderTable(folders.DataFile(spec.file), table, spec.columns, spec.options);
+      const HeaderTableLayout& layout = HeaderTablesOf(topic)[entry];
+      LoadHeaderTable(folders.DataFile(layout.file), table, layout.columns, layout.options);
       return table;
     }
   }

@@ -30,8 +30,8 @@ std::uint32_t KindEntry(std::span<const std::uint32_t> table, int kind, std::uin
 
 }  // namespace
 
-CalculatorPage::CalculatorPage(ScreenContext& context, const CalculatorSpec& spec)
-    : FullScreenDialog(spec.dialogId), context_(context), spec_(spec) {}
+CalculatorPage::CalculatorPage(ScreenContext& context, const CalculatorDefinition& definition)
+    : FullScreenDialog(definition.dialogId), context_(context), definition_(definition) {}
 
 int CalculatorPage::kind() const {
   const SpinListBox* kinds = kindList();
@@ -39,64 +39,64 @@ int CalculatorPage::kind() const {
 }
 
 SpinListBox* CalculatorPage::kindList() const {
-  return spec_.kindList ? controlAs<SpinListBox>(spec_.kindList) : nullptr;
+  return definition_.kindList ? controlAs<SpinListBox>(definition_.kindList) : nullptr;
 }
 
 QLineEdit* CalculatorPage::field(int index) const {
-  return controlAs<QLineEdit>(spec_.fields[static_cast<std::size_t>(index)]);
+  return controlAs<QLineEdit>(definition_.fields[static_cast<std::size_t>(index)]);
 }
 
 SpinListBox* CalculatorPage::list(int index) const {
-  return controlAs<SpinListBox>(spec_.lists[static_cast<std::size_t>(index)].id);
+  return controlAs<SpinListBox>(definition_.lists[static_cast<std::size_t>(index)].id);
 }
 
 CalculatorOutcome CalculatorPage::outcome() const {
   std::vector<double> values;
-  values.reserve(spec_.fields.size() + spec_.lists.size());
-  for (std::size_t f = 0; f < spec_.fields.size(); ++f) {
+  values.reserve(definition_.fields.size() + definition_.lists.size());
+  for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
     const std::u16string text =
-        ToU16(controlAs<QLineEdit>(spec_.fields[f])->text().left(kFieldLength));
-    values.push_back(HasBit(spec_.wholeNumberFields, f) ? ParseIntegerText(text)
-                                                        : ParseNumberText(text));
+        ToU16(controlAs<QLineEdit>(definition_.fields[f])->text().left(kFieldLength));
+    values.push_back(HasBit(definition_.wholeNumberFields, f) ? ParseIntegerText(text)
+                                                              : ParseNumberText(text));
   }
-  for (std::size_t l = 0; l < spec_.lists.size(); ++l) {
+  for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     values.push_back(std::max(list(static_cast<int>(l))->currentIndex(), 0));
   }
   const ResultStyle style{context_.settings.DeciSize, context_.settings.GroupDigits,
                           context_.locale};
-  return spec_.calculate(std::max(kind(), 0), values, style);
+  return definition_.calculate(std::max(kind(), 0), values, style);
 }
 
 void CalculatorPage::initDialog() {
-  if (spec_.kindList) {
-    AttachSpinner(*this, spec_.kindList);
+  if (definition_.kindList) {
+    AttachSpinner(*this, definition_.kindList);
     SpinListBox* kinds = kindList();
-    FillListBoxFromStrings(*kinds, spec_.firstKindString, spec_.kindCount);
+    FillListBoxFromStrings(*kinds, definition_.firstKindString, definition_.kindCount);
     kinds->SetCurSel(0);
     connect(kinds, &SpinListBox::selectionChanged, this, [this] { applyEditability(); });
   }
-  for (const CalculatorList& spec : spec_.lists) {
-    AttachSpinner(*this, spec.id);
-    auto* unit = controlAs<SpinListBox>(spec.id);
-    if (spec.items.empty()) {
-      FillListBoxFromStrings(*unit, spec.firstString, spec.count);
+  for (const CalculatorList& list : definition_.lists) {
+    AttachSpinner(*this, list.id);
+    auto* unit = controlAs<SpinListBox>(list.id);
+    if (list.items.empty()) {
+      FillListBoxFromStrings(*unit, list.firstString, list.count);
       unit->SetCurSel(0);
     } else {
-      FillListBox(*unit, spec.items, 0);
+      FillListBox(*unit, list.items, 0);
     }
     connect(unit, &SpinListBox::selectionChanged, this, [this] { applyEditability(); });
   }
-  for (std::size_t f = 0; f < spec_.fields.size(); ++f) {
-    auto* edit = controlAs<QLineEdit>(spec_.fields[f]);
+  for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
+    auto* edit = controlAs<QLineEdit>(definition_.fields[f]);
     edit->setMaxLength(kFieldLength);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (f < spec_.initialTexts.size()) edit->setText(ToQString(spec_.initialTexts[f]));
+    if (f < definition_.initialTexts.size()) edit->setText(ToQString(definition_.initialTexts[f]));
     SelectAllOnFocus(*edit);
   }
   clientResized();
   applyEditability();
-  if (spec_.initialFocus >= 0) {
-    field(spec_.initialFocus)->setFocus();
+  if (definition_.initialFocus >= 0) {
+    field(definition_.initialFocus)->setFocus();
   } else if (SpinListBox* kinds = kindList()) {
     kinds->setFocus();
   }
@@ -105,16 +105,16 @@ void CalculatorPage::initDialog() {
 
 void CalculatorPage::applyEditability() {
   const int k = kind();
-  const std::uint32_t inputs = KindEntry(spec_.inputs, k, 0);
-  const std::uint32_t emptied = KindEntry(spec_.emptiedInputs, k, 0);
-  for (std::size_t f = 0; f < spec_.fields.size(); ++f) {
+  const std::uint32_t inputs = KindEntry(definition_.inputs, k, 0);
+  const std::uint32_t emptied = KindEntry(definition_.emptiedInputs, k, 0);
+  for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
     QLineEdit* edit = field(static_cast<int>(f));
     const bool input = HasBit(inputs, f);
     edit->setReadOnly(!input);
     if (!input || HasBit(emptied, f)) edit->clear();
   }
-  const std::uint32_t enabled = KindEntry(spec_.listInputs, k, ~0u);
-  for (std::size_t l = 0; l < spec_.lists.size(); ++l) {
+  const std::uint32_t enabled = KindEntry(definition_.listInputs, k, ~0u);
+  for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     list(static_cast<int>(l))->setEnabled(HasBit(enabled, l));
   }
 }
@@ -125,7 +125,7 @@ void CalculatorPage::command(int id) {
     if (result.text.empty()) return;
     ShowMessage(this, result.text,
                 result.refused ? MessageIcon::Warning : MessageIcon::Information);
-    if (result.faultInput >= 0 && result.faultInput < static_cast<int>(spec_.fields.size())) {
+    if (result.faultInput >= 0 && result.faultInput < static_cast<int>(definition_.fields.size())) {
       QLineEdit* edit = field(result.faultInput);
       edit->setFocus();
       edit->selectAll();
@@ -139,8 +139,10 @@ void CalculatorPage::command(int id) {
 // width less twice that margin and a scroll bar; a companion stays at its distance beside its
 // field, which gives way.
 void CalculatorPage::clientResized() {
-  int reference = spec_.kindList;
-  if (!reference) reference = spec_.lists.empty() ? spec_.fields.front() : spec_.lists.front().id;
+  int reference = definition_.kindList;
+  if (!reference)
+    reference =
+        definition_.lists.empty() ? definition_.fields.front() : definition_.lists.front().id;
   const int left = templateRect(reference).left();
   const int width =
       std::max(client()->width() - 2 * left - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
@@ -148,10 +150,10 @@ void CalculatorPage::clientResized() {
     if (QWidget* widget = control(id)) widget->resize(width, widget->height());
   };
   widen(reference);
-  for (int id : spec_.fields) widen(id);
-  for (const CalculatorList& spec : spec_.lists) widen(spec.id);
-  for (int id : spec_.alsoWidened) widen(id);
-  for (const CalculatorPair& pair : spec_.pairs) {
+  for (int id : definition_.fields) widen(id);
+  for (const CalculatorList& list : definition_.lists) widen(list.id);
+  for (int id : definition_.alsoWidened) widen(id);
+  for (const CalculatorPair& pair : definition_.pairs) {
     const QRect field = templateRect(pair.field);
     const QRect companion = templateRect(pair.companion);
     const int gap = companion.left() - field.left() - field.width();

@@ -32,7 +32,7 @@ struct CalculatorPair {
 // A calculator screen declared as data: its dialog, the spinner of kinds and the strings that
 // name them, its number fields, which fields each kind reads, and the pure function that turns
 // the kind and the field values into what OK shows.
-struct CalculatorSpec {
+struct CalculatorDefinition {
   // `values`: the fields' values in field order, then the selected index of each further list.
   using Calculate = CalculatorOutcome (*)(int kind, std::span<const double> values,
                                           const ResultStyle& style);
@@ -63,13 +63,13 @@ struct CalculatorSpec {
   int initialFocus = -1;
 };
 
-// Runs a CalculatorSpec. At opening and on every change of a list's selection the kind's input
-// fields are editable and keep their text (unless the kind empties them); the others are
+// Runs a CalculatorDefinition. At opening and on every change of a list's selection the kind's
+// input fields are editable and keep their text (unless the kind empties them); the others are
 // read-only and emptied; the further lists are enabled as the kind says. OK reads every field
-// (its first 31 characters, as ParseNumberText or ParseIntegerText reads them), calls the spec's
-// function and shows the outcome in a message box (information icon; warning icon for a
-// refusal; none for an empty text), then gives the field at fault the focus with its text
-// selected; the fields keep their contents. Focus starts on the list of kinds unless the spec
+// (its first 31 characters, as ParseNumberText or ParseIntegerText reads them), calls the
+// definition's function and shows the outcome in a message box (information icon; warning icon for
+// a refusal; none for an empty text), then gives the field at fault the focus with its text
+// selected; the fields keep their contents. Focus starts on the list of kinds unless the definition
 // names a field.
 class CalculatorPage : public FullScreenDialog {
   Q_OBJECT
@@ -77,7 +77,7 @@ class CalculatorPage : public FullScreenDialog {
  public:
   static constexpr int kFieldLength = kCalculatorFieldLength;
 
-  CalculatorPage(ScreenContext& context, const CalculatorSpec& spec);
+  CalculatorPage(ScreenContext& context, const CalculatorDefinition& definition);
 
   int kind() const;
   // nullptr when the calculator has a single kind.
@@ -96,7 +96,7 @@ class CalculatorPage : public FullScreenDialog {
   void applyEditability();
 
   ScreenContext& context_;
-  const CalculatorSpec& spec_;
+  const CalculatorDefinition& definition_;
 };
 
 }  // namespace velmora

@@ -25,16 +25,16 @@ SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScr
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 2, 2, 2);
   const MenuResource* menu = FindMenu(keyLayout.menuId);
-  for (const SoftKeySpec& keySpec : keyLayout.keys) {
-    Key key{keySpec};
-    key.button = new QPushButton(ToQString(LoadResourceString(keySpec.stringId)), this);
+  for (const SoftKeyResource& keyResource : keyLayout.keys) {
+    Key key{keyResource};
+    key.button = new QPushButton(ToQString(LoadResourceString(keyResource.stringId)), this);
     key.button->setFocusPolicy(Qt::NoFocus);
     key.button->setFlat(true);
-    key.button->setEnabled(keySpec.enabled);
-    if (keySpec.OpensPopup() && menu &&
-        keySpec.popupIndex < static_cast<int>(menu->popups.size())) {
+    key.button->setEnabled(keyResource.enabled);
+    if (keyResource.OpensPopup() && menu &&
+        keyResource.popupIndex < static_cast<int>(menu->popups.size())) {
       key.popup = new WindowMenu(this);
-      BuildMenu(*key.popup, menu->popups[keySpec.popupIndex], page_);
+      BuildMenu(*key.popup, menu->popups[keyResource.popupIndex], page_);
     }
     const int index = static_cast<int>(keys_.size());
     connect(key.button, &QPushButton::clicked, this, [this, index] { press(index); });

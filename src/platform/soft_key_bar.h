@@ -37,7 +37,7 @@ class SoftKeyBar : public QWidget {
   SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScreenDialog& page);
 
   struct Key {
-    SoftKeySpec keyLayout;
+    SoftKeyResource keyLayout;
     QPushButton* button = nullptr;
     QMenu* popup = nullptr;
   };

@@ -20,7 +20,7 @@ constexpr std::array<ColumnSpec, 4> kOvenColumns = {
 
 constexpr HeaderTableOptions kSkipTabless{.skipRowsWithoutTab = true};
 
-constexpr std::array<HeaderTableSpec, 4> kTables = {{
+constexpr std::array<HeaderTableLayout, 4> kTables = {{
     {kStrCookingTableFirst, "MetricCook.dat", kMetricColumns},
     {kStrCookingTableFirst + 1, "UsFluidCook.dat", kFluidColumns, kSkipTabless},
     {kStrCookingTableFirst + 2, "UsDryCook.dat", kDryColumns, kSkipTabless},
@@ -29,7 +29,7 @@ constexpr std::array<HeaderTableSpec, 4> kTables = {{
 
 }  // namespace
 
-std::span<const HeaderTableSpec> CookingTables() {
+std::span<const HeaderTableLayout> CookingTables() {
   return kTables;
 }
 

@@ -10,11 +10,11 @@ using enum ColumnAlign;
 
 constexpr std::array<ColumnSpec, 3> kColumns = {{{80, Left}, {90, Right}, {56, Right}}};
 
-constexpr HeaderTableSpec kTable{0, "ScrRes.dat", kColumns};
+constexpr HeaderTableLayout kTable{0, "ScrRes.dat", kColumns};
 
 }  // namespace
 
-const HeaderTableSpec& DisplayStandardsTable() {
+const HeaderTableLayout& DisplayStandardsTable() {
   return kTable;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
 // ScrRes.dat: digital display standards with their resolutions and related figures.
-const HeaderTableSpec& DisplayStandardsTable();
+const HeaderTableLayout& DisplayStandardsTable();
 
 }  // namespace velmora

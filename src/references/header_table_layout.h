@@ -10,7 +10,7 @@ namespace velmora {
 
 // One table of a topic that shows data files as header tables: the file, its columns and how
 // its rows are read.
-struct HeaderTableSpec {
+struct HeaderTableLayout {
   int title;  // the string naming the table in its topic's spinner; 0 for a topic's only table
   std::string_view file;
   std::span<const ColumnSpec> columns;

@@ -11,11 +11,11 @@ using enum ColumnAlign;
 constexpr std::array<ColumnSpec, 3> kColumns = {
     {{0, Left, WidthRule::Third}, {0, Right, WidthRule::Third}, {0, Right, WidthRule::Third}}};
 
-constexpr HeaderTableSpec kTable{0, "LargeNum.dat", kColumns};
+constexpr HeaderTableLayout kTable{0, "LargeNum.dat", kColumns};
 
 }  // namespace
 
-const HeaderTableSpec& LargeNumbersTable() {
+const HeaderTableLayout& LargeNumbersTable() {
   return kTable;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
 // LargeNum.dat: the names of large numbers in three columns, each a third of the list's width.
-const HeaderTableSpec& LargeNumbersTable();
+const HeaderTableLayout& LargeNumbersTable();
 
 }  // namespace velmora

@@ -14,7 +14,7 @@ constexpr std::array<ColumnSpec, 4> kCanadaColumns = {
     {{108, Left}, {58, Right}, {55, Right}, {55, Right}}};
 constexpr std::array<ColumnSpec, 2> kCityColumns = {{{0, Left, WidthRule::Remaining}, {60, Right}}};
 
-constexpr std::array<HeaderTableSpec, 3> kTables = {{
+constexpr std::array<HeaderTableLayout, 3> kTables = {{
     {kStrTaxTableFirst, "CanVat.dat", kCanadaColumns},
     {kStrTaxTableFirst + 1, "UsaCityVat.dat", kCityColumns},
     {kStrTaxTableFirst + 2, "EuroVat.dat", kCityColumns},
@@ -22,7 +22,7 @@ constexpr std::array<HeaderTableSpec, 3> kTables = {{
 
 }  // namespace
 
-std::span<const HeaderTableSpec> SalesTaxTables() {
+std::span<const HeaderTableLayout> SalesTaxTables() {
   return kTables;
 }
 

@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
 // Canadian sales taxes, US sales taxes by city, European VAT rates, in spinner order.
-std::span<const HeaderTableSpec> SalesTaxTables();
+std::span<const HeaderTableLayout> SalesTaxTables();
 
 }  // namespace velmora

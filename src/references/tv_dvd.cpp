@@ -15,14 +15,14 @@ constexpr int kRowHint = 168;
 constexpr std::array<ColumnSpec, 3> kTvColumns = {{{80, Left}, {90, Right}, {56, Right}}};
 constexpr std::array<ColumnSpec, 2> kDvdColumns = {{{80, Left}, {90, Right}}};
 
-constexpr std::array<HeaderTableSpec, 2> kTables = {{
+constexpr std::array<HeaderTableLayout, 2> kTables = {{
     {kStrTvTableFirst, "TvSys.dat", kTvColumns, {.expectedRows = kRowHint}},
     {kStrTvTableFirst + 1, "DvdCodes.dat", kDvdColumns, {.expectedRows = kRowHint}},
 }};
 
 }  // namespace
 
-std::span<const HeaderTableSpec> TvDvdTables() {
+std::span<const HeaderTableLayout> TvDvdTables() {
   return kTables;
 }
 

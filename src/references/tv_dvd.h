@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
 // The television systems by country and the DVD region codes, in spinner order.
-std::span<const HeaderTableSpec> TvDvdTables();
+std::span<const HeaderTableLayout> TvDvdTables();
 
 }  // namespace velmora

@@ -12,11 +12,11 @@ constexpr int kRowHint = 48;
 
 constexpr std::array<ColumnSpec, 3> kColumns = {{{80, Left}, {70, Right}, {76, Right}}};
 
-constexpr HeaderTableSpec kTable{0, "WireGauges.dat", kColumns, {.expectedRows = kRowHint}};
+constexpr HeaderTableLayout kTable{0, "WireGauges.dat", kColumns, {.expectedRows = kRowHint}};
 
 }  // namespace
 
-const HeaderTableSpec& WireGaugesTable() {
+const HeaderTableLayout& WireGaugesTable() {
   return kTable;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
 // WireGauges.dat: American wire gauge sizes; the list is prepared for 48 rows.
-const HeaderTableSpec& WireGaugesTable();
+const HeaderTableLayout& WireGaugesTable();
 
 }  // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 // One soft key of a menu bar: the command it sends (or, with a pop-up, the command it is known
 // by), the string it is labelled with and the pop-up of the bar's menu it opens.
-struct SoftKeySpec {
+struct SoftKeyResource {
   static constexpr int kNoPopup = 0xFFFF;
   static constexpr int kNoImage = 0xFFFE;
 
@@ -24,7 +24,7 @@ struct SoftKeySpec {
 struct MenuBarResource {
   int id;
   int menuId;  // the menu whose pop-ups the keys open; 0 for none
-  std::span<const SoftKeySpec> keys;
+  std::span<const SoftKeyResource> keys;
 };
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 using enum ControlKind;
-using Key = SoftKeySpec;
+using Key = SoftKeyResource;
 using C = ConverterCmd;
 
 //                                       id, kind, x, y, w, h, text, style

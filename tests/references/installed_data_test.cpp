@@ -25,7 +25,7 @@ const std::filesystem::path kSource =
     (std::filesystem::path(VELMORA_FIXTURES) / "../../..").lexically_normal();
 const std::filesystem::path kData = kSource / "data";
 
-std::size_t TableRowCount(const HeaderTableSpec& table) {
+std::size_t TableRowCount(const HeaderTableLayout& table) {
   TableRows rows;
   EXPECT_TRUE(LoadHeaderTable(kData / table.file, rows, table.columns, table.options))
       << table.file;
@@ -75,17 +75,17 @@ TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
 
 TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {
   struct Case {
-    const HeaderTableSpec& table;
+    const HeaderTableLayout& table;
     std::size_t least, most;
   };
   const auto tax = SalesTaxTables();
   const auto tv = TvDvdTables();
   const auto cooking = CookingTables();
-  for (const Case& c : {Case{tax[0], 13, 13}, Case{tax[1], 50, 51}, Case{tax[2], 27, 40},
-                        Case{tv[0], 30, 250}, Case{tv[1], 30, 250}, Case{cooking[0], 5, 30},
-                        Case{cooking[1], 5, 30}, Case{cooking[2], 3, 30}, Case{cooking[3], 8, 30},
-                        Case{LargeNumbersTable(), 15, 60}, Case{DisplayStandardsTable(), 15, 80},
-                        Case{WireGaugesTable(), 44, 60}}) {
+  for (const Case& c :
+       {Case{tax[0], 13, 13}, Case{tax[1], 50, 51}, Case{tax[2], 27, 40}, Case{tv[0], 30, 250},
+        Case{tv[1], 30, 250}, Case{cooking[0], 5, 30}, Case{cooking[1], 5, 30},
+        Case{cooking[2], 3, 30}, Case{cooking[3], 8, 30}, Case{LargeNumbersTable(), 15, 60},
+        Case{DisplayStandardsTable(), 15, 80}, Case{WireGaugesTable(), 44, 60}}) {
     SCOPED_TRACE(c.table.file);
     const std::size_t rows = TableRowCount(c.table);
     EXPECT_GE(rows, c.least);

@@ -19,7 +19,7 @@ const std::filesystem::path kFixtures = VELMORA_FIXTURES;
 
 using Row = std::vector<std::u16string>;
 
-TableRows Load(const HeaderTableSpec& table) {
+TableRows Load(const HeaderTableLayout& table) {
   TableRows rows;
   EXPECT_TRUE(LoadHeaderTable(kFixtures / table.file, rows, table.columns, table.options))
       << table.file;
@@ -49,14 +49,14 @@ TEST(TopicTables, APositionalSplitFillsTheColumnsOfShortAndLongRows) {
 
 TEST(TopicTables, OnlyTheTwoUsCookingTablesSkipRowsWithoutATab) {
   std::vector<std::size_t> counts;
-  for (const HeaderTableSpec& table : CookingTables()) counts.push_back(Load(table).rows.size());
+  for (const HeaderTableLayout& table : CookingTables()) counts.push_back(Load(table).rows.size());
   EXPECT_EQ(counts, (std::vector<std::size_t>{3, 2, 1, 2}));
   EXPECT_EQ(Load(CookingTables()[0]).rows[1], (Row{u"", u"", u"a line without a tab"}));
 }
 
 TEST(TopicTables, EveryTableHasAsManyColumnsAsItsFileTitles) {
   struct Case {
-    const HeaderTableSpec& table;
+    const HeaderTableLayout& table;
     std::size_t columns;
   };
   const auto tax = SalesTaxTables();

@@ -30,7 +30,7 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
   return {u"Result: " + FormatResultText(result, style.deciSize, style.groupDigits, style.locale)};
 }
 
-constexpr CalculatorSpec kSpec{
+constexpr CalculatorDefinition kDefinition{
     ConverterDlg::kId, ConverterDlg::kFromList, kStrDecimalPlacesFirst, 2, kFields, kInputs,
     &Calculate};
 
@@ -50,7 +50,7 @@ std::vector<Shown> RunCalculator(const std::function<void(CalculatorPage&)>& bod
     shown.push_back({std::u16string(text), icon});
     return kIdOk;
   });
-  CalculatorPage page(context, kSpec);
+  CalculatorPage page(context, kDefinition);
   window.Script({[&](FullScreenDialog& p) {
     body(static_cast<CalculatorPage&>(p));
     p.done(kIdCancel);

@@ -17,16 +17,16 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
   return AreaVolumeOutcome(kind, values[0], values[1], values[2], style);
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = D::kKinds,
-                               .firstKindString = kStrAreaVolumeKindFirst,
-                               .kindCount = kAreaVolumeKindCount,
-                               .fields = kFields,
-                               .inputs = kAreaVolumeInputs,
-                               .calculate = &Calculate};
+constexpr CalculatorDefinition kDefinition{.dialogId = D::kId,
+                                           .kindList = D::kKinds,
+                                           .firstKindString = kStrAreaVolumeKindFirst,
+                                           .kindCount = kAreaVolumeKindCount,
+                                           .fields = kFields,
+                                           .inputs = kAreaVolumeInputs,
+                                           .calculate = &Calculate};
 
 }  // namespace
 
-AreaVolumeDialog::AreaVolumeDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+AreaVolumeDialog::AreaVolumeDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 }  // namespace velmora

@@ -28,18 +28,18 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
   return {BmiText(static_cast<BmiSystem>(kind), values[0], values[1])};
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = D::kUnit,
-                               .firstKindString = kStrBmiUnitFirst,
-                               .kindCount = kBmiSystemCount,
-                               .fields = kFields,
-                               .inputs = kInputs,
-                               .calculate = &Calculate,
-                               .pairs = kPairs};
+constexpr CalculatorDefinition kDefinition{.dialogId = D::kId,
+                                           .kindList = D::kUnit,
+                                           .firstKindString = kStrBmiUnitFirst,
+                                           .kindCount = kBmiSystemCount,
+                                           .fields = kFields,
+                                           .inputs = kInputs,
+                                           .calculate = &Calculate,
+                                           .pairs = kPairs};
 
 }  // namespace
 
-BmiDialog::BmiDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+BmiDialog::BmiDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 void BmiDialog::initDialog() {
   CalculatorPage::initDialog();

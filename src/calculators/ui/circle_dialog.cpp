@@ -30,21 +30,21 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
   return CircleOutcome(kind, values[0], values[1], unit, values[2], style);
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = D::kKinds,
-                               .firstKindString = kStrCircleKindFirst,
-                               .kindCount = kCircleKindCount,
-                               .fields = kFields,
-                               .inputs = kCircleInputs,
-                               .calculate = &Calculate,
-                               .lists = kLists,
-                               .listInputs = kUnitEnabled,
-                               .emptiedInputs = kEmptied,
-                               .alsoWidened = kAlsoWidened,
-                               .pairs = kPairs};
+constexpr CalculatorDefinition kDefinition{.dialogId = D::kId,
+                                           .kindList = D::kKinds,
+                                           .firstKindString = kStrCircleKindFirst,
+                                           .kindCount = kCircleKindCount,
+                                           .fields = kFields,
+                                           .inputs = kCircleInputs,
+                                           .calculate = &Calculate,
+                                           .lists = kLists,
+                                           .listInputs = kUnitEnabled,
+                                           .emptiedInputs = kEmptied,
+                                           .alsoWidened = kAlsoWidened,
+                                           .pairs = kPairs};
 
 }  // namespace
 
-CircleDialog::CircleDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+CircleDialog::CircleDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 }  // namespace velmora

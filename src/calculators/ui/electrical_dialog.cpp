@@ -17,16 +17,16 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
   return ElectricalOutcome(kind, values[0], values[1], values[2], values[3], style);
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = D::kKinds,
-                               .firstKindString = kStrElectricalKindFirst,
-                               .kindCount = kElectricalKindCount,
-                               .fields = kFields,
-                               .inputs = kElectricalInputs,
-                               .calculate = &Calculate};
+constexpr CalculatorDefinition kDefinition{.dialogId = D::kId,
+                                           .kindList = D::kKinds,
+                                           .firstKindString = kStrElectricalKindFirst,
+                                           .kindCount = kElectricalKindCount,
+                                           .fields = kFields,
+                                           .inputs = kElectricalInputs,
+                                           .calculate = &Calculate};
 
 }  // namespace
 
-ElectricalDialog::ElectricalDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+ElectricalDialog::ElectricalDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 }  // namespace velmora

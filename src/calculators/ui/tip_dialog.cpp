@@ -19,19 +19,20 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
   return {TipText(values[0], static_cast<int>(values[1]), static_cast<int>(values[2]))};
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = 0,
-                               .firstKindString = 0,
-                               .kindCount = 1,
-                               .fields = kFields,
-                               .inputs = kInputs,
-                               .calculate = &Calculate,
-                               .wholeNumberFields = 0b110,  // the percentage and the people
-                               .initialTexts = kStartTexts,
-                               .initialFocus = 0};
+constexpr CalculatorDefinition kDefinition{
+    .dialogId = D::kId,
+    .kindList = 0,
+    .firstKindString = 0,
+    .kindCount = 1,
+    .fields = kFields,
+    .inputs = kInputs,
+    .calculate = &Calculate,
+    .wholeNumberFields = 0b110,  // the percentage and the people
+    .initialTexts = kStartTexts,
+    .initialFocus = 0};
 
 }  // namespace
 
-TipDialog::TipDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+TipDialog::TipDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 }  // namespace velmora

@@ -26,19 +26,19 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
       static_cast<int>(values[1]), static_cast<SpeedUnit>(static_cast<int>(values[3])));
 }
 
-constexpr CalculatorSpec kSpec{.dialogId = D::kId,
-                               .kindList = 0,
-                               .firstKindString = 0,
-                               .kindCount = 1,
-                               .fields = kFields,
-                               .inputs = kInputs,
-                               .calculate = &Calculate,
-                               .lists = kLists,
-                               .wholeNumberFields = 0b11,
-                               .initialFocus = 0};
+constexpr CalculatorDefinition kDefinition{.dialogId = D::kId,
+                                           .kindList = 0,
+                                           .firstKindString = 0,
+                                           .kindCount = 1,
+                                           .fields = kFields,
+                                           .inputs = kInputs,
+                                           .calculate = &Calculate,
+                                           .lists = kLists,
+                                           .wholeNumberFields = 0b11,
+                                           .initialFocus = 0};
 
 }  // namespace
 
-WindchillDialog::WindchillDialog(ScreenContext& context) : CalculatorPage(context, kSpec) {}
+WindchillDialog::WindchillDialog(ScreenContext& context) : CalculatorPage(context, kDefinition) {}
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 namespace velmora {
 
 HeaderTablesPage::HeaderTablesPage(ScreenContext& context, const TopicShape& shape,
-                                   std::span<const HeaderTableSpec> tables)
+                                   std::span<const HeaderTableLayout> tables)
     : TopicPage(shape), context_(context), tables_(tables) {}
 
 void HeaderTablesPage::fillTopic() {
@@ -25,7 +25,7 @@ void HeaderTablesPage::showEntry(int entry) {
   if (entry < static_cast<int>(tables_.size())) showTable(tables_[static_cast<std::size_t>(entry)]);
 }
 
-void HeaderTablesPage::showTable(const HeaderTableSpec& table) {
+void HeaderTablesPage::showTable(const HeaderTableLayout& table) {
   EdgeListView& view = *list();
   view.removeRowsAndColumns();
   LoadHeaderTable(context_.folders.DataFile(table.file), view, table.columns, table.options);

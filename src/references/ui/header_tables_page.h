@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/topic_page.h"
-#include "references/header_table_spec.h"
+#include "references/header_table_layout.h"
 
 namespace velmora {
 
@@ -16,16 +16,16 @@ class HeaderTablesPage : public TopicPage {
 
  protected:
   HeaderTablesPage(ScreenContext& context, const TopicShape& shape,
-                   std::span<const HeaderTableSpec> tables);
+                   std::span<const HeaderTableLayout> tables);
 
   void fillTopic() override;
   void showEntry(int entry) override;
 
  private:
-  void showTable(const HeaderTableSpec& table);
+  void showTable(const HeaderTableLayout& table);
 
   ScreenContext& context_;
-  std::span<const HeaderTableSpec> tables_;
+  std::span<const HeaderTableLayout> tables_;
 };
 
 }  // namespace velmora
