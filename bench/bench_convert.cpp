@@ -6,7 +6,8 @@
 #include "engine/number_text.h"
 #include "engine/system_locale.h"
 #include "engine/unit_category.h"
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
+#include "settings/settings_selection.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +23,8 @@ constexpr int kMph = 6;
 
 void BM_Convert(benchmark::State& state) {
   AppSettings settings;
-  auto speed = CreateUnitCategory(kSpeed, settings);
+  SettingsSelection selection(settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
   double value = 100.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(speed->Convert(value, kKmPerHour, kMph));
@@ -36,7 +38,8 @@ void BM_ConvertAndFormat(benchmark::State& state) {
   const bool group = state.range(0) != 0;
   const int deciSize = static_cast<int>(state.range(1));
   AppSettings settings;
-  auto speed = CreateUnitCategory(kSpeed, settings);
+  SettingsSelection selection(settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
   const FixedLocale locale;
   double value = 1234.5678;
   for (auto _ : state) {
@@ -55,7 +58,8 @@ BENCHMARK(BM_ConvertAndFormat)
 template <typename Locale>
 void ConvertAndFormatGrouped(benchmark::State& state) {
   AppSettings settings;
-  auto speed = CreateUnitCategory(kSpeed, settings);
+  SettingsSelection selection(settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
   const Locale locale;
   double value = 1.2345678 * std::pow(10.0, static_cast<double>(state.range(0)));
   for (auto _ : state) {

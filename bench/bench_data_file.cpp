@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "datafile/data_file.h"
 #include "engine/char_class.h"
 #include "engine/number_text.h"
 #include "fuzz_support.h"
-#include "references/ref_data_file.h"
 
 namespace {
 

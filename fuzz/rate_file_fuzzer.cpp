@@ -5,8 +5,8 @@
 
 #include "c_number.h"
 #include "currency/rate_table.h"
+#include "datafile/data_file.h"
 #include "fuzz_support.h"
-#include "references/ref_data_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "references/rcc_file_check.h"
+#include "datafile/rcc_file_check.h"
 
 namespace {
 

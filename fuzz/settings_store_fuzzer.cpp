@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "shell/app_settings.h"
-#include "shell/file_registry.h"
-#include "shell/registry.h"
+#include "settings/app_settings.h"
+#include "settings/file_registry.h"
+#include "settings/registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/picture_library.h"
+#include "references/ui/picture_library.h"
 
 namespace {
 

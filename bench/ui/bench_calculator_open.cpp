@@ -10,8 +10,8 @@
 #include "calculators/ui/days_between_dialog.h"
 #include "engine/locale_source.h"
 #include "platform/page_stack.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "platform/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include "numbertools/ui/price_comparison_dialog.h"
 #include "numbertools/ui/sexagesimal_dialog.h"
 #include "platform/page_stack.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "platform/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 namespace {

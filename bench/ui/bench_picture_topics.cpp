@@ -9,14 +9,14 @@
 #include <QScrollBar>
 #include <filesystem>
 
+#include "datafile/program_folder.h"
 #include "engine/locale_source.h"
 #include "platform/edge_list_view.h"
 #include "platform/page_stack.h"
-#include "references/program_folder.h"
+#include "platform/screen_context.h"
 #include "references/ui/care_labels_dialog.h"
 #include "references/ui/voltages_sockets_dialog.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 namespace {

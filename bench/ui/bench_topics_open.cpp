@@ -10,6 +10,7 @@
 
 #include "engine/locale_source.h"
 #include "platform/page_stack.h"
+#include "platform/screen_context.h"
 #include "references/ui/area_codes_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
 #include "references/ui/cooking_units_dialog.h"
@@ -21,8 +22,7 @@
 #include "references/ui/sales_tax_dialog.h"
 #include "references/ui/tv_dvd_dialog.h"
 #include "references/ui/wire_gauges_dialog.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 namespace {

@@ -12,7 +12,8 @@
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
 #include "engine/utf8.h"
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
+#include "settings/settings_selection.h"
 
 namespace velmora {
 
@@ -120,7 +121,8 @@ int RunConvert(CliCall& call) {
   if (!to) return CliFail(err, "unknown unit " + CliQuoted(positional[2]));
 
   AppSettings unstored;  // no store: a conversion here changes no saved selection
-  const auto unit = CreateUnitCategory(*category, unstored);
+  SettingsSelection selection(unstored);
+  const auto unit = CreateUnitCategory(*category, selection);
   const auto convert = [&](double value) {
     WriteResult(out, unit->Convert(value, *from, *to), style, locale);
   };

@@ -10,12 +10,12 @@
 #include "currency/factor_text.h"
 #include "currency/rate_source.h"
 #include "currency/rate_table.h"
+#include "datafile/documents_folder.h"
+#include "datafile/folders.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
-#include "shell/documents_folder.h"
-#include "shell/folders.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "references/ref_data_file.h"
+#include "datafile/data_file_path.h"
 
 extern char** environ;
 

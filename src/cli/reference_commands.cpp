@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/folders.h"
 #include "engine/utf8.h"
 #include "references/area_codes.h"
 #include "references/care_labels.h"
@@ -22,7 +23,6 @@
 #include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
-#include "shell/folders.h"
 
 namespace velmora {
 

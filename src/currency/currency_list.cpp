@@ -1,6 +1,6 @@
 #include "currency/currency_list.h"
 
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 

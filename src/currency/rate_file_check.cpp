@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "currency/rate_table.h"
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 

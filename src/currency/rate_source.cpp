@@ -4,11 +4,11 @@
 #include <optional>
 #include <system_error>
 
+#include "datafile/data_file.h"
+#include "datafile/folders.h"
 #include "engine/utf8.h"
-#include "references/ref_data_file.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
-#include "shell/folders.h"
 
 namespace velmora {
 

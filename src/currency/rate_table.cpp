@@ -6,8 +6,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "datafile/data_file.h"
 #include "engine/number_text.h"
-#include "references/ref_data_file.h"
 #include "resources/currency_resources.h"
 
 namespace velmora {

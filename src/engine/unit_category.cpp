@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "shell/app_settings.h"
-
 namespace velmora {
 
 namespace {
@@ -79,15 +77,14 @@ bool InTable(std::span<const UnitRow> units, int index) {
 
 }  // namespace
 
-UnitCategory::UnitCategory(int number, AppSettings& settings)
+UnitCategory::UnitCategory(int number, SelectionSlot& selection)
     : number_(number),
-      settings_(settings),
+      slot_(selection),
       table_(CategoryTableOf(number)),
-      selection_(settings.Selection[number]) {}
+      selection_(selection.Read(number)) {}
 
 UnitCategory::~UnitCategory() {
-  settings_.Selection[number_] = selection_;
-  settings_.Save();
+  slot_.Store(number_, selection_);
 }
 
 void UnitCategory::FillFromList(ListBoxSink& list) {
@@ -117,33 +114,33 @@ double LinearUnitCategory::Convert(double value, int from, int to) {
   return value * units[from].factor / units[to].factor;
 }
 
-TemperatureCategory::TemperatureCategory(AppSettings& settings)
-    : UnitCategory(kTemperatureCategory, settings) {}
+TemperatureCategory::TemperatureCategory(SelectionSlot& selection)
+    : UnitCategory(kTemperatureCategory, selection) {}
 
 double TemperatureCategory::Convert(double value, int from, int to) {
   RecordSelection(from, to);
   return ConvertTemperature(value, from, to);
 }
 
-FuelConsumptionCategory::FuelConsumptionCategory(AppSettings& settings)
-    : UnitCategory(kFuelConsumptionCategory, settings) {}
+FuelConsumptionCategory::FuelConsumptionCategory(SelectionSlot& selection)
+    : UnitCategory(kFuelConsumptionCategory, selection) {}
 
 double FuelConsumptionCategory::Convert(double value, int from, int to) {
   RecordSelection(from, to);
   return FuelFromBase(FuelToBase(value, from), to);
 }
 
-std::unique_ptr<UnitCategory> CreateUnitCategory(int category, AppSettings& settings) {
+std::unique_ptr<UnitCategory> CreateUnitCategory(int category, SelectionSlot& selection) {
   if (category < 0 || category >= kCategoryCount) return nullptr;
   switch (CategoryTableOf(category).rule) {
     case ConversionRule::Temperature:
-      return std::make_unique<TemperatureCategory>(settings);
+      return std::make_unique<TemperatureCategory>(selection);
     case ConversionRule::FuelConsumption:
-      return std::make_unique<FuelConsumptionCategory>(settings);
+      return std::make_unique<FuelConsumptionCategory>(selection);
     case ConversionRule::Linear:
       break;
   }
-  return std::make_unique<LinearUnitCategory>(category, settings);
+  return std::make_unique<LinearUnitCategory>(category, selection);
 }
 
 }  // namespace velmora

@@ -4,15 +4,14 @@
 #include <memory>
 
 #include "engine/list_box_sink.h"
+#include "engine/selection_slot.h"
 #include "engine/unit_tables.h"
 
 namespace velmora {
 
-struct AppSettings;
-
 // The converter screen's current category: fills its two unit lists, converts between two unit
 // indices and remembers them in the selection word (bits 0-7 source, 8-15 target, 16-31 carried
-// over from the stored word). Ending the object stores the word and saves the settings.
+// over from the stored word). Ending the object stores the word in its slot.
 class UnitCategory {
  public:
   UnitCategory(const UnitCategory&) = delete;
@@ -28,7 +27,7 @@ class UnitCategory {
   int Number() const { return number_; }
 
  protected:
-  UnitCategory(int number, AppSettings& settings);
+  UnitCategory(int number, SelectionSlot& selection);
 
   void RecordSelection(int from, int to);
   const CategoryTable& Table() const { return table_; }
@@ -37,31 +36,31 @@ class UnitCategory {
   void Fill(ListBoxSink& list, int selected) const;
 
   int number_;
-  AppSettings& settings_;
+  SelectionSlot& slot_;
   const CategoryTable& table_;
   std::uint32_t selection_;
 };
 
 class LinearUnitCategory final : public UnitCategory {
  public:
-  LinearUnitCategory(int number, AppSettings& settings) : UnitCategory(number, settings) {}
+  LinearUnitCategory(int number, SelectionSlot& selection) : UnitCategory(number, selection) {}
   // An index outside the table (-1 for a list without selection) gives 0.
   double Convert(double value, int from, int to) override;
 };
 
 class TemperatureCategory final : public UnitCategory {
  public:
-  explicit TemperatureCategory(AppSettings& settings);
+  explicit TemperatureCategory(SelectionSlot& selection);
   double Convert(double value, int from, int to) override;
 };
 
 class FuelConsumptionCategory final : public UnitCategory {
  public:
-  explicit FuelConsumptionCategory(AppSettings& settings);
+  explicit FuelConsumptionCategory(SelectionSlot& selection);
   double Convert(double value, int from, int to) override;
 };
 
-// Nullptr for a number outside 0 to 18. The object keeps a reference to `settings`.
-std::unique_ptr<UnitCategory> CreateUnitCategory(int category, AppSettings& settings);
+// Nullptr for a number outside 0 to 18. The object keeps a reference to `selection`.
+std::unique_ptr<UnitCategory> CreateUnitCategory(int category, SelectionSlot& selection);
 
 }  // namespace velmora

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "shell/app_settings.h"
-
 namespace velmora {
 
 namespace {

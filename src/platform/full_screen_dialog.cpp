@@ -20,13 +20,13 @@
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
+#include "platform/screen_metrics.h"
 #include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/dialog_templates.h"
 #include "resources/frame_numbers.h"
 #include "resources/string_table.h"
-#include "shell/screen_metrics.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "shell/gradient_bands.h"
+#include "platform/gradient_bands.h"
 
 class QPainter;
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "platform/qt_text.h"
-#include "shell/screen_metrics.h"
+#include "platform/screen_metrics.h"
 
 namespace velmora {
 

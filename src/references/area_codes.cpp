@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "references/list_text_order.h"
+#include "datafile/data_file.h"
 #include "engine/number_text.h"
-#include "references/ref_data_file.h"
+#include "references/list_text_order.h"
 
 namespace velmora {
 
@@ -33,9 +33,9 @@ void AreaCodeBook::AddLine(std::u16string_view line) {
     countries_.emplace_back(country);
   }
   if (tokens.size() < 3) return;
-  records_.emplace(
-      std::u16string(country),
-      CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)), ParseIntegerText(tokens[2])});
+  records_.emplace(std::u16string(country),
+                   CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)),
+                                ParseIntegerText(tokens[2])});
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {

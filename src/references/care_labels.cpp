@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "datafile/data_file.h"
 #include "engine/char_class.h"
 #include "engine/number_text.h"
-#include "references/ref_data_file.h"
 
 namespace velmora {
 

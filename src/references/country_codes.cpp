@@ -1,6 +1,6 @@
 #include "references/country_codes.h"
 
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 

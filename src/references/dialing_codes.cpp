@@ -1,7 +1,7 @@
 #include "references/dialing_codes.h"
 
+#include "datafile/data_file.h"
 #include "engine/number_text.h"
-#include "references/ref_data_file.h"
 
 namespace velmora {
 
@@ -16,8 +16,8 @@ std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
   while (const auto line = lines.Next()) {
     if (line->size() <= kDialingNameWidth) break;
     const FixedColumnFields fields = FixedColumns(*line, kDialingNameWidth);
-    codes.push_back(
-        {std::u16string(fields.name), std::u16string(fields.value), ParseIntegerText(fields.value)});
+    codes.push_back({std::u16string(fields.name), std::u16string(fields.value),
+                     ParseIntegerText(fields.value)});
   }
   return codes;
 }

@@ -5,8 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "datafile/data_file.h"
 #include "references/list_text_order.h"
-#include "references/ref_data_file.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "references/list_view_sink.h"
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
+#include "datafile/list_view_sink.h"
 
 namespace velmora {
 

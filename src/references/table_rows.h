@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "references/list_view_sink.h"
+#include "datafile/list_view_sink.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "references/list_view_sink.h"
+#include "datafile/list_view_sink.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 #include "currency/rate_file_check.h"
 #include "currency/rate_table.h"
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 namespace {

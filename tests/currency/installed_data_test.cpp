@@ -8,7 +8,7 @@
 #include "currency/euro_fixed_rates.h"
 #include "currency/rate_file_check.h"
 #include "currency/rate_table.h"
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 namespace {

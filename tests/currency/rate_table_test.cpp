@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "references/ref_data_file.h"
+#include "datafile/data_file.h"
 
 namespace velmora {
 namespace {

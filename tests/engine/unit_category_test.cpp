@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "engine/unit_tables.h"
-#include "shell/app_settings.h"
-#include "shell/registry.h"
+#include "settings/app_settings.h"
+#include "settings/registry.h"
+#include "settings/settings_selection.h"
 
 namespace velmora {
 namespace {
@@ -92,7 +93,8 @@ void ExpectConversions(const std::vector<ConversionCase>& cases) {
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(Describe(c));
     AppSettings settings;
-    auto category = CreateUnitCategory(c.category, settings);
+    SettingsSelection selection(settings);
+    auto category = CreateUnitCategory(c.category, selection);
     ASSERT_NE(category, nullptr);
     const double result = category->Convert(c.value, c.from, c.to);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(result), std::bit_cast<std::uint64_t>(c.expected))
@@ -172,7 +174,8 @@ TEST(LinearConversion, ZeroStaysZeroForEveryPair) {
   for (int n = 0; n < kCategoryCount; ++n) {
     if (CategoryTableOf(n).rule != ConversionRule::Linear) continue;
     AppSettings settings;
-    auto category = CreateUnitCategory(n, settings);
+    SettingsSelection selection(settings);
+    auto category = CreateUnitCategory(n, selection);
     const int count = static_cast<int>(CategoryTableOf(n).units.size());
     for (int from = 0; from < count; ++from) {
       for (int to = 0; to < count; ++to) {
@@ -184,8 +187,9 @@ TEST(LinearConversion, ZeroStaysZeroForEveryPair) {
 
 TEST(LinearConversion, IndexOutsideTheTableGivesZeroAndIsStillRecorded) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.Selection[kLength] = 0x12340000;
-  auto length = CreateUnitCategory(kLength, settings);
+  auto length = CreateUnitCategory(kLength, selection);
   EXPECT_EQ(length->Convert(5, -1, 2), 0.0);
   EXPECT_EQ(length->SelectionWord(), 0x123402FFu);
   EXPECT_EQ(length->Convert(5, 2, 18), 0.0);  // one past the last unit
@@ -223,7 +227,8 @@ TEST(TemperatureConversion, KnownResults) {
 
 TEST(TemperatureConversion, SameUnitReturnsTheValueBitForBit) {
   AppSettings settings;
-  auto temperature = CreateUnitCategory(kTemperature, settings);
+  SettingsSelection selection(settings);
+  auto temperature = CreateUnitCategory(kTemperature, selection);
   for (double value : {-0.0, 0.1 + 0.2, 4.9e-324, -273.15}) {
     for (int unit = 0; unit < 3; ++unit) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(temperature->Convert(value, unit, unit)),
@@ -296,8 +301,9 @@ TEST(FuelConversion, EveryPairBitForBit) {
 
 TEST(SelectionWord, ConvertRecordsBothUnitsAndKeepsTheUpperBits) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.Selection[kSpeed] = 0xBEEF0102;
-  auto speed = CreateUnitCategory(kSpeed, settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
   EXPECT_EQ(speed->SelectionWord(), 0xBEEF0102u);
   speed->Convert(1, 3, 7);
   EXPECT_EQ(speed->SelectionWord(), 0xBEEF0703u);
@@ -306,8 +312,9 @@ TEST(SelectionWord, ConvertRecordsBothUnitsAndKeepsTheUpperBits) {
 
 TEST(SelectionWord, FillListsWithTheUnitsAndSelectTheStoredUnits) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.Selection[kSpeed] = 0x00010603;
-  auto speed = CreateUnitCategory(kSpeed, settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
   FakeListBox from;
   FakeListBox to;
   from.items = {u"stale"};
@@ -325,8 +332,9 @@ TEST(SelectionWord, FillListsWithTheUnitsAndSelectTheStoredUnits) {
 
 TEST(SelectionWord, InvalidStoredIndexLeavesTheListWithoutSelection) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.Selection[kTemperature] = 0x000001FF;
-  auto temperature = CreateUnitCategory(kTemperature, settings);
+  auto temperature = CreateUnitCategory(kTemperature, selection);
   FakeListBox from;
   FakeListBox to;
   temperature->FillFromList(from);
@@ -338,10 +346,11 @@ TEST(SelectionWord, InvalidStoredIndexLeavesTheListWithoutSelection) {
 
 TEST(UnitCategoryLifetime, EndingTheObjectStoresItsWordInItsOwnSlot) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.Selection[kFuel] = 0x00050000;
   settings.Selection[kFuel + 1] = 0x0000AAAA;
   {
-    auto fuel = CreateUnitCategory(kFuel, settings);
+    auto fuel = CreateUnitCategory(kFuel, selection);
     fuel->Convert(1, 2, 4);
   }
   EXPECT_EQ(settings.Selection[kFuel], 0x00050402u);
@@ -352,9 +361,10 @@ TEST(UnitCategoryLifetime, EndingTheObjectStoresItsWordInItsOwnSlot) {
 TEST(UnitCategoryLifetime, EndingTheObjectSavesTheStoredWord) {
   RecordingRegistry registry;
   AppSettings settings;
+  SettingsSelection selection(settings);
   settings.store = &registry;
   {
-    auto mass = CreateUnitCategory(kMass, settings);
+    auto mass = CreateUnitCategory(kMass, selection);
     mass->Convert(1, 3, 0);
     EXPECT_TRUE(registry.numbers.empty());
   }
@@ -364,10 +374,11 @@ TEST(UnitCategoryLifetime, EndingTheObjectSavesTheStoredWord) {
 
 TEST(CreateUnitCategory, MakesTheMatchingKindOrNothing) {
   AppSettings settings;
+  SettingsSelection selection(settings);
   for (int n = 0; n < kCategoryCount; ++n) settings.Selection[n] = 0x100u * n + 1;
   for (int n = 0; n < kCategoryCount; ++n) {
     SCOPED_TRACE(n);
-    auto category = CreateUnitCategory(n, settings);
+    auto category = CreateUnitCategory(n, selection);
     ASSERT_NE(category, nullptr);
     EXPECT_EQ(category->Number(), n);
     EXPECT_EQ(category->SelectionWord(), 0x100u * n + 1);
@@ -378,9 +389,9 @@ TEST(CreateUnitCategory, MakesTheMatchingKindOrNothing) {
     EXPECT_EQ(fuel, n == kFuel);
     EXPECT_EQ(linear, n != kTemperature && n != kFuel);
   }
-  EXPECT_EQ(CreateUnitCategory(-1, settings), nullptr);
-  EXPECT_EQ(CreateUnitCategory(19, settings), nullptr);
-  EXPECT_EQ(CreateUnitCategory(255, settings), nullptr);
+  EXPECT_EQ(CreateUnitCategory(-1, selection), nullptr);
+  EXPECT_EQ(CreateUnitCategory(19, selection), nullptr);
+  EXPECT_EQ(CreateUnitCategory(255, selection), nullptr);
 }
 
 }  // namespace

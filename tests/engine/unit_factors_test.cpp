@@ -18,7 +18,7 @@
 #include "../support/temp_folder.h"
 #include "engine/unit_tables.h"
 #include "engine/utf8.h"
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "references/ref_data_file.h"
+#include "datafile/data_file_path.h"
 
 // Prints where each named data file is found, one line each. Placed beside an installed program
 // it finds what that program finds: velmora and velmora-cli look data up with the same code.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
 
 namespace velmora::kill_test {
 

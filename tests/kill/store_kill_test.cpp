@@ -22,8 +22,8 @@
 #include <system_error>
 #include <thread>
 
+#include "settings/file_registry.h"
 #include "settings_generation.h"
-#include "shell/file_registry.h"
 
 extern char** environ;
 

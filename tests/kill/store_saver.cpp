@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "settings/file_registry.h"
 #include "settings_generation.h"
-#include "shell/file_registry.h"
 
 int main(int argc, char** argv) {
   using namespace velmora;

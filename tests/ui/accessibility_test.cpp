@@ -21,12 +21,12 @@
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 #include "resources/shell_resources.h"
-#include "shell/file_registry.h"
-#include "shell/ui/about_dialog.h"
-#include "shell/ui/category_picker.h"
-#include "shell/ui/converter_screen.h"
-#include "shell/ui/features.h"
-#include "shell/ui/options_dialog.h"
+#include "settings/file_registry.h"
+#include "shell/about_dialog.h"
+#include "shell/category_picker.h"
+#include "shell/converter_screen.h"
+#include "shell/features.h"
+#include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
 namespace velmora {

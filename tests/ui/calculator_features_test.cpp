@@ -4,7 +4,7 @@
 
 #include "platform/full_screen_dialog.h"
 #include "resources/shell_resources.h"
-#include "shell/ui/features.h"
+#include "shell/features.h"
 #include "ui_test_support.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <array>
 
+#include "calculators/ui/calculator_page.h"
 #include "engine/number_text.h"
-#include "platform/calculator_page.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "platform/spin_list_box.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/calculator.h"
-#include "shell/file_registry.h"
+#include "platform/desktop_calculator.h"
+#include "settings/file_registry.h"
 
 namespace velmora {
 namespace {

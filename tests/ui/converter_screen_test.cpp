@@ -10,9 +10,9 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/shell_resources.h"
-#include "shell/app_settings.h"
-#include "shell/file_registry.h"
-#include "shell/ui/converter_screen.h"
+#include "settings/app_settings.h"
+#include "settings/file_registry.h"
+#include "shell/converter_screen.h"
 #include "ui_test_support.h"
 
 namespace velmora {

@@ -7,10 +7,10 @@
 #include "currency/ui/about_rates_dialog.h"
 #include "currency/ui/currency_picker.h"
 #include "currency_test_support.h"
+#include "datafile/folders.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "resources/currency_resources.h"
-#include "shell/folders.h"
 
 namespace velmora {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/soft_key_bar.h"
 #include "resources/currency_resources.h"
 #include "resources/shell_resources.h"
-#include "shell/ui/features.h"
+#include "shell/features.h"
 
 namespace velmora {
 namespace {

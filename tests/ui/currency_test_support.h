@@ -12,9 +12,9 @@
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "resources/string_table.h"
-#include "shell/app_settings.h"
-#include "shell/file_registry.h"
-#include "shell/registry.h"
+#include "settings/app_settings.h"
+#include "settings/file_registry.h"
+#include "settings/registry.h"
 #include "ui_test_support.h"
 
 namespace velmora::testing {

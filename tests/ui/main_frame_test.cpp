@@ -10,17 +10,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include "datafile/folders.h"
 #include "engine/locale_source.h"
 #include "engine/unit_category.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/page_stack.h"
 #include "platform/spin_list_box.h"
-#include "shell/app_settings.h"
-#include "shell/file_registry.h"
-#include "shell/folders.h"
-#include "shell/ui/converter_screen.h"
-#include "shell/ui/main_frame.h"
+#include "settings/app_settings.h"
+#include "settings/file_registry.h"
+#include "shell/converter_screen.h"
+#include "shell/main_frame.h"
 #include "ui_test_support.h"
 
 namespace velmora {

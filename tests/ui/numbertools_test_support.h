@@ -10,7 +10,7 @@
 
 #include "engine/locale_source.h"
 #include "platform/message_box.h"
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
 #include "ui_test_support.h"
 
 namespace velmora::testing {

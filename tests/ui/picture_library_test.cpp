@@ -1,4 +1,4 @@
-#include "platform/picture_library.h"
+#include "references/ui/picture_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/picture_row_delegate.h"
+#include "references/ui/picture_row_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <QStyle>
 #include <vector>
 
+#include "datafile/list_view_sink.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
-#include "platform/picture_library.h"
 #include "platform/screen_scale.h"
-#include "references/list_view_sink.h"
+#include "references/ui/picture_library.h"
 #include "ui_test_support.h"
 
 namespace velmora {

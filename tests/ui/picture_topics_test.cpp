@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "platform/list_helpers.h"
-#include "platform/picture_row_delegate.h"
 #include "platform/screen_scale.h"
 #include "references/ui/care_labels_dialog.h"
+#include "references/ui/picture_row_delegate.h"
 #include "references/ui/voltages_sockets_dialog.h"
 #include "references_test_support.h"
 

@@ -13,8 +13,8 @@
 #include "platform/qt_text.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
-#include "platform/topic_page.h"
-#include "shell/app_settings.h"
+#include "references/ui/topic_page.h"
+#include "settings/app_settings.h"
 #include "ui_test_support.h"
 
 namespace velmora::testing {

@@ -9,10 +9,10 @@
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
-#include "shell/app_settings.h"
-#include "shell/ui/about_dialog.h"
-#include "shell/ui/category_picker.h"
-#include "shell/ui/options_dialog.h"
+#include "settings/app_settings.h"
+#include "shell/about_dialog.h"
+#include "shell/category_picker.h"
+#include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
 namespace velmora {

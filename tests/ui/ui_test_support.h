@@ -12,8 +12,8 @@
 #include "engine/locale_source.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "platform/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora::testing {
 

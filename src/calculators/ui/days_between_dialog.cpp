@@ -6,8 +6,8 @@
 
 #include "calculators/days_between.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "resources/calculators_resources.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

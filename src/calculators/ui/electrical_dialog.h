@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calculator_page.h"
+#include "calculators/ui/calculator_page.h"
 
 namespace velmora {
 

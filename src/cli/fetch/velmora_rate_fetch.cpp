@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "currency/net/rate_file_download.h"
-#include "shell/folders.h"
+#include "datafile/folders.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

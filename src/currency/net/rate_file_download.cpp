@@ -14,7 +14,7 @@
 #include "currency/net/euro_feed.h"
 #include "currency/net/rate_fetch.h"
 #include "currency/rate_source.h"
-#include "shell/folders.h"
+#include "datafile/folders.h"
 
 namespace velmora {
 

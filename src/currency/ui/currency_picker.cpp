@@ -4,13 +4,13 @@
 #include <QHeaderView>
 
 #include "currency/currency_list.h"
+#include "datafile/folders.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
 #include "platform/wait_cursor.h"
 #include "resources/currency_resources.h"
-#include "shell/folders.h"
 
 namespace velmora {
 

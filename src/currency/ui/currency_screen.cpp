@@ -12,11 +12,11 @@
 #include "platform/edge_list_view.h"
 #include "platform/page_stack.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/soft_key_bar.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "currency/euro_fixed_rates.h"
 #include "platform/qt_text.h"
 #include "resources/currency_resources.h"
-#include "shell/app_settings.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 

@@ -13,10 +13,10 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "resources/currency_resources.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 

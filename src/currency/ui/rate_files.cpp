@@ -5,7 +5,7 @@
 #include "platform/qt_text.h"
 #include "resources/currency_resources.h"
 #include "resources/string_table.h"
-#include "shell/string_setting.h"
+#include "settings/string_setting.h"
 
 namespace velmora {
 

@@ -11,14 +11,14 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/typing_limit.h"
 #include "platform/wrapping_edit.h"
 #include "resources/numbertools_resources.h"
 #include "resources/string_table.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "resources/numbertools_resources.h"
-#include "shell/app_settings.h"
-#include "shell/ui/screen_context.h"
+#include "settings/app_settings.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/topic_page.h"
 #include "references/area_codes.h"
+#include "references/ui/topic_page.h"
 
 namespace velmora {
 

@@ -5,13 +5,13 @@
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
-#include "platform/picture_row_delegate.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/screen_scale.h"
 #include "platform/spin_list_box.h"
+#include "references/ui/picture_row_delegate.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

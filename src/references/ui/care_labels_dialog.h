@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/picture_library.h"
-#include "platform/topic_page.h"
 #include "references/care_labels.h"
+#include "references/ui/picture_library.h"
+#include "references/ui/topic_page.h"
 
 namespace velmora {
 

@@ -5,10 +5,10 @@
 
 #include "platform/edge_list_view.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/wait_cursor.h"
 #include "references/country_codes.h"
 #include "resources/references_resources.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

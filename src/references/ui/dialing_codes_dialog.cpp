@@ -6,12 +6,12 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/wait_cursor.h"
 #include "references/dialing_codes.h"
 #include "references/find_code.h"
 #include "references/ui/find_code_in_list.h"
 #include "resources/references_resources.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/topic_page.h"
+#include "references/ui/topic_page.h"
 
 namespace velmora {
 

@@ -5,11 +5,11 @@
 #include "platform/message_box.h"
 #include "platform/page_stack.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/wait_cursor.h"
 #include "references/emergency_numbers.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

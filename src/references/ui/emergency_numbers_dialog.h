@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/topic_page.h"
+#include "references/ui/topic_page.h"
 
 namespace velmora {
 

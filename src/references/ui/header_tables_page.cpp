@@ -2,9 +2,9 @@
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
+#include "platform/screen_context.h"
 #include "platform/spin_list_box.h"
 #include "platform/wait_cursor.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/topic_page.h"
 #include "references/header_table_layout.h"
+#include "references/ui/topic_page.h"
 
 namespace velmora {
 

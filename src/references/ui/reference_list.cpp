@@ -7,6 +7,7 @@
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/program_icon.h"
+#include "platform/screen_factory.h"
 #include "references/reference_topics.h"
 #include "references/ui/area_codes_dialog.h"
 #include "references/ui/care_labels_dialog.h"
@@ -22,7 +23,6 @@
 #include "references/ui/voltages_sockets_dialog.h"
 #include "references/ui/wire_gauges_dialog.h"
 #include "resources/references_resources.h"
-#include "shell/ui/features.h"
 
 namespace velmora {
 

@@ -3,15 +3,15 @@
 #include <QList>
 #include <QTreeWidgetItem>
 
+#include "datafile/data_file.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
-#include "platform/picture_row_delegate.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/spin_list_box.h"
-#include "references/ref_data_file.h"
+#include "references/ui/picture_row_delegate.h"
 #include "references/voltages_sockets.h"
 #include "resources/references_resources.h"
-#include "shell/ui/screen_context.h"
 
 namespace velmora {
 

@@ -1,0 +1,240 @@
+#include "datafile/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <system_error>
+
+#include "engine/char_class.h"
+#include "engine/code_page.h"
+#include "engine/file_descriptor.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kLongLine = 128;
+constexpr std::size_t kShortLine = 3;
+constexpr std::size_t kScanBufferStart = 1024;
+
+char16_t UnitAt(const char* bytes, std::size_t index) {
+  const auto lo = static_cast<unsigned char>(bytes[2 * index]);
+  const auto hi = static_cast<unsigned char>(bytes[2 * index + 1]);
+  return static_cast<char16_t>(lo | (hi << 8));
+}
+
+struct ContentStart {
+  std::size_t offset;
+  bool utf16;
+};
+
+// Where the text of a file's bytes begins, or none when there is none to read.
+std::optional<ContentStart> FindContent(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+    // A lone odd byte after the mark is no character either.
+    if (bytes.size() < 4 || (bytes[2] == 0 && bytes[3] == 0)) return std::nullopt;
+    return ContentStart{2, true};
+  }
+  return ContentStart{0, false};
+}
+
+std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16) {
+  try {
+    if (utf16) {
+      const std::size_t units = content.size() / 2;
+      std::u16string text(units, u'\0');
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(text.data(), content.data(), units * 2);
+      } else {
+        for (std::size_t i = 0; i < units; ++i) text[i] = UnitAt(content.data(), i);
+      }
+      text.resize(std::min(text.find(u'\0'), units));
+      return text;
+    }
+    return DecodeSystemCodePage(content.substr(0, content.find('\0')));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+class RedrawOff {
+ public:
+  explicit RedrawOff(ListViewSink& list) : list_(list) { list_.SetRedraw(false); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+  ~RedrawOff() { list_.SetRedraw(true); }
+
+ private:
+  ListViewSink& list_;
+};
+
+}  // namespace
+
+const char* RefDataFile::Open(const std::filesystem::path& path) {
+  Close();
+  // Non-blocking so that a FIFO in the file's place can't hang the reader.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
+    return nullptr;
+  }
+  const auto expected = static_cast<std::size_t>(info.st_size);
+  std::unique_ptr<char[]> data(new (std::nothrow) char[expected]);
+  if (!data) return nullptr;
+  std::size_t got = 0;
+  while (got < expected) {
+    const ssize_t n = ::read(fd.get(), data.get() + got, expected - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return nullptr;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  size_ = static_cast<std::uint32_t>(got);
+  const auto start = FindContent(std::string_view(data.get(), got));
+  if (!start) return nullptr;
+  data_ = std::move(data);
+  utf16_ = start->utf16;
+  content_ = data_.get() + start->offset;
+  return content_;
+}
+
+std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const {
+  if (content == nullptr || content != content_) return std::nullopt;
+  return DecodeContent(std::string_view(content_, ContentSize()), utf16_);
+}
+
+void RefDataFile::Close() {
+  data_.reset();
+  content_ = nullptr;
+  size_ = 0;
+  utf16_ = false;
+}
+
+std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
+  const auto start = FindContent(bytes);
+  if (!start) return std::nullopt;
+  return DecodeContent(bytes.substr(start->offset), start->utf16);
+}
+
+DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), rules_(rules) {}
+
+std::optional<std::u16string_view> DataLines::Next() {
+  const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
+  std::size_t start = pos_;
+  while (start < text_.size() && isBreak(text_[start])) ++start;
+  std::size_t end = start;
+  while (end < text_.size() && !isBreak(text_[end]) && text_[end] != u'\0') ++end;
+  if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
+  pos_ = end;
+  if (start == end) return std::nullopt;
+  std::u16string_view line = text_.substr(start, end - start);
+  if (rules_.cutLongLines && line.size() > kLongLine) line = line.substr(0, kLongLine - 1);
+  if (rules_.stopAtShortLine && line.size() < kShortLine) {
+    pos_ = text_.size();
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules) {
+  std::vector<std::u16string_view> lines;
+  DataLines reader(text, rules);
+  while (const auto line = reader.Next()) lines.push_back(*line);
+  return lines;
+}
+
+void ScanUtf16Lines(const char* content, std::size_t byteSize,
+                    const std::function<void(std::u16string_view line)>& handler) {
+  if (content == nullptr) return;
+  const std::size_t units = byteSize / 2;
+  std::u16string buffer;
+  buffer.reserve(kScanBufferStart);
+  std::size_t start = 0;
+  while (start < units) {
+    std::size_t cr = start;
+    while (cr < units && UnitAt(content, cr) != u'\r' && UnitAt(content, cr) != 0) ++cr;
+    if (cr == units || UnitAt(content, cr) == 0) return;
+    if (cr > start) {
+      buffer.clear();
+      for (std::size_t i = start; i < cr; ++i) buffer.push_back(UnitAt(content, i));
+      handler(buffer);
+    }
+    start = cr + 2;
+  }
+}
+
+std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
+  if (n <= 0) return {};
+  constexpr std::ptrdiff_t kNone = -1;
+  std::vector<std::ptrdiff_t> tab(static_cast<std::size_t>(n), kNone);  // tab[0] is p0
+  for (int i = 1; i < n; ++i) {
+    const std::size_t found = line.find(u'\t', static_cast<std::size_t>(tab[i - 1] + 1));
+    tab[i] = found == std::u16string_view::npos ? kNone : static_cast<std::ptrdiff_t>(found);
+  }
+  std::vector<std::u16string_view> fields;
+  fields.reserve(static_cast<std::size_t>(n));
+  if (n >= 2) fields.push_back(tab[1] == kNone ? std::u16string_view() : line.substr(0, tab[1]));
+  for (int i = 1; i <= n - 2; ++i) {
+    const std::ptrdiff_t length = tab[i + 1] - tab[i] - 1;
+    fields.push_back(length > 0 ? line.substr(static_cast<std::size_t>(tab[i] + 1),
+                                              static_cast<std::size_t>(length))
+                                : std::u16string_view());
+  }
+  const std::ptrdiff_t last = tab[n - 1];
+  fields.push_back(last == kNone ? line : line.substr(static_cast<std::size_t>(last + 1)));
+  return fields;
+}
+
+std::vector<std::u16string_view> TabTokens(std::u16string_view line) {
+  std::vector<std::u16string_view> tokens;
+  std::size_t pos = 0;
+  while ((pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
+    std::size_t end = line.find(u'\t', pos);
+    if (end == std::u16string_view::npos) end = line.size();
+    tokens.push_back(line.substr(pos, end - pos));
+    pos = end;
+  }
+  return tokens;
+}
+
+FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
+  std::u16string_view name = line.substr(0, std::min(k, line.size()));
+  while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);
+  return {name, line.size() > k ? line.substr(k) : std::u16string_view()};
+}
+
+bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,
+                     std::span<const ColumnSpec> columns, HeaderTableOptions options) {
+  RefDataFile file;
+  const auto text = file.DecodeText(file.Open(path));
+  if (!text) return false;
+  file.Close();
+  const int n = static_cast<int>(columns.size());
+  const RedrawOff redraw(list);
+  DataLines lines(*text, {.stopAtShortLine = true});
+  const auto header = lines.Next();
+  if (!header) return true;
+  const auto titles = TabFields(*header, n);
+  for (int i = 0; i < n; ++i) list.InsertColumn(i, titles[i], columns[i]);
+  if (options.expectedRows > 0) list.ExpectRows(options.expectedRows);
+  while (const auto line = lines.Next()) {
+    if (options.skipRowsWithoutTab && line->find(u'\t') == std::u16string_view::npos) continue;
+    const auto fields = TabFields(*line, n);
+    if (fields.empty()) continue;
+    const int row = list.AppendRow(fields[0]);
+    for (int i = 1; i < n; ++i) list.SetSubItemText(row, i, fields[i]);
+  }
+  return true;
+}
+
+}  // namespace velmora

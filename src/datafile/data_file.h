@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafile/list_view_sink.h"
+
+namespace velmora {
+
+// Far above any real table; a larger file is not read, so a giant can't freeze the screen.
+inline constexpr std::size_t kMaxDataFileBytes = 16 << 20;
+
+// Owns the whole content of one data file for the time of one read. The file is read into memory
+// with a single read and closed again at once, so it is never held open while lines are handled.
+class RefDataFile {
+ public:
+  RefDataFile() = default;
+  RefDataFile(const RefDataFile&) = delete;
+  RefDataFile& operator=(const RefDataFile&) = delete;
+  ~RefDataFile() { Close(); }
+
+  // The content after any byte-order mark, valid until Close; nullptr for a missing, empty,
+  // unreadable or larger than kMaxDataFileBytes file, or a UTF-16 file with no character after
+  // the mark or a NUL as its first.
+  const char* Open(const std::filesystem::path& path);
+  // The file's size in bytes, the mark included.
+  std::uint32_t ByteSize() const { return size_; }
+  // Bytes from the content pointer to the end of the file.
+  std::size_t ContentSize() const { return size_ - (utf16_ ? 2 : 0); }
+  bool IsUtf16() const { return utf16_; }
+  // The text as UTF-16 (std::u16string keeps it NUL-terminated), cut at its first NUL; none when
+  // `content` is none or memory runs out.
+  std::optional<std::u16string> DecodeText(const char* content) const;
+  void Close();
+
+ private:
+  std::unique_ptr<char[]> data_;
+  const char* content_ = nullptr;
+  std::uint32_t size_ = 0;
+  bool utf16_ = false;
+};
+
+// The same reading rules applied to bytes already in memory (a downloaded body, for instance).
+std::optional<std::u16string> DecodeDataBytes(std::string_view bytes);
+
+struct LineRules {
+  bool cutLongLines = false;     // a line over 128 characters keeps its first 127
+  bool stopAtShortLine = false;  // a line under 3 characters ends the reading
+};
+
+// The lines of a decoded text, one at a time, as views into it. Every run of CR and LF is one
+// break, so blank lines never show; a NUL ends the text.
+class DataLines {
+ public:
+  explicit DataLines(std::u16string_view text, LineRules rules = {});
+  std::optional<std::u16string_view> Next();
+
+ private:
+  std::u16string_view text_;
+  std::size_t pos_ = 0;
+  LineRules rules_;
+};
+
+std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
+
+// Calls `handler` for each non-empty line of UTF-16 LE content used in place, `byteSize` being
+// the bytes of the content. A line ends at CR and the unit after the CR is skipped, so only lines
+// ended by CR LF are read; a NUL ends the content.
+void ScanUtf16Lines(const char* content, std::size_t byteSize,
+                    const std::function<void(std::u16string_view line)>& handler);
+
+// The positional tab split into `n` fields; the last one keeps the rest of the line.
+std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);
+// The fields between runs of tabs; empty fields vanish.
+std::vector<std::u16string_view> TabTokens(std::u16string_view line);
+
+struct FixedColumnFields {
+  std::u16string_view name;   // the first `k` characters, trailing white space removed
+  std::u16string_view value;  // from position `k` on, not trimmed
+};
+FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k);
+
+struct HeaderTableOptions {
+  bool skipRowsWithoutTab = false;
+  int expectedRows = 0;  // told to the list before the rows come; a hint, not a limit
+};
+
+// Fills `list` with the columns named by the file's first line and one row per further line.
+// False, with the list untouched, when the file can't be opened or decoded.
+bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,
+                     std::span<const ColumnSpec> columns, HeaderTableOptions options = {});
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/registry.h"
+
+namespace velmora {
+
+// Far above any real store (a few kilobytes); a larger file reads as no settings.
+inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
+
+// The settings store on a system without a registry: all keys live in one line-based text
+// file, read once when the store is made and rewritten whole, atomically, when a key is closed
+// after a change, at the end of an update, or on Flush. The format:
+//
+//   ; comment
+//   [Software\VelmoraStd]                  a key, its path from the current user's root ([] is
+//                                          the root itself)
+//   "BoldFont"=dword:00000001              a DWORD, 8 hex digits
+//   "EuroSel"=sz:32:"EURDEMFRFITLNLG"      a string: its byte length, then its text without
+//                                          the trailing zeros that pad it to that length
+//   "Other"=hex(3):3:0a,ff,00              any other value: type number, byte count, bytes
+//
+// Quoted texts escape \\ \" and \0 (a zero character); every other character outside printable
+// ASCII is \uXXXX. In key paths such characters, '%' and ']' are %XXXX. A line that cannot be
+// read is treated as missing; the lines around it still count. A store that is no regular file
+// or is larger than kMaxRegistryFileBytes reads as empty. A save replaces the file through a
+// temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays; a
+// FIFO, a device or a folder in its place is never replaced. Making the store removes the
+// temporaries that an interrupted save left. Failures to write are silent and leave the previous
+// file in place.
+class FileRegistry : public Registry {
+ public:
+  // An empty path keeps the store in memory only.
+  explicit FileRegistry(std::filesystem::path file);
+  ~FileRegistry() override;
+  FileRegistry(const FileRegistry&) = delete;
+  FileRegistry& operator=(const FileRegistry&) = delete;
+
+  RegStatus CreateKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override;
+  RegStatus OpenKey(RegKeyHandle parent, std::u16string_view path, RegKeyHandle& key) override;
+  RegStatus CloseKey(RegKeyHandle key) override;
+  RegStatus QueryValue(RegKeyHandle key, std::u16string_view name, RegType& type,
+                       std::span<std::byte> data, std::size_t& size) override;
+  RegStatus SetValue(RegKeyHandle key, std::u16string_view name, RegType type,
+                     std::span<const std::byte> data) override;
+  void BeginUpdate() override;
+  // Writes the update's changes in one replacement of the file.
+  void EndUpdate() override;
+
+  // Writes pending changes; true when the file holds every change.
+  bool Flush();
+
+ private:
+  struct Value {
+    std::u16string name;
+    RegType type;
+    std::vector<std::byte> data;
+  };
+  struct Key {
+    std::u16string path;
+    std::vector<Value> values;
+  };
+
+  void ReadFile();
+  std::string Serialize() const;
+  // The folded full path of `path` below `parent`, or false when either is invalid.
+  bool ResolvePath(RegKeyHandle parent, std::u16string_view path, std::u16string& display,
+                   std::u16string& folded) const;
+  Key* EnsureKey(const std::u16string& display);
+  Key* KeyOf(RegKeyHandle handle);
+  RegKeyHandle NewHandle(const std::u16string& folded);
+
+  std::filesystem::path file_;
+  std::map<std::u16string, Key> keys_;  // by folded full path
+  std::map<RegKeyHandle, std::u16string> handles_;
+  RegKeyHandle next_handle_ = 1;
+  bool dirty_ = false;
+  int updates_ = 0;  // open updates; keys closed inside one write nothing yet
+};
+
+// $XDG_CONFIG_HOME/VelmoraStd/registry, or $HOME/.config/VelmoraStd/registry when
+// XDG_CONFIG_HOME is unset, empty or relative; empty when neither gives an absolute folder.
+std::filesystem::path DefaultRegistryPath();
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFont>
+#include <functional>
+#include <memory>
+
+#include "platform/full_screen_dialog.h"
+#include "settings/settings_selection.h"
+
+class QLineEdit;
+
+namespace velmora {
+
+struct AppSettings;
+struct ScreenContext;
+class LocaleSource;
+class SpinListBox;
+class UnitCategory;
+
+// Dialog 132, the main screen: a value in the "From:" box, its unit, the converted value in the
+// read-only "To:" box and its unit, below a painted header naming the category. Its menu routes
+// every feature of the program.
+class ConverterScreen : public FullScreenDialog {
+  Q_OBJECT
+
+ public:
+  explicit ConverterScreen(ScreenContext& context);
+  ~ConverterScreen() override;
+
+  void Convert();
+  // Replaces the unit category object and refills the lists; both boxes are emptied.
+  void SetCategory(int category);
+  void SwapUnits();
+  void ChooseCategory();
+  void CopyToValue();
+  void Paste();
+  void StartCalculator();
+
+  const UnitCategory* category() const { return category_.get(); }
+  QLineEdit* fromEdit() const;
+  QLineEdit* toEdit() const;
+  SpinListBox* fromList() const;
+  SpinListBox* toList() const;
+
+  // Called once, after the first paint (the start-up probe).
+  std::function<void()> onFirstPaint;
+
+ protected:
+  void initDialog() override;
+  void command(int id) override;
+  void message(int id) override;
+  void initMenuPopup(QMenu& popup) override;
+  void clientResized() override;
+  void paintClient(QPainter& painter) override;
+  void deactivated() override;
+
+ private:
+  void applyLayout();
+  void openFeature(int command);
+
+  ScreenContext& context_;
+  AppSettings& settings_;
+  SettingsSelection selection_;
+  const LocaleSource& locale_;
+  std::unique_ptr<UnitCategory> category_;
+  QFont labelFont_;
+  bool painted_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include <time.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "datafile/documents_folder.h"
+#include "datafile/folders.h"
+#include "engine/system_locale.h"
+#include "platform/program_icon.h"
+#include "platform/qt_text.h"
+#include "platform/single_instance.h"
+#include "platform/terminate_signal.h"
+#include "resources/string_table.h"
+#include "settings/app_settings.h"
+#include "settings/file_registry.h"
+#include "shell/converter_screen.h"
+#include "shell/display_check.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+// VELMORA_STARTUP_PROBE=1: print the wall-clock time of the converter screen's first paint (in
+// nanoseconds since the epoch, as `date +%s%N` prints it) and quit.
+void PrintPaintTimeAndQuit() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first-paint %lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+  std::fflush(stdout);
+  QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+// The command line is ignored.
+int main(int argc, char** argv) {
+  using namespace velmora;
+  if (!HasDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                  std::getenv("WAYLAND_DISPLAY"))) {
+    std::fputs(
+        "velmora: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "start it in a desktop session or set QT_QPA_PLATFORM=offscreen.\n",
+        stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  const QString title = ToQString(LoadResourceString(kStrTitle));
+  app.setApplicationDisplayName(title);
+  // Desktops match the window to its menu entry and icon by this name.
+  app.setDesktopFileName(QStringLiteral("example.velmora.Standard"));
+  app.setWindowIcon(ProgramIcon());
+
+  SingleInstance instance(title);
+  const SingleInstance::Outcome outcome = instance.Claim();
+  if (outcome == SingleInstance::Outcome::OtherActivated) return 1;
+
+  FileRegistry store(DefaultRegistryPath());
+  AppSettings settings;
+  settings.store = &store;
+  SystemLocale locale;
+
+  const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
+  MainFrame frame(settings, locale, folders);
+  instance.setActivationHandler([&frame] { frame.activate(); });
+  if (qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE")) {
+    frame.onConverterMade = [](ConverterScreen& screen) {
+      screen.onFirstPaint = PrintPaintTimeAndQuit;
+    };
+  }
+  QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(1); });
+  CloseOnTerminateSignal(frame);
+  frame.resize(360, 640);
+  frame.show();
+  return app.exec();
+}

@@ -1,9 +1,0 @@
-#include "shell/ui/about_dialog.h"
-
-#include "resources/shell_resources.h"
-
-namespace velmora {
-
-AboutDialog::AboutDialog(ScreenContext&) : FullScreenDialog(AboutDlg::kId) {}
-
-}  // namespace velmora
