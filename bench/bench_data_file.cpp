@@ -51,8 +51,7 @@ class SampleFile {
 void ReadAndSplit(benchmark::State& state, bool utf16) {
   const SampleFile sample(utf16);
   for (auto _ : state) {
-    velmora::RefDataFile file;
-    const auto text = file.DecodeText(file.Open(sample.path()));
+    const auto text = velmora::ReadDataText(sample.path());
     std::size_t lines = 0;
     velmora::DataLines reader(*text, {.cutLongLines = true, .stopAtShortLine = true});
     while (const auto line = reader.Next()) {

@@ -5,9 +5,7 @@
 namespace velmora {
 
 std::vector<CurrencyListEntry> ReadCurrencyList(const std::filesystem::path& path) {
-  RefDataFile file;
-  const std::optional<std::u16string> text = file.DecodeText(file.Open(path));
-  file.Close();
+  const std::optional<std::u16string> text = ReadDataText(path);
   std::vector<CurrencyListEntry> entries;
   if (!text) return entries;
   DataLines lines(*text, LineRules{.cutLongLines = true, .stopAtShortLine = true});

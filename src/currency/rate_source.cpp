@@ -19,8 +19,7 @@ constexpr std::size_t kDigestDigits = 16;
 // FNV-1a over the UTF-16 units of the file's text: only tells whether the text is still the one
 // recorded, it guards against nothing else.
 std::optional<std::uint64_t> TextDigest(const std::filesystem::path& file) {
-  RefDataFile data;
-  const auto text = data.DecodeText(data.Open(file));
+  const auto text = ReadDataText(file);
   if (!text) return std::nullopt;
   std::uint64_t digest = 0xcbf29ce484222325u;
   for (const char16_t unit : *text) {
@@ -41,8 +40,7 @@ std::u16string DigestText(std::uint64_t digest) {
 // The address of the record beside `rateFile`, when it was made for the text the file holds now.
 std::u16string RecordedAddress(const std::filesystem::path& record,
                                const std::filesystem::path& rateFile) {
-  RefDataFile data;
-  const auto text = data.DecodeText(data.Open(record));
+  const auto text = ReadDataText(record);
   if (!text) return {};
   DataLines lines(*text);
   const auto digest = lines.Next();

@@ -69,9 +69,7 @@ bool RateTable::Exists() const {
 bool RateTable::Load() {
   rates_.clear();
   texts_.clear();
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(path_));
-  file.Close();
+  const auto text = ReadDataText(path_);
   if (!text) return false;
   DataLines lines(*text);
   const auto dateLine = lines.Next();

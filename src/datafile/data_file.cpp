@@ -120,6 +120,11 @@ void RefDataFile::Close() {
   utf16_ = false;
 }
 
+std::optional<std::u16string> ReadDataText(const std::filesystem::path& path) {
+  RefDataFile file;
+  return file.DecodeText(file.Open(path));
+}
+
 std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
   const auto start = FindContent(bytes);
   if (!start) return std::nullopt;
@@ -215,10 +220,8 @@ FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
 
 bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,
                      std::span<const ColumnSpec> columns, HeaderTableOptions options) {
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(path));
+  const auto text = ReadDataText(path);
   if (!text) return false;
-  file.Close();
   const int n = static_cast<int>(columns.size());
   const RedrawOff redraw(list);
   DataLines lines(*text, {.stopAtShortLine = true});

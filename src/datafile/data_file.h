@@ -48,6 +48,10 @@ class RefDataFile {
   bool utf16_ = false;
 };
 
+// The decoded text of the file at `path`, which is closed again before this returns; none where
+// Open or DecodeText gives none.
+std::optional<std::u16string> ReadDataText(const std::filesystem::path& path);
+
 // The same reading rules applied to bytes already in memory (a downloaded body, for instance).
 std::optional<std::u16string> DecodeDataBytes(std::string_view bytes);
 

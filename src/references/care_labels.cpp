@@ -52,8 +52,7 @@ CareLabelSet ParseCareLabels(const std::vector<std::u16string_view>& lines,
 
 std::optional<CareLabelSet> ReadCareLabels(const std::filesystem::path& file,
                                            std::u16string_view allLabels) {
-  RefDataFile data;
-  const auto text = data.DecodeText(data.Open(file));
+  const auto text = ReadDataText(file);
   if (!text) return std::nullopt;
   return ParseCareLabels(SplitDataLines(*text, {.cutLongLines = true}), allLabels);
 }

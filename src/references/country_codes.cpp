@@ -5,9 +5,7 @@
 namespace velmora {
 
 std::vector<CountryCode> ReadCountryCodes(const std::filesystem::path& path) {
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(path));
-  file.Close();
+  const auto text = ReadDataText(path);
   std::vector<CountryCode> codes;
   if (!text) return codes;
   codes.reserve(kCountryCodeRowHint);

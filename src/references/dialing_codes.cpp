@@ -6,9 +6,7 @@
 namespace velmora {
 
 std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(path));
-  file.Close();
+  const auto text = ReadDataText(path);
   std::vector<DialingCode> codes;
   if (!text) return codes;
   codes.reserve(kDialingCodeRowHint);

@@ -23,8 +23,7 @@ bool IsCode(std::u16string_view code) {
 
 // The currency lists as the picker reads them: every line a code, a tab and a name.
 std::vector<std::u16string> PickerCodes(const std::string& name) {
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(kData / name));
+  const auto text = ReadDataText(kData / name);
   EXPECT_TRUE(text.has_value()) << name;
   if (!text) return {};
   std::vector<std::u16string> codes;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,7 @@ using testing_support::TempFolder;
 using testing_support::Utf16Bytes;
 
 std::vector<std::u16string> ReadLines(const std::filesystem::path& path, LineRules rules = {}) {
-  RefDataFile file;
-  const auto text = file.DecodeText(file.Open(path));
+  const auto text = ReadDataText(path);
   if (!text) return {};
   std::vector<std::u16string> lines;
   for (const auto line : SplitDataLines(*text, rules)) lines.emplace_back(line);
@@ -109,6 +109,35 @@ TEST(RefDataFileTest, CloseReleasesAndIsHarmlessTwice) {
   EXPECT_EQ(file.ByteSize(), 0u);
   EXPECT_FALSE(file.IsUtf16());
   EXPECT_FALSE(file.DecodeText(content).has_value());
+}
+
+TEST(ReadDataTextTest, GivesTheTextOfEveryFileThatOpensAndDecodesAndNoneForTheRest) {
+  const TempFolder folder;
+  const auto atLimit = folder.Write("limit.dat", "ab");
+  std::filesystem::resize_file(atLimit, kMaxDataFileBytes);
+  const auto overLimit = folder.Write("giant.dat", "ab");
+  std::filesystem::resize_file(overLimit, kMaxDataFileBytes + 1);
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    std::optional<std::u16string> expected;
+  };
+  const Case cases[] = {
+      {"windows-1252", folder.Write("cp.dat", "Caf\xE9\r\nx"), u"Caf\u00e9\r\nx"},
+      {"utf-8", folder.Write("u8.dat", "Caf\xC3\xA9"), u"Caf\u00e9"},
+      {"utf-16", folder.Write("u16.dat", Utf16Bytes(u"Caf\u00e9\r\n")), u"Caf\u00e9\r\n"},
+      {"nul ends the text", folder.Write("nul.dat", std::string("ab\0cd", 5)), u"ab"},
+      {"at the size limit", atLimit, u"ab"},
+      {"over the size limit", overLimit, std::nullopt},
+      {"missing", folder.path() / "missing.dat", std::nullopt},
+      {"empty", folder.Write("empty.dat", ""), std::nullopt},
+      {"mark alone", folder.Write("mark.dat", "\xFF\xFE"), std::nullopt},
+      {"a folder", folder.path(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadDataText(c.path), c.expected);
+  }
 }
 
 TEST(RefDataPathTest, FileBesideTheProgramIsFoundThere) {

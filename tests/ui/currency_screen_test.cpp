@@ -343,7 +343,8 @@ TEST(CurrencyRowAmount, AHugeAmountNeverCoversTheCodeAndFactor) {
   bold.setBold(true);
   const QString huge = QString::number(1e40, 'f', 2);
   const auto draw = [&](const QString& amount, int width) {
-    CurrencyRowDelegate delegate(
+    AmountRowDelegate delegate(
+        kCurrencyRowLook,
         [&amount](int) {
           return CurrencyRowText{"CAD", "1.428571", amount};
         },

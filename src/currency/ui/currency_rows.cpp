@@ -1,7 +1,5 @@
 #include "currency/ui/currency_rows.h"
 
-#include <QPainter>
-
 #include "platform/screen_scale.h"
 
 namespace velmora {
@@ -22,26 +20,14 @@ FittedAmount FitAmount(const QFont& bold, const QString& amount, int width) {
   return {smaller, metrics.elidedText(amount, Qt::ElideMiddle, std::max(width, 0))};
 }
 
-CurrencyRowDelegate::CurrencyRowDelegate(RowSource source, QFont bold, QObject* parent)
-    : GradientRowDelegate(kRowGradientStart, kRowGradientEnd, parent),
-      source_(std::move(source)),
-      bold_(std::move(bold)) {}
-
-void CurrencyRowDelegate::paintTexts(QPainter& painter, const QRect& inner,
-                                     const QStyleOptionViewItem& option, int index) const {
-  const CurrencyRowText row = source_(index);
-  painter.setFont(option.font);
-  const QFontMetrics metrics(option.font);
-  const int line = metrics.height();
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  painter.drawText(QRect(inner.left(), inner.top(), inner.width(), line), flags, row.code);
-  painter.drawText(QRect(inner.left(), inner.top() + line, inner.width(), line), flags, row.factor);
+AmountRowLayout CurrencyRowLayout(const AmountRowText& row, const QRect& inner, const QFont& font,
+                                  const QFont& bold) {
+  const QFontMetrics metrics(font);
   const int left =
-      std::max(metrics.horizontalAdvance(row.code), metrics.horizontalAdvance(row.factor));
+      std::max(metrics.horizontalAdvance(row.first), metrics.horizontalAdvance(row.second));
   const QRect amountArea = inner.adjusted(left + ScaleX(6), 0, 0, 0);
-  const FittedAmount amount = FitAmount(bold_, row.amount, amountArea.width());
-  painter.setFont(amount.font);
-  painter.drawText(amountArea, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, amount.text);
+  return {row.first, row.second, inner.width(), amountArea,
+          FitAmount(bold, row.amount, amountArea.width())};
 }
 
 }  // namespace velmora

@@ -2,48 +2,33 @@
 
 #include <QFont>
 #include <QString>
-#include <functional>
 
-#include "platform/gradient_row_delegate.h"
+#include "platform/amount_row_delegate.h"
 
 namespace velmora {
 
-// What one target row shows.
+// What one target row of the currency and euro screens shows.
 struct CurrencyRowText {
   QString code;
   QString factor;  // six decimals
   QString amount;  // the converted amount, bold at the right
+
+  // The row as the shared delegate draws it.
+  operator AmountRowText() const { return {code, factor, amount}; }
 };
 
 // The converted amount as a row draws it in `width` pixels: in the bold font when it fits, else
 // in that font made smaller (down to kSmallestAmountScale of its size), else elided in the middle.
-struct FittedAmount {
-  QFont font;
-  QString text;
-};
 inline constexpr double kSmallestAmountScale = 0.6;
 FittedAmount FitAmount(const QFont& bold, const QString& amount, int width);
 
-inline const QColor kRowGradientStart(196, 255, 198);  // bottom band
-inline const QColor kRowGradientEnd(236, 255, 236);    // top
+// Code and factor keep their whole width; the amount fits itself into the rest (FitAmount), so it
+// never covers them.
+AmountRowLayout CurrencyRowLayout(const AmountRowText& row, const QRect& inner, const QFont& font,
+                                  const QFont& bold);
 
-// Draws the target rows of the currency and euro screens: a green gradient (the highlight
-// colour when selected), code and factor at the top left, the amount bold at the right, never
-// over the code and the factor (see FitAmount). The texts are asked for at every paint, so they
-// follow the typed amount.
-class CurrencyRowDelegate : public GradientRowDelegate {
- public:
-  using RowSource = std::function<CurrencyRowText(int row)>;
-
-  CurrencyRowDelegate(RowSource source, QFont bold, QObject* parent);
-
- protected:
-  void paintTexts(QPainter& painter, const QRect& inner, const QStyleOptionViewItem& option,
-                  int row) const override;
-
- private:
-  RowSource source_;
-  QFont bold_;
-};
+// Green rows.
+inline const AmountRowLook kCurrencyRowLook{QColor(196, 255, 198), QColor(236, 255, 236),
+                                            CurrencyRowLayout};
 
 }  // namespace velmora

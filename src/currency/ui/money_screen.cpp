@@ -101,8 +101,8 @@ void MoneyScreen::openSlots(std::u16string_view text) {
 
 void MoneyScreen::setUpList() {
   EdgeListView* list = targetList();
-  list->setItemDelegate(
-      new CurrencyRowDelegate([this](int row) { return rowText(row); }, bold_, list));
+  list->setItemDelegate(new AmountRowDelegate(
+      kCurrencyRowLook, [this](int row) { return rowText(row); }, bold_, list));
   list->setColumnCount(1);
   list->setUniformRowHeights(true);
   for (int i = 0; i < kSlotCount; ++i) InsertListItem(*list, u"");

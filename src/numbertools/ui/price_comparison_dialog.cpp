@@ -31,8 +31,8 @@ void PriceComparisonDialog::initDialog() {
   bold_ = dialogFont();
   bold_.setBold(true);
   EdgeListView* view = list();
-  view->setItemDelegate(
-      new ProductRowDelegate([this](int row) { return rowText(row); }, bold_, view));
+  view->setItemDelegate(new AmountRowDelegate(
+      kProductRowLook, [this](int row) { return rowText(row); }, bold_, view));
   view->setColumnCount(1);
   view->setUniformRowHeights(true);
   clientResized();

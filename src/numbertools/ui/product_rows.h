@@ -1,40 +1,29 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QString>
-#include <functional>
 
-#include "platform/gradient_row_delegate.h"
+#include "platform/amount_row_delegate.h"
 
 namespace velmora {
 
-// What one product row shows.
+// What one row of the price comparison shows.
 struct ProductRowText {
   QString name;
   QString priceForQuantity;  // "3.49 for 12.00"
   QString unitPrice;         // bold at the right
+
+  // The row as the shared delegate draws it.
+  operator AmountRowText() const { return {name, priceForQuantity, unitPrice}; }
 };
 
-inline const QColor kProductGradientStart(72, 194, 255);  // bottom band
-inline const QColor kProductGradientEnd(234, 249, 255);   // top
+// The unit price keeps its bold font and its whole width; a long name or price for quantity is
+// elided short of it instead of running under it.
+AmountRowLayout ProductRowLayout(const AmountRowText& row, const QRect& inner, const QFont& font,
+                                 const QFont& bold);
 
-// Draws the rows of the price comparison: a blue gradient (the highlight colour when
-// selected), name and price for quantity at the top left, the unit price bold at the right.
-// The texts are asked for at every paint.
-class ProductRowDelegate : public GradientRowDelegate {
- public:
-  using RowSource = std::function<ProductRowText(int row)>;
-
-  ProductRowDelegate(RowSource source, QFont bold, QObject* parent);
-
- protected:
-  void paintTexts(QPainter& painter, const QRect& inner, const QStyleOptionViewItem& option,
-                  int row) const override;
-
- private:
-  RowSource source_;
-  QFont bold_;
-};
+// Blue rows.
+inline const AmountRowLook kProductRowLook{QColor(72, 194, 255), QColor(234, 249, 255),
+                                           ProductRowLayout};
 
 }  // namespace velmora
