@@ -44,8 +44,8 @@ struct TopicDescription {
   int menuBar = kMenuBarDone;
   RowShade shade = RowShade::LightBlue;  // of the (first) list
   bool selectFirstRow = true;            // after every fill
-  // The data files it shows as header tables, one per spinner entry or its only list; empty
-  // where a reader of its own fills it.
+  // The data files it shows as header tables, each named by its title in the spinner from the
+  // first entry on, or its only list; empty where readers of its own fill its lists.
   std::span<const HeaderTableLayout> tables = {};
   // The picture library its picture list draws from; empty for a topic without pictures.
   std::string_view pictures = {};

@@ -1,10 +1,11 @@
 #include "references/ui/header_tables_page.h"
 
+#include "datafile/data_file.h"
 #include "platform/edge_list_view.h"
-#include "platform/list_helpers.h"
 #include "platform/screen_context.h"
 #include "platform/spin_list_box.h"
 #include "platform/wait_cursor.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ HeaderTablesPage::HeaderTablesPage(ScreenContext& context, const TopicDescriptio
 void HeaderTablesPage::fillTopic() {
   const auto tables = topic().tables;
   if (SpinListBox* box = spinner()) {
-    FillListBoxFromStrings(*box, tables.front().title, static_cast<int>(tables.size()));
+    for (const HeaderTableLayout& table : tables) box->AddString(LoadResourceString(table.title));
     return;
   }
   const WaitCursor wait;
