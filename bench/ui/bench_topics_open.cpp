@@ -9,19 +9,11 @@
 #include <filesystem>
 
 #include "engine/locale_source.h"
+#include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
 #include "platform/screen_context.h"
-#include "references/ui/area_codes_dialog.h"
-#include "references/ui/clothing_sizes_dialog.h"
-#include "references/ui/cooking_units_dialog.h"
-#include "references/ui/country_codes_dialog.h"
-#include "references/ui/dialing_codes_dialog.h"
-#include "references/ui/display_standards_dialog.h"
-#include "references/ui/emergency_numbers_dialog.h"
-#include "references/ui/large_numbers_dialog.h"
-#include "references/ui/sales_tax_dialog.h"
-#include "references/ui/tv_dvd_dialog.h"
-#include "references/ui/wire_gauges_dialog.h"
+#include "references/reference_topics.h"
+#include "references/ui/topic_screens.h"
 #include "settings/app_settings.h"
 
 namespace velmora {
@@ -37,7 +29,7 @@ std::filesystem::path ShippedData() {
   return (std::filesystem::path(__FILE__).parent_path() / "../../data").lexically_normal();
 }
 
-template <class Topic>
+template <int Topic>
 void BM_Open(benchmark::State& state) {
   AppSettings settings;
   FixedLocale locale;
@@ -51,21 +43,20 @@ void BM_Open(benchmark::State& state) {
     page.done(kIdOk);
   });
   for (auto _ : state) {
-    Topic topic(context);
-    benchmark::DoNotOptimize(topic.exec(stack));
+    benchmark::DoNotOptimize(MakeTopicScreen(context, Topic)->exec(stack));
   }
 }
-BENCHMARK(BM_Open<DialingCodesDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<AreaCodesDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<EmergencyNumbersDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<CountryCodesDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<SalesTaxDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<LargeNumbersDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<DisplayStandardsDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<TvDvdDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<WireGaugesDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<ClothingSizesDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<CookingUnitsDialog>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicDialingCodes>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicAreaCodes>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicEmergencyNumbers>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicCountryCodes>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicSalesTax>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicLargeNumbers>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicDisplayStandards>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicTvDvd>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicWireGauges>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicClothingSizes>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kTopicCookingUnits>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

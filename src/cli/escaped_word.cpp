@@ -17,14 +17,19 @@ void AppendEscape(std::string& out, const char* format, unsigned value) {
 
 }  // namespace
 
-std::string EscapedWord(std::string_view word) {
+std::string EscapedWord(std::string_view word, Escapes escapes) {
+  const bool allControls = escapes == Escapes::kAllControls;
   std::string out;
   out.reserve(word.size());
   for (std::size_t i = 0; i < word.size();) {
     char32_t c = 0;
     const std::size_t length = Utf8SequenceAt(word, i, c);
     if (length == 0) {
-      AppendEscape(out, "\\x%02X", static_cast<std::uint8_t>(word[i]));
+      if (allControls) {
+        AppendEscape(out, "\\x%02X", static_cast<std::uint8_t>(word[i]));
+      } else {
+        out += word[i];
+      }
       ++i;
       continue;
     }
@@ -36,9 +41,9 @@ std::string EscapedWord(std::string_view word) {
       out += "\\t";
     } else if (c == U'\r') {
       out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if (allControls && (c < 0x20 || c == 0x7F)) {
       AppendEscape(out, "\\x%02X", static_cast<unsigned>(c));
-    } else if (c >= 0x80 && c <= 0x9F) {
+    } else if (allControls && c >= 0x80 && c <= 0x9F) {
       AppendEscape(out, "\\u%04X", static_cast<unsigned>(c));
     } else {
       out.append(word, i, length);

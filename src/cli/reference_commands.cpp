@@ -1,26 +1,24 @@
 #include "cli/reference_commands.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/escaped_word.h"
 #include "datafile/folders.h"
 #include "engine/utf8.h"
 #include "references/area_codes.h"
 #include "references/care_labels.h"
 #include "references/clothing_sizes.h"
-#include "references/cooking_units.h"
 #include "references/country_codes.h"
 #include "references/dialing_codes.h"
-#include "references/display_standards.h"
 #include "references/emergency_numbers.h"
-#include "references/large_numbers.h"
 #include "references/reference_topics.h"
-#include "references/sales_tax.h"
 #include "references/table_rows.h"
-#include "references/tv_dvd.h"
 #include "references/voltages_sockets.h"
-#include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
 
@@ -30,28 +28,9 @@ namespace {
 
 using Texts = std::vector<std::u16string>;
 
-// A cell on one line: tab, backslash and line breaks written as escapes.
+// A cell on one line: the tab, the backslash and the line breaks escaped.
 std::string Escaped(std::u16string_view cell) {
-  std::string text;
-  for (const char c : ToUtf8(cell)) {
-    switch (c) {
-      case '\t':
-        text += "\\t";
-        break;
-      case '\\':
-        text += "\\\\";
-        break;
-      case '\n':
-        text += "\\n";
-        break;
-      case '\r':
-        text += "\\r";
-        break;
-      default:
-        text += c;
-    }
-  }
-  return text;
+  return EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
 }
 
 void WriteRow(std::ostream& out, const Texts& cells) {
@@ -71,30 +50,6 @@ void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items, int d
   }
 }
 
-// The header tables a topic shows, one per spinner entry; none for the other topics.
-std::span<const HeaderTableLayout> HeaderTablesOf(int topic) {
-  switch (topic) {
-    case kTopicSalesTax:
-      return SalesTaxTables();
-    case kTopicTvDvd:
-      return TvDvdTables();
-    case kTopicCookingUnits:
-      return CookingTables();
-    case kTopicLargeNumbers:
-      return {&LargeNumbersTable(), 1};
-    case kTopicDisplayStandards:
-      return {&DisplayStandardsTable(), 1};
-    case kTopicWireGauges:
-      return {&WireGaugesTable(), 1};
-    default:
-      return {};
-  }
-}
-
-std::optional<CareLabelSet> CareLabelsIn(const Folders& folders) {
-  return ReadCareLabels(folders.DataFile(kCareLabelsFile), LoadResourceString(kStrAllLabels));
-}
-
 std::u16string NumberText(int number) {
   const std::string digits = std::to_string(number);
   return {digits.begin(), digits.end()};
@@ -105,91 +60,128 @@ void AddPictureRow(TableRows& table, int main, int second, std::u16string_view t
   table.rows.push_back({NumberText(main), NumberText(second), std::u16string(text)});
 }
 
-// The spinner's entries of a spinner topic, in its order.
-Texts SpinnerEntries(int topic, const Folders& folders) {
-  if (topic == kTopicAreaCodes) return ReadAreaCodes(folders.DataFile(kAreaCodesFile)).Countries();
+// What a topic's lists show, its files read once: the spinner's entries (none without a
+// spinner) and the list of the entry at a position with a text.
+struct TopicContent {
   Texts entries;
-  if (topic == kTopicCareLabels) {
-    if (const auto labels = CareLabelsIn(folders)) {
-      for (const CareLabelEntry& entry : labels->entries) entries.push_back(entry.text);
-    }
-  }
-  if (topic == kTopicVoltagesSockets) {
-    for (int view = 0; view < kVoltageViewCount; ++view) {
-      entries.emplace_back(LoadResourceString(kStrVoltageViewFirst + view));
-    }
-  }
-  if (topic == kTopicClothingSizes) {
-    for (const SizeTable& table : ClothingSizeTables()) {
-      entries.emplace_back(LoadResourceString(table.title));
-    }
-  }
-  for (const HeaderTableLayout& table : HeaderTablesOf(topic)) {
-    entries.emplace_back(LoadResourceString(table.title));
-  }
-  return entries;
+  std::function<TableRows(std::size_t entry, std::u16string_view text)> list;
+};
+
+TableRows ReadHeaderTable(const HeaderTableLayout& table, const Folders& folders) {
+  TableRows rows;
+  LoadHeaderTable(folders.DataFile(table.file), rows, table.columns, table.options);
+  return rows;
 }
 
-void AddRow(TableRows& table, Texts cells) {
-  table.rows.push_back(std::move(cells));
-}
-
-// The list of a topic, for spinner topics the one entry `entry` (named `entryText`) shows.
-TableRows TopicList(int topic, std::size_t entry, const std::u16string& entryText,
-                    const Folders& folders) {
-  TableRows table;
-  switch (topic) {
-    case kTopicDialingCodes:
-      for (const DialingCode& code : ReadDialingCodes(folders.DataFile(kDialingCodesFile))) {
-        AddRow(table, {code.name, code.code});
-      }
-      return table;
-    case kTopicCountryCodes:
-      for (const CountryCode& code : ReadCountryCodes(folders.DataFile(kCountryCodesFile))) {
-        AddRow(table, {code.name, code.code});
-      }
-      return table;
-    case kTopicAreaCodes:
-      for (const CityAreaCode& city :
-           ReadAreaCodes(folders.DataFile(kAreaCodesFile)).CitiesOf(entryText)) {
-        const std::string code = std::to_string(city.code);
-        AddRow(table, {city.city, std::u16string(code.begin(), code.end())});
-      }
-      return table;
-    case kTopicCareLabels: {
-      const auto labels = CareLabelsIn(folders);
-      if (!labels || entry >= labels->entries.size()) return table;
-      for (const std::uint32_t row : CareLabelRows(*labels, labels->entries[entry].group)) {
-        const CareLabel& label = *CareLabelOfRow(*labels, row);
-        AddPictureRow(table, label.mainIcon, label.secondIcon, label.text);
-      }
-      return table;
-    }
-    case kTopicVoltagesSockets:
-      if (entry == 0) {
-        LoadHeaderTable(folders.DataFile(kVoltPlugsFile), table, kVoltPlugsColumns);
-      } else {
-        for (const SocketType& type : kSocketTypes) {
-          AddPictureRow(table, type.mainIcon, type.secondIcon, type.name);
-        }
-      }
-      return table;
-    case kTopicClothingSizes: {
-      const SizeTable& sizes = ClothingSizeTables()[entry];
-      table.titles.assign(sizes.columns.begin(), sizes.columns.end());
-      for (int r = 0; r < sizes.RowCount(); ++r) {
-        Texts cells;
-        for (int c = 0; c < sizes.ColumnCount(); ++c) cells.emplace_back(sizes.Cell(r, c));
-        AddRow(table, std::move(cells));
-      }
-      return table;
-    }
-    default: {
-      const HeaderTableLayout& layout = HeaderTablesOf(topic)[entry];
-      LoadHeaderTable(folders.DataFile(layout.file), table, layout.columns, layout.options);
-      return table;
+TopicContent HeaderTables(const TopicDescription& topic, const Folders& folders) {
+  TopicContent content;
+  if (HasSpinner(topic.layout)) {
+    for (const HeaderTableLayout& table : topic.tables) {
+      content.entries.emplace_back(LoadResourceString(table.title));
     }
   }
+  content.list = [tables = topic.tables, &folders](std::size_t entry, std::u16string_view) {
+    return ReadHeaderTable(tables[entry], folders);
+  };
+  return content;
+}
+
+// The dialing codes and the country codes: each record's name and code, in file order.
+template <auto Read, const std::string_view& File>
+TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
+  return {{}, [&folders](std::size_t, std::u16string_view) {
+            TableRows rows;
+            for (const auto& record : Read(folders.DataFile(File))) {
+              rows.rows.push_back({record.name, record.code});
+            }
+            return rows;
+          }};
+}
+
+TopicContent AreaCodes(const TopicDescription&, const Folders& folders) {
+  AreaCodeBook book = ReadAreaCodes(folders.DataFile(kAreaCodesFile));
+  Texts countries = book.Countries();
+  return {std::move(countries), [book = std::move(book)](std::size_t, std::u16string_view country) {
+            TableRows rows;
+            for (const CityAreaCode& city : book.CitiesOf(country)) {
+              rows.rows.push_back({city.city, NumberText(city.code)});
+            }
+            return rows;
+          }};
+}
+
+TopicContent CareLabels(const TopicDescription&, const Folders& folders) {
+  CareLabelSet labels =
+      ReadCareLabels(folders.DataFile(kCareLabelsFile), LoadResourceString(kStrAllLabels))
+          .value_or(CareLabelSet{});
+  Texts entries;
+  for (const CareLabelEntry& entry : labels.entries) entries.push_back(entry.text);
+  return {std::move(entries), [labels = std::move(labels)](std::size_t entry, std::u16string_view) {
+            TableRows rows;
+            for (const std::uint32_t row : CareLabelRows(labels, labels.entries[entry].group)) {
+              const CareLabel& label = *CareLabelOfRow(labels, row);
+              AddPictureRow(rows, label.mainIcon, label.secondIcon, label.text);
+            }
+            return rows;
+          }};
+}
+
+// The voltage table, then the socket types.
+TopicContent VoltagesSockets(const TopicDescription& topic, const Folders& folders) {
+  TopicContent content;
+  for (int view = 0; view < kVoltageViewCount; ++view) {
+    content.entries.emplace_back(LoadResourceString(kStrVoltageViewFirst + view));
+  }
+  content.list = [&table = topic.tables.front(), &folders](std::size_t entry, std::u16string_view) {
+    if (entry == 0) return ReadHeaderTable(table, folders);
+    TableRows rows;
+    for (const SocketType& type : kSocketTypes) {
+      AddPictureRow(rows, type.mainIcon, type.secondIcon, type.name);
+    }
+    return rows;
+  };
+  return content;
+}
+
+TopicContent ClothingSizes(const TopicDescription&, const Folders&) {
+  TopicContent content;
+  for (const SizeTable& table : ClothingSizeTables()) {
+    content.entries.emplace_back(LoadResourceString(table.title));
+  }
+  content.list = [](std::size_t entry, std::u16string_view) {
+    TableRows rows;
+    const SizeTable& sizes = ClothingSizeTables()[entry];
+    rows.titles.assign(sizes.columns.begin(), sizes.columns.end());
+    for (int r = 0; r < sizes.RowCount(); ++r) {
+      Texts cells;
+      for (int c = 0; c < sizes.ColumnCount(); ++c) cells.emplace_back(sizes.Cell(r, c));
+      rows.rows.push_back(std::move(cells));
+    }
+    return rows;
+  };
+  return content;
+}
+
+struct ContentReader {
+  int topic;
+  TopicContent (*read)(const TopicDescription& topic, const Folders& folders);
+};
+
+// The topics with readers of their own; every other list topic shows its header tables.
+constexpr std::array<ContentReader, 6> kOwnReaders = {{
+    {kTopicDialingCodes, &NamesAndCodes<&ReadDialingCodes, kDialingCodesFile>},
+    {kTopicAreaCodes, &AreaCodes},
+    {kTopicCountryCodes, &NamesAndCodes<&ReadCountryCodes, kCountryCodesFile>},
+    {kTopicCareLabels, &CareLabels},
+    {kTopicVoltagesSockets, &VoltagesSockets},
+    {kTopicClothingSizes, &ClothingSizes},
+}};
+
+TopicContent ReadContent(const TopicDescription& topic, const Folders& folders) {
+  const auto own =
+      std::find_if(kOwnReaders.begin(), kOwnReaders.end(),
+                   [&topic](const ContentReader& reader) { return reader.topic == topic.topic; });
+  return own != kOwnReaders.end() ? own->read(topic, folders) : HeaderTables(topic, folders);
 }
 
 int ListTopics(std::ostream& out) {
@@ -245,20 +237,21 @@ int RunReference(CliCall& call) {
 
   const auto topic = FindTopic(words[0]);
   if (!topic) return CliFail(call.err, "unknown topic " + CliQuoted(words[0]));
-  const TopicInfo& info = TopicInfoOf(*topic);
-  if (info.layout == TopicLayout::Tree || info.layout == TopicLayout::SingleList) {
+  const TopicDescription& description = TopicDescriptionOf(*topic);
+  if (!HasSpinner(description.layout)) {
     if (words.size() == 2) {
       return CliFail(call.err, "topic " + CliQuoted(words[0]) + " has no entries");
     }
-    if (info.layout == TopicLayout::Tree) {
+    if (description.layout == TopicLayout::Tree) {
       WriteTree(call.out, ReadEmergencyTree(folders.DataFile(kEmergencyNumbersFile)), 0);
     } else {
-      WriteTable(call.out, TopicList(*topic, 0, {}, folders), info.header);
+      WriteTable(call.out, ReadContent(description, folders).list(0, {}), description.header);
     }
     return 0;
   }
 
-  const Texts entries = SpinnerEntries(*topic, folders);
+  const TopicContent content = ReadContent(description, folders);
+  const Texts& entries = content.entries;
   if (words.size() == 1) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       call.out << i << '\t' << Escaped(entries[i]) << '\n';
@@ -267,7 +260,7 @@ int RunReference(CliCall& call) {
   }
   const auto entry = FindEntry(entries, words[1]);
   if (!entry) return CliFail(call.err, "unknown entry " + CliQuoted(words[1]));
-  WriteTable(call.out, TopicList(*topic, *entry, entries[*entry], folders), info.header);
+  WriteTable(call.out, content.list(*entry, entries[*entry]), description.header);
   return 0;
 }
 

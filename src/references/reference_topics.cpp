@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "references/care_labels.h"
+#include "references/cooking_units.h"
+#include "references/display_standards.h"
+#include "references/large_numbers.h"
 #include "references/list_text_order.h"
+#include "references/sales_tax.h"
+#include "references/tv_dvd.h"
+#include "references/voltages_sockets.h"
+#include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
 
@@ -13,31 +24,111 @@ namespace {
 
 using enum TopicLayout;
 
-//                                                   layout, header
-constexpr std::array<TopicInfo, kTopicCount> kTopics = {{
-    {SingleList, false},      // dialing codes
-    {SpinnerList, false},     // city area codes
-    {Tree, false},            // emergency numbers
-    {SingleList, false},      // country/region codes
-    {SpinnerList, true},      // sales tax and VAT
-    {SpinnerList, false},     // care labels
-    {SingleList, true},       // large numbers
-    {SingleList, true},       // display standards
-    {SpinnerList, true},      // TV systems and DVD regions
-    {SpinnerTwoLists, true},  // voltages and sockets
-    {SingleList, true},       // wire gauges
-    {SpinnerList, true},      // clothing sizes
-    {SpinnerList, true},      // cooking units
-}};
+std::span<const HeaderTableLayout> OnlyTable(const HeaderTableLayout& table) {
+  return {&table, 1};
+}
+
+// One line per topic; a topic without a dialog of its own opens as its header tables.
+const std::vector<TopicDescription>& Descriptions() {
+  static const std::vector<TopicDescription> topics = {
+      {.topic = kTopicDialingCodes,
+       .title = kStrTopicFirst + kTopicDialingCodes,
+       .layout = SingleList,
+       .dialogId = kDlgSingleList,
+       .menuBar = kMenuBarFind},
+      {.topic = kTopicAreaCodes,
+       .title = kStrTopicFirst + kTopicAreaCodes,
+       .layout = SpinnerList,
+       .dialogId = kDlgSortedSpinnerList,
+       .menuBar = kMenuBarFind,
+       .shade = RowShade::LightGreen},
+      {.topic = kTopicEmergencyNumbers,
+       .title = kStrTopicFirst + kTopicEmergencyNumbers,
+       .layout = Tree,
+       .dialogId = kDlgTree,
+       .menuBar = kMenuBarTopicAbout,
+       .shade = RowShade::None},
+      {.topic = kTopicCountryCodes,
+       .title = kStrTopicFirst + kTopicCountryCodes,
+       .layout = SingleList,
+       .dialogId = kDlgSingleList},
+      {.topic = kTopicSalesTax,
+       .title = kStrTopicFirst + kTopicSalesTax,
+       .layout = SpinnerList,
+       .dialogId = kDlgSpinnerList,
+       .header = true,
+       .menuBar = kMenuBarTopicAbout,
+       .tables = SalesTaxTables()},
+      {.topic = kTopicCareLabels,
+       .title = kStrTopicFirst + kTopicCareLabels,
+       .layout = SpinnerList,
+       .dialogId = kDlgSpinnerList,
+       .shade = RowShade::None,
+       .pictures = kCareLabelsLibrary},
+      {.topic = kTopicLargeNumbers,
+       .title = kStrTopicFirst + kTopicLargeNumbers,
+       .layout = SingleList,
+       .dialogId = kDlgSingleList,
+       .header = true,
+       .tables = OnlyTable(LargeNumbersTable())},
+      {.topic = kTopicDisplayStandards,
+       .title = kStrTopicFirst + kTopicDisplayStandards,
+       .layout = SingleList,
+       .dialogId = kDlgSingleList,
+       .header = true,
+       .tables = OnlyTable(DisplayStandardsTable())},
+      {.topic = kTopicTvDvd,
+       .title = kStrTopicFirst + kTopicTvDvd,
+       .layout = SpinnerList,
+       .dialogId = kDlgSpinnerList,
+       .header = true,
+       .tables = TvDvdTables()},
+      {.topic = kTopicVoltagesSockets,
+       .title = kStrTopicFirst + kTopicVoltagesSockets,
+       .layout = SpinnerTwoLists,
+       .dialogId = kDlgSpinnerTwoLists,
+       .header = true,
+       .selectFirstRow = false,
+       .tables = kVoltPlugsTables,
+       .pictures = kSocketsLibrary},
+      {.topic = kTopicWireGauges,
+       .title = kStrTopicFirst + kTopicWireGauges,
+       .layout = SingleList,
+       .dialogId = kDlgSingleList,
+       .header = true,
+       .tables = OnlyTable(WireGaugesTable())},
+      {.topic = kTopicClothingSizes,
+       .title = kStrTopicFirst + kTopicClothingSizes,
+       .layout = SpinnerList,
+       .dialogId = kDlgSpinnerList,
+       .header = true,
+       .selectFirstRow = false},
+      {.topic = kTopicCookingUnits,
+       .title = kStrTopicFirst + kTopicCookingUnits,
+       .layout = SpinnerList,
+       .dialogId = kDlgSpinnerList,
+       .header = true,
+       .tables = CookingTables()},
+  };
+  return topics;
+}
 
 }  // namespace
 
-const TopicInfo& TopicInfoOf(int topic) {
-  return kTopics.at(static_cast<std::size_t>(topic));
+bool HasSpinner(TopicLayout layout) {
+  return layout == SpinnerList || layout == SpinnerTwoLists;
+}
+
+const TopicDescription& TopicDescriptionOf(int topic) {
+  const auto& topics = Descriptions();
+  const auto found = std::find_if(topics.begin(), topics.end(),
+                                  [topic](const TopicDescription& d) { return d.topic == topic; });
+  if (found == topics.end()) throw std::out_of_range("no reference topic " + std::to_string(topic));
+  return *found;
 }
 
 std::u16string_view TopicTitle(int topic) {
-  return LoadResourceString(kStrTopicFirst + topic);
+  return LoadResourceString(TopicDescriptionOf(topic).title);
 }
 
 std::array<int, kTopicCount> TopicsInListOrder() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "references/header_table_layout.h"
+#include "resources/frame_numbers.h"
 
 namespace velmora {
 
@@ -25,12 +29,30 @@ inline constexpr int kTopicCount = 13;
 
 enum class TopicLayout { SingleList, SpinnerList, SpinnerTwoLists, Tree };
 
-struct TopicInfo {
+bool HasSpinner(TopicLayout layout);
+
+// The shade of a list's even rows.
+enum class RowShade { None, LightBlue, LightGreen };
+
+// Everything the references list, the topic pages and velmora-cli know of a topic alike.
+struct TopicDescription {
+  int topic;  // a ReferenceTopic
+  int title;  // the string naming it in the list
   TopicLayout layout;
-  bool header;  // the list shows its column titles
+  int dialogId;
+  bool header = false;  // the list shows its column titles
+  int menuBar = kMenuBarDone;
+  RowShade shade = RowShade::LightBlue;  // of the (first) list
+  bool selectFirstRow = true;            // after every fill
+  // The data files it shows as header tables, each named by its title in the spinner from the
+  // first entry on, or its only list; empty where readers of its own fill its lists.
+  std::span<const HeaderTableLayout> tables = {};
+  // The picture library its picture list draws from; empty for a topic without pictures.
+  std::string_view pictures = {};
 };
 
-const TopicInfo& TopicInfoOf(int topic);
+// The description of `topic` (0 to kTopicCount - 1).
+const TopicDescription& TopicDescriptionOf(int topic);
 std::u16string_view TopicTitle(int topic);
 
 // The topic numbers in the order the list shows their titles (sorted).

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "datafile/list_view_sink.h"
+#include "references/header_table_layout.h"
+#include "resources/references_resources.h"
 
 namespace velmora {
 
@@ -20,6 +22,9 @@ inline constexpr std::array<ColumnSpec, 4> kVoltPlugsColumns = {{
     {50, ColumnAlign::Right},
     {90, ColumnAlign::Left},
 }};
+// The voltage table, the spinner's first view.
+inline constexpr std::array<HeaderTableLayout, 1> kVoltPlugsTables = {
+    {{kStrVoltageViewFirst, kVoltPlugsFile, kVoltPlugsColumns}}};
 
 // One socket type of the picture list: its picture, an optional second one and its name.
 struct SocketType {

@@ -31,5 +31,11 @@ TEST(EscapedWord, EscapesControlsStrayBytesAndBackslashOnly) {
   }
 }
 
+TEST(EscapedWord, AFieldHasOnlyTheBackslashTabAndLineBreaksEscaped) {
+  EXPECT_EQ(EscapedWord("C:\\dir\tA\r\nB", Escapes::kFieldBreaks), "C:\\\\dir\\tA\\r\\nB");
+  const std::string kept = "\x1B[2J\x7F\xC2\x85\xFF\xE2\x82 \u00B0C";
+  EXPECT_EQ(EscapedWord(kept, Escapes::kFieldBreaks), kept);
+}
+
 }  // namespace
 }  // namespace velmora

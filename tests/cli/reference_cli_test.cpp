@@ -5,6 +5,11 @@
 
 #include "../support/temp_folder.h"
 #include "cli_run.h"
+#include "datafile/data_file.h"
+#include "engine/utf8.h"
+#include "references/reference_topics.h"
+#include "references/table_rows.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +75,41 @@ TEST(ReferenceCli, ATopicPrintsItsListItsEntriesOrItsTree) {
   }
   const std::string bras = Reference({"11", "9"}).out;
   EXPECT_EQ(std::count(bras.begin(), bras.end(), '\n'), 35) << "a title line and 34 rows";
+}
+
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ReferenceCli, EveryTopicPrintsAsItsDescriptionSays) {
+  const std::string topics = Cli({"reference"}).out;
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    SCOPED_TRACE(topic);
+    const TopicDescription& d = TopicDescriptionOf(topic);
+    const std::string number = std::to_string(topic);
+    EXPECT_NE(topics.find(number + "\t" + ToUtf8(LoadResourceString(d.title)) + "\n"),
+              std::string::npos);
+    EXPECT_EQ(Reference({number, "0"}).status, HasSpinner(d.layout) ? 0 : 2);
+    const std::string entries = Reference({number}).out;
+    for (std::size_t t = 0; t < d.tables.size(); ++t) {
+      const HeaderTableLayout& table = d.tables[t];
+      SCOPED_TRACE(table.file);
+      const std::string position = std::to_string(t);
+      std::string out = entries;
+      if (HasSpinner(d.layout)) {
+        EXPECT_NE(entries.find(position + "\t" + ToUtf8(LoadResourceString(table.title)) + "\n"),
+                  std::string::npos);
+        out = Reference({number, position}).out;
+      }
+      TableRows rows;
+      LoadHeaderTable(std::filesystem::path(kFixtures) / table.file, rows, table.columns,
+                      table.options);
+      EXPECT_EQ(Lines(out), rows.rows.size() + (d.header ? 1 : 0));
+      if (d.header) {
+        EXPECT_TRUE(out.starts_with(ToUtf8(rows.titles.at(0)) + "\t")) << out;
+      }
+    }
+  }
 }
 
 TEST(ReferenceCli, BackslashesAndLineBreaksInCellsAreEscaped) {

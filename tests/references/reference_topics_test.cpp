@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "references/list_text_order.h"
 #include "references/reference_topics.h"
+#include "resources/references_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +34,47 @@ TEST(ReferenceTopics, TheListShowsTheThirteenTitlesSortedWithDisplayStandardsInT
                                              "Worldwide emergency numbers"};
   EXPECT_EQ(titles, expected);
   EXPECT_EQ(TopicsInListOrder()[kTopicListStartRow], kTopicDisplayStandards);
+}
+
+// The template of each layout: dialog 125 is the sorted form of 105.
+int TemplateLayout(int dialogId) {
+  switch (dialogId) {
+    case kDlgSingleList:
+      return static_cast<int>(TopicLayout::SingleList);
+    case kDlgSpinnerList:
+    case kDlgSortedSpinnerList:
+      return static_cast<int>(TopicLayout::SpinnerList);
+    case kDlgSpinnerTwoLists:
+      return static_cast<int>(TopicLayout::SpinnerTwoLists);
+    case kDlgTree:
+      return static_cast<int>(TopicLayout::Tree);
+    default:
+      return -1;
+  }
+}
+
+TEST(ReferenceTopics, EveryTopicHasOneDescriptionThatFitsItsTemplate) {
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    SCOPED_TRACE(topic);
+    const TopicDescription& d = TopicDescriptionOf(topic);
+    EXPECT_EQ(d.topic, topic);
+    EXPECT_EQ(d.title, kStrTopicFirst + topic);
+    EXPECT_FALSE(TopicTitle(topic).empty());
+    EXPECT_EQ(TemplateLayout(d.dialogId), static_cast<int>(d.layout));
+    if (d.layout == TopicLayout::SingleList) {
+      EXPECT_LE(d.tables.size(), 1u);
+    }
+    for (const HeaderTableLayout& table : d.tables) {
+      EXPECT_FALSE(table.columns.empty()) << table.file;
+      if (HasSpinner(d.layout)) {
+        EXPECT_FALSE(LoadResourceString(table.title).empty()) << table.file;
+      }
+    }
+    if (!d.tables.empty()) {
+      EXPECT_TRUE(d.header) << "a header table shows its titles";
+    }
+  }
+  EXPECT_THROW(TopicDescriptionOf(kTopicCount), std::out_of_range);
 }
 
 TEST(ListTextOrder, LettersCompareWithoutCaseAndAccentsFirst) {

@@ -4,11 +4,9 @@
 
 #include "platform/list_helpers.h"
 #include "references/ui/area_codes_dialog.h"
-#include "references/ui/cooking_units_dialog.h"
 #include "references/ui/dialing_codes_dialog.h"
 #include "references/ui/emergency_numbers_dialog.h"
 #include "references/ui/sales_tax_dialog.h"
-#include "references/ui/tv_dvd_dialog.h"
 #include "references_test_support.h"
 
 namespace velmora {
@@ -51,7 +49,7 @@ TEST(TopicFrame, EvenRowsCarryTheShadeAlsoAfterARefill) {
 
 TEST(TopicFrame, UpOnTheFirstRowOrDownOnTheLastGivesTheFocusToTheSpinner) {
   ReferenceWorld world;
-  world.Run<TvDvdDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicTvDvd>({[](FullScreenDialog& page) {
     SpinListBox& spinner = *Topic(page).spinner();
     EdgeListView& list = *Topic(page).list();
     EXPECT_TRUE(spinner.hasFocus()) << "the spinner has the focus at opening";
@@ -74,7 +72,7 @@ TEST(TopicFrame, UpOnTheFirstRowOrDownOnTheLastGivesTheFocusToTheSpinner) {
 
 TEST(TopicFrame, TheSpinnerStepsBothWaysAndEachTableShowsWithItsFirstRowSelected) {
   ReferenceWorld world;
-  world.Run<CookingUnitsDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicCookingUnits>({[](FullScreenDialog& page) {
     SpinListBox& spinner = *Topic(page).spinner();
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(testing::SpinnerTexts(spinner),
@@ -136,7 +134,8 @@ TEST(TopicFrame, EachLayoutFollowsTheWindow) {
 class TwoListsProbe : public TopicPage {
  public:
   explicit TwoListsProbe(ScreenContext&)
-      : TopicPage({120, TopicLayout::SpinnerTwoLists, kMenuBarDone, LightBlueShade()}) {}
+      : TopicPage(
+            {.topic = 0, .title = 0, .layout = TopicLayout::SpinnerTwoLists, .dialogId = 120}) {}
 
  protected:
   void fillTopic() override {

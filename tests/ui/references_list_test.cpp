@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
+#include "datafile/data_file.h"
 #include "platform/list_helpers.h"
+#include "references/table_rows.h"
 #include "references/ui/reference_list.h"
 #include "references_test_support.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 namespace {
 
 using testing::ColumnTexts;
 using testing::ReferenceWorld;
+using testing::SpinnerTexts;
 using testing::TapKey;
+using testing::Titles;
 
 EdgeListView& ListOf(FullScreenDialog& page) {
   return *page.controlAs<EdgeListView>(kListControl);
@@ -118,6 +124,74 @@ TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
                             firstEntry, firstEntry});
   EXPECT_EQ(opened, (QStringList{"(All Labels)", "World Voltage & Socket Reference"}));
   EXPECT_TRUE(world.messages.isEmpty());
+}
+
+QStringList TitlesOfFile(const HeaderTableLayout& table) {
+  TableRows rows;
+  LoadHeaderTable(testing::TopicFixtures() / table.file, rows, table.columns, table.options);
+  QStringList titles;
+  for (const std::u16string& title : rows.titles) titles << ToQString(title);
+  return titles;
+}
+
+// What the page shows against what its description says: template, menu bar, controls, shade,
+// header, the selection after the first fill and each header table with its spinner entry.
+void ExpectPageAsDescribed(FullScreenDialog& page, const TopicDescription& d) {
+  auto& topic = static_cast<TopicPage&>(page);
+  EXPECT_EQ(page.templateId(), d.dialogId);
+  EXPECT_EQ(page.menuBar()->resourceId(), d.menuBar);
+  EXPECT_EQ(topic.spinner() != nullptr, HasSpinner(d.layout));
+  EXPECT_EQ(topic.secondList() != nullptr, d.layout == TopicLayout::SpinnerTwoLists);
+  EXPECT_EQ(topic.tree() != nullptr, d.layout == TopicLayout::Tree);
+  if (d.layout == TopicLayout::Tree) return;
+  EdgeListView& list = *topic.list();
+  EXPECT_EQ(list.rowShade(), ShadeColor(d.shade));
+  EXPECT_EQ(list.header()->isVisible(), d.header);
+  for (std::size_t t = 0; t < d.tables.size(); ++t) {
+    SCOPED_TRACE(d.tables[t].file);
+    if (topic.spinner()) {
+      EXPECT_EQ(topic.spinner()->currentIndex(), static_cast<int>(t));
+      EXPECT_EQ(topic.spinner()->currentText(), ToQString(LoadResourceString(d.tables[t].title)));
+    }
+    EXPECT_EQ(Titles(list), TitlesOfFile(d.tables[t]));
+    if (topic.spinner()) TapKey(topic.spinner(), Qt::Key_Right);
+  }
+  // The list the page fills itself: the socket types of the two-list layout.
+  EdgeListView* filled = &list;
+  if (d.layout == TopicLayout::SpinnerTwoLists) {
+    topic.spinner()->SetCurSel(0);
+    TapKey(topic.spinner(), Qt::Key_Right);
+    filled = topic.secondList();
+  }
+  if (filled->rowCount() > 0) {
+    EXPECT_EQ(filled->selectedRow(), d.selectFirstRow ? 0 : -1);
+  }
+}
+
+TEST(ReferenceList, EachTopicOpensFromItsRowAsItsDescriptionSays) {
+  ReferenceWorld world;
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    SCOPED_TRACE(topic);
+    const TopicDescription& description = TopicDescriptionOf(topic);
+    bool opened = false;
+    world.Run<ReferenceList>({[topic](FullScreenDialog& page) {
+                                EdgeListView& list = ListOf(page);
+                                const int row = ColumnTexts(list, 0).indexOf(
+                                    ToQString(LoadResourceString(TopicDescriptionOf(topic).title)));
+                                ASSERT_GE(row, 0);
+                                EXPECT_EQ(ListItemData(list, row),
+                                          static_cast<std::uint32_t>(topic));
+                                SelectListItem(list, row);
+                                page.sendCommand(kIdOk);
+                                page.done(kIdCancel);
+                              },
+                              [&description, &opened](FullScreenDialog& page) {
+                                opened = true;
+                                ExpectPageAsDescribed(page, description);
+                                page.done(kIdCancel);
+                              }});
+    EXPECT_TRUE(opened);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/edge_list_view.h"
@@ -14,6 +15,7 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "references/ui/topic_page.h"
+#include "references/ui/topic_screens.h"
 #include "settings/app_settings.h"
 #include "ui_test_support.h"
 
@@ -46,6 +48,13 @@ class ReferenceWorld {
     Page page(context);
     window.Script(std::move(steps));
     return page.exec(window.stack);
+  }
+  // The same for the page the references list opens for topic `Number`.
+  template <int Number>
+  int RunTopic(std::vector<std::function<void(FullScreenDialog&)>> steps) {
+    const std::unique_ptr<FullScreenDialog> page = MakeTopicScreen(context, Number);
+    window.Script(std::move(steps));
+    return page->exec(window.stack);
   }
 
   AppSettings settings;

@@ -7,18 +7,11 @@
 
 #include "platform/list_helpers.h"
 #include "references/ui/area_codes_dialog.h"
-#include "references/ui/care_labels_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
-#include "references/ui/cooking_units_dialog.h"
 #include "references/ui/country_codes_dialog.h"
 #include "references/ui/dialing_codes_dialog.h"
-#include "references/ui/display_standards_dialog.h"
 #include "references/ui/emergency_numbers_dialog.h"
-#include "references/ui/large_numbers_dialog.h"
 #include "references/ui/sales_tax_dialog.h"
-#include "references/ui/tv_dvd_dialog.h"
-#include "references/ui/voltages_sockets_dialog.h"
-#include "references/ui/wire_gauges_dialog.h"
 #include "references_test_support.h"
 #include "resources/string_table.h"
 
@@ -139,7 +132,7 @@ TEST(SalesTaxTopic, EachTableBringsItsColumnsAndAboutShowsTheDates) {
 
 TEST(TvAndCookingTopics, SwitchingTablesReplacesTheColumns) {
   ReferenceWorld world;
-  world.Run<TvDvdDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicTvDvd>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(SpinnerTexts(*Topic(page).spinner()),
               (QStringList{"TV Systems", "DVD Region Codes"}));
@@ -149,7 +142,7 @@ TEST(TvAndCookingTopics, SwitchingTablesReplacesTheColumns) {
     EXPECT_EQ(Titles(list), (QStringList{"Region", "Area"}));
     page.done(kIdOk);
   }});
-  world.Run<CookingUnitsDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicCookingUnits>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(RowTexts(list, 1), (QStringList{"", "", "a line without a tab"}));
     TapKey(Topic(page).spinner(), Qt::Key_Right);
@@ -185,7 +178,7 @@ TEST(ClothingSizesTopic, TablesShowWithoutASelectedRow) {
 
 TEST(SingleTableTopics, LargeNumbersInThirdsAndEveryGaugeShown) {
   ReferenceWorld world;
-  world.Run<LargeNumbersDialog>({[&world](FullScreenDialog& page) {
+  world.RunTopic<kTopicLargeNumbers>({[&world](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(list.rowCount(), 3);
     for (const QSize size : {QSize(360, 640), QSize(640, 360)}) {
@@ -197,21 +190,21 @@ TEST(SingleTableTopics, LargeNumbersInThirdsAndEveryGaugeShown) {
     }
     page.done(kIdOk);
   }});
-  world.Run<WireGaugesDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicWireGauges>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 51);
     EXPECT_EQ(Topic(page).list()->selectedRow(), 0);
     page.done(kIdOk);
   }});
-  world.Run<DisplayStandardsDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicDisplayStandards>({[](FullScreenDialog& page) {
     EXPECT_EQ(Titles(*Topic(page).list()), (QStringList{"Standard", "Pixels", "Aspect"}));
     page.done(kIdOk);
   }});
 }
 
 // Each topic with a folder in place of every one of its files: it opens empty, says nothing.
-template <class Dialog>
+template <int Number>
 void OpensEmpty(ReferenceWorld& world) {
-  world.Run<Dialog>({[](FullScreenDialog& page) {
+  world.RunTopic<Number>({[](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     if (topic.tree()) {
       EXPECT_EQ(topic.tree()->topLevelItemCount(), 1) << "only Worldwide";
@@ -236,18 +229,18 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
     ASSERT_TRUE(QDir(data.path()).mkdir(file));
   }
   ReferenceWorld world(data.path().toStdString());
-  OpensEmpty<DialingCodesDialog>(world);
-  OpensEmpty<AreaCodesDialog>(world);
-  OpensEmpty<EmergencyNumbersDialog>(world);
-  OpensEmpty<CountryCodesDialog>(world);
-  OpensEmpty<SalesTaxDialog>(world);
-  OpensEmpty<TvDvdDialog>(world);
-  OpensEmpty<CookingUnitsDialog>(world);
-  OpensEmpty<LargeNumbersDialog>(world);
-  OpensEmpty<DisplayStandardsDialog>(world);
-  OpensEmpty<WireGaugesDialog>(world);
-  OpensEmpty<CareLabelsDialog>(world);
-  OpensEmpty<VoltagesSocketsDialog>(world);
+  OpensEmpty<kTopicDialingCodes>(world);
+  OpensEmpty<kTopicAreaCodes>(world);
+  OpensEmpty<kTopicEmergencyNumbers>(world);
+  OpensEmpty<kTopicCountryCodes>(world);
+  OpensEmpty<kTopicSalesTax>(world);
+  OpensEmpty<kTopicTvDvd>(world);
+  OpensEmpty<kTopicCookingUnits>(world);
+  OpensEmpty<kTopicLargeNumbers>(world);
+  OpensEmpty<kTopicDisplayStandards>(world);
+  OpensEmpty<kTopicWireGauges>(world);
+  OpensEmpty<kTopicCareLabels>(world);
+  OpensEmpty<kTopicVoltagesSockets>(world);
   EXPECT_TRUE(world.messages.isEmpty());
 }
 
@@ -276,13 +269,13 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 1) << "cut to 127 characters";
     page.done(kIdOk);
   }});
-  world.Run<DisplayStandardsDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicDisplayStandards>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
     EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), 1024)
         << "as much as a row shows";
     page.done(kIdOk);
   }});
-  world.Run<WireGaugesDialog>({[](FullScreenDialog& page) {
+  world.RunTopic<kTopicWireGauges>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 0) << "the huge line is the title line";
     page.done(kIdOk);
   }});

@@ -10,21 +10,12 @@
 #include "platform/screen_scale.h"
 #include "platform/spin_list_box.h"
 #include "platform/wait_cursor.h"
-#include "references/find_code.h"
-#include "references/ui/find_code_in_list.h"
 #include "resources/references_resources.h"
 
 namespace velmora {
 
 AreaCodesDialog::AreaCodesDialog(ScreenContext& context)
-    : TopicPage({kDlgSortedSpinnerList, TopicLayout::SpinnerList, kMenuBarFind, LightGreenShade()}),
-      context_(context),
-      remembered_(kNoCode) {}
-
-void AreaCodesDialog::initDialog() {
-  TopicPage::initDialog();
-  EnableFindAgain(*this, false);
-}
+    : FindCodePage(TopicDescriptionOf(kTopicAreaCodes), kStrAreaCodeNotFound), context_(context) {}
 
 void AreaCodesDialog::fillTopic() {
   EdgeListView& view = *list();
@@ -48,19 +39,6 @@ void AreaCodesDialog::showEntry(int entry) {
   }
   view.addTopLevelItems(rows);
   view.SetRedraw(true);
-}
-
-void AreaCodesDialog::command(int id) {
-  switch (id) {
-    case FindCmd::kFind:
-      FindCodeInList(*this, *list(), remembered_, kStrAreaCodeNotFound);
-      return;
-    case FindCmd::kFindAgain:
-      FindAgainInList(*list(), remembered_);
-      return;
-    default:
-      TopicPage::command(id);
-  }
 }
 
 }  // namespace velmora

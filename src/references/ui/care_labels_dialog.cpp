@@ -23,9 +23,9 @@ constexpr int kMinimumRowWidth = 240;
 }  // namespace
 
 CareLabelsDialog::CareLabelsDialog(ScreenContext& context)
-    : TopicPage({kDlgSpinnerList, TopicLayout::SpinnerList}),
+    : TopicPage(TopicDescriptionOf(kTopicCareLabels)),
       context_(context),
-      pictures_(context.folders.DataFile(kCareLabelsLibrary)) {}
+      pictures_(context.folders.DataFile(topic().pictures)) {}
 
 void CareLabelsDialog::fillTopic() {
   MakePictureList(*list(), pictures_, [this](std::uint32_t value) {

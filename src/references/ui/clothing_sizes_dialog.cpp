@@ -9,8 +9,7 @@
 namespace velmora {
 
 ClothingSizesDialog::ClothingSizesDialog(ScreenContext&)
-    : TopicPage(
-          {kDlgSpinnerList, TopicLayout::SpinnerList, kMenuBarDone, LightBlueShade(), false}) {}
+    : TopicPage(TopicDescriptionOf(kTopicClothingSizes)) {}
 
 void ClothingSizesDialog::fillTopic() {
   FillListBoxFromStrings(*spinner(), kStrSizeTableFirst,

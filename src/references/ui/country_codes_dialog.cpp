@@ -19,8 +19,7 @@ constexpr int kCodeColumnWidth = 35;
 }  // namespace
 
 CountryCodesDialog::CountryCodesDialog(ScreenContext& context)
-    : TopicPage({kDlgSingleList, TopicLayout::SingleList, kMenuBarDone, LightBlueShade()}),
-      context_(context) {}
+    : TopicPage(TopicDescriptionOf(kTopicCountryCodes)), context_(context) {}
 
 void CountryCodesDialog::fillTopic() {
   EdgeListView& view = *list();

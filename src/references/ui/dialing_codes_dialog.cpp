@@ -9,8 +9,6 @@
 #include "platform/screen_context.h"
 #include "platform/wait_cursor.h"
 #include "references/dialing_codes.h"
-#include "references/find_code.h"
-#include "references/ui/find_code_in_list.h"
 #include "resources/references_resources.h"
 
 namespace velmora {
@@ -22,14 +20,8 @@ constexpr int kCodeColumnWidth = 40;
 }  // namespace
 
 DialingCodesDialog::DialingCodesDialog(ScreenContext& context)
-    : TopicPage({kDlgSingleList, TopicLayout::SingleList, kMenuBarFind, LightBlueShade()}),
-      context_(context),
-      remembered_(kNoCode) {}
-
-void DialingCodesDialog::initDialog() {
-  TopicPage::initDialog();
-  EnableFindAgain(*this, false);
-}
+    : FindCodePage(TopicDescriptionOf(kTopicDialingCodes), kStrDialingCodeNotFound),
+      context_(context) {}
 
 void DialingCodesDialog::fillTopic() {
   EdgeListView& view = *list();
@@ -43,19 +35,6 @@ void DialingCodesDialog::fillTopic() {
                             static_cast<std::uint32_t>(code.value)));
   }
   view.addTopLevelItems(rows);
-}
-
-void DialingCodesDialog::command(int id) {
-  switch (id) {
-    case FindCmd::kFind:
-      FindCodeInList(*this, *list(), remembered_, kStrDialingCodeNotFound);
-      return;
-    case FindCmd::kFindAgain:
-      FindAgainInList(*list(), remembered_);
-      return;
-    default:
-      TopicPage::command(id);
-  }
 }
 
 }  // namespace velmora

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "references/ui/topic_page.h"
+#include "references/ui/find_code_page.h"
 
 namespace velmora {
 
@@ -10,20 +8,17 @@ struct ScreenContext;
 
 // Topic 0: every country of Countries.dat with its dialing code, in file order, with Find and
 // Find Again on the codes.
-class DialingCodesDialog : public TopicPage {
+class DialingCodesDialog : public FindCodePage {
   Q_OBJECT
 
  public:
   explicit DialingCodesDialog(ScreenContext& context);
 
  protected:
-  void initDialog() override;
   void fillTopic() override;
-  void command(int id) override;
 
  private:
   ScreenContext& context_;
-  std::int32_t remembered_;
 };
 
 }  // namespace velmora

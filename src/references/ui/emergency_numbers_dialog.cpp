@@ -25,7 +25,7 @@ QTreeWidgetItem* MakeItem(const EmergencyItem& source) {
 }  // namespace
 
 EmergencyNumbersDialog::EmergencyNumbersDialog(ScreenContext& context)
-    : TopicPage({kDlgTree, TopicLayout::Tree, kMenuBarTopicAbout}), context_(context) {}
+    : TopicPage(TopicDescriptionOf(kTopicEmergencyNumbers)), context_(context) {}
 
 void EmergencyNumbersDialog::fillTopic() {
   QTreeWidget& view = *tree();

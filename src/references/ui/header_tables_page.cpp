@@ -1,28 +1,30 @@
 #include "references/ui/header_tables_page.h"
 
+#include "datafile/data_file.h"
 #include "platform/edge_list_view.h"
-#include "platform/list_helpers.h"
 #include "platform/screen_context.h"
 #include "platform/spin_list_box.h"
 #include "platform/wait_cursor.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
-HeaderTablesPage::HeaderTablesPage(ScreenContext& context, const TopicShape& shape,
-                                   std::span<const HeaderTableLayout> tables)
-    : TopicPage(shape), context_(context), tables_(tables) {}
+HeaderTablesPage::HeaderTablesPage(ScreenContext& context, const TopicDescription& topic)
+    : TopicPage(topic), context_(context) {}
 
 void HeaderTablesPage::fillTopic() {
+  const auto tables = topic().tables;
   if (SpinListBox* box = spinner()) {
-    FillListBoxFromStrings(*box, tables_.front().title, static_cast<int>(tables_.size()));
+    for (const HeaderTableLayout& table : tables) box->AddString(LoadResourceString(table.title));
     return;
   }
   const WaitCursor wait;
-  showTable(tables_.front());
+  showTable(tables.front());
 }
 
 void HeaderTablesPage::showEntry(int entry) {
-  if (entry < static_cast<int>(tables_.size())) showTable(tables_[static_cast<std::size_t>(entry)]);
+  const auto tables = topic().tables;
+  if (entry < static_cast<int>(tables.size())) showTable(tables[static_cast<std::size_t>(entry)]);
 }
 
 void HeaderTablesPage::showTable(const HeaderTableLayout& table) {

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <span>
-
-#include "references/header_table_layout.h"
 #include "references/ui/topic_page.h"
 
 namespace velmora {
 
 struct ScreenContext;
 
-// A topic that shows data files as header tables: with a spinner, one table per entry, named by
-// the table's title string; without, its only table. Each showing reads the file again.
+// A topic that shows the data files of its description as header tables: with a spinner, one
+// table per entry, named by the table's title string; without, its only table. Each showing reads
+// the file again. Every topic without a dialog of its own opens as one.
 class HeaderTablesPage : public TopicPage {
   Q_OBJECT
 
- protected:
-  HeaderTablesPage(ScreenContext& context, const TopicShape& shape,
-                   std::span<const HeaderTableLayout> tables);
+ public:
+  HeaderTablesPage(ScreenContext& context, const TopicDescription& topic);
 
+ protected:
   void fillTopic() override;
   void showEntry(int entry) override;
 
@@ -25,7 +23,6 @@ class HeaderTablesPage : public TopicPage {
   void showTable(const HeaderTableLayout& table);
 
   ScreenContext& context_;
-  std::span<const HeaderTableLayout> tables_;
 };
 
 }  // namespace velmora

@@ -1,16 +1,12 @@
 #include "references/ui/sales_tax_dialog.h"
 
-#include "references/sales_tax.h"
 #include "references/ui/tax_info_dialog.h"
 #include "resources/references_resources.h"
 
 namespace velmora {
 
 SalesTaxDialog::SalesTaxDialog(ScreenContext& context)
-    : HeaderTablesPage(
-          context,
-          {kDlgSpinnerList, TopicLayout::SpinnerList, kMenuBarTopicAbout, LightBlueShade()},
-          SalesTaxTables()) {}
+    : HeaderTablesPage(context, TopicDescriptionOf(kTopicSalesTax)) {}
 
 void SalesTaxDialog::command(int id) {
   if (id == kCmdTopicAbout) {

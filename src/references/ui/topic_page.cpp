@@ -9,15 +9,20 @@
 
 namespace velmora {
 
-QColor LightBlueShade() {
-  return {207, 217, 246};
+QColor ShadeColor(RowShade shade) {
+  switch (shade) {
+    case RowShade::LightBlue:
+      return {207, 217, 246};
+    case RowShade::LightGreen:
+      return {196, 255, 198};
+    case RowShade::None:
+      break;
+  }
+  return {};
 }
 
-QColor LightGreenShade() {
-  return {196, 255, 198};
-}
-
-TopicPage::TopicPage(const TopicShape& shape) : FullScreenDialog(shape.dialogId), shape_(shape) {}
+TopicPage::TopicPage(const TopicDescription& topic)
+    : FullScreenDialog(topic.dialogId), topic_(topic) {}
 
 SpinListBox* TopicPage::spinner() const {
   return controlAs<SpinListBox>(kTopicSpinner);
@@ -35,26 +40,22 @@ QTreeWidget* TopicPage::tree() const {
   return controlAs<QTreeWidget>(kTopicTree);
 }
 
-bool TopicPage::hasSpinner() const {
-  return shape_.layout == TopicLayout::SpinnerList || shape_.layout == TopicLayout::SpinnerTwoLists;
-}
-
 void TopicPage::showEntry(int) {}
 
 void TopicPage::initDialog() {
-  createMenuBar(shape_.menuBarId);
-  if (EdgeListView* view = list()) view->setRowShade(shape_.shade);
-  if (hasSpinner()) {
+  createMenuBar(topic_.menuBar);
+  if (EdgeListView* view = list()) view->setRowShade(ShadeColor(topic_.shade));
+  if (HasSpinner(topic_.layout)) {
     AttachSpinner(*this, kTopicSpinner);
     connect(spinner(), &SpinListBox::selectionChanged, this, &TopicPage::spinnerChanged);
   }
   fillTopic();
   clientResized();
-  if (hasSpinner()) {
+  if (HasSpinner(topic_.layout)) {
     spinner()->SetCurSel(0);
     spinnerChanged(spinner()->currentIndex());
     spinner()->setFocus();
-  } else if (shape_.layout == TopicLayout::Tree) {
+  } else if (topic_.layout == TopicLayout::Tree) {
     tree()->setFocus();
   } else {
     listsFilled();
@@ -73,12 +74,12 @@ void TopicPage::listsFilled() {
   for (EdgeListView* view : {list(), secondList()}) {
     if (!view) continue;
     view->fitColumns();
-    if (shape_.selectFirstRow && view->isVisibleTo(this)) SelectListItem(*view, 0);
+    if (topic_.selectFirstRow && view->isVisibleTo(this)) SelectListItem(*view, 0);
   }
 }
 
 void TopicPage::message(int id) {
-  if ((id == kMsgListAboveFirst || id == kMsgListBelowLast) && hasSpinner()) {
+  if ((id == kMsgListAboveFirst || id == kMsgListBelowLast) && HasSpinner(topic_.layout)) {
     spinner()->setFocus();
     return;
   }
@@ -88,12 +89,12 @@ void TopicPage::message(int id) {
 // The spinner keeps its place and follows the width; the lists take the rest below it.
 void TopicPage::clientResized() {
   const QRect area = client()->rect();
-  if (shape_.layout == TopicLayout::Tree) {
+  if (topic_.layout == TopicLayout::Tree) {
     tree()->setGeometry(area);
     return;
   }
   int top = 0;
-  if (hasSpinner()) {
+  if (HasSpinner(topic_.layout)) {
     SpinListBox* box = spinner();
     box->setGeometry(box->x(), box->y(), area.width() - box->x(), box->height());
     top = box->geometry().bottom() + 2;

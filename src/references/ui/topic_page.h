@@ -12,29 +12,19 @@ namespace velmora {
 class EdgeListView;
 class SpinListBox;
 
-// What a reference topic's page is made of.
-struct TopicShape {
-  int dialogId;
-  TopicLayout layout;
-  int menuBarId = kMenuBarDone;
-  QColor shade = {};  // of the (first) list's even rows; invalid for none
-  bool selectFirstRow = true;
-};
+// The colour of shaded rows: light blue or light green; invalid for none.
+QColor ShadeColor(RowShade shade);
 
-// The light blue and light green of shaded rows.
-QColor LightBlueShade();
-QColor LightGreenShade();
-
-// A reference topic in one of the four layouts: one list (control 1018) filling the page; a
-// spinner (1017) with one list below it; a spinner with two lists (1018, 1086) in the same
-// place, one of them shown; a tree (1118) filling the page.
+// A reference topic as its description makes it, in one of the four layouts: one list (control
+// 1018) filling the page; a spinner (1017) with one list below it; a spinner with two lists (1018,
+// 1086) in the same place, one of them shown; a tree (1118) filling the page.
 //
 // At opening the page makes its menu bar and shades its list, attaches the up-down control to
 // the spinner, lets the topic fill it (fillTopic), selects its first entry and shows it
 // (showEntry), and puts the focus on the spinner; without a spinner, fillTopic fills the list or
 // tree, which takes the focus. After every fill the list's first row is selected, focused and
-// scrolled into view. Up on a list's first row or Down on its last gives the focus back to the
-// spinner. On every change of shape the controls are placed again.
+// scrolled into view, where the description asks for it. Up on a list's first row or Down on its
+// last gives the focus back to the spinner. On every change of shape the controls are placed again.
 class TopicPage : public FullScreenDialog {
   Q_OBJECT
 
@@ -45,7 +35,9 @@ class TopicPage : public FullScreenDialog {
   QTreeWidget* tree() const;
 
  protected:
-  explicit TopicPage(const TopicShape& shape);
+  explicit TopicPage(const TopicDescription& topic);
+
+  const TopicDescription& topic() const { return topic_; }
 
   virtual void fillTopic() = 0;
   // Fills the list(s) for spinner entry `entry` (0 or more).
@@ -56,12 +48,11 @@ class TopicPage : public FullScreenDialog {
   void clientResized() override;
 
  private:
-  bool hasSpinner() const;
   void spinnerChanged(int entry);
   // After a fill: the columns fitted to the rows, the first row selected.
   void listsFilled();
 
-  TopicShape shape_;
+  const TopicDescription topic_;
 };
 
 }  // namespace velmora

@@ -23,12 +23,9 @@ constexpr int kSocketView = 1;
 }  // namespace
 
 VoltagesSocketsDialog::VoltagesSocketsDialog(ScreenContext& context)
-    : TopicPage({.dialogId = kDlgSpinnerTwoLists,
-                 .layout = TopicLayout::SpinnerTwoLists,
-                 .shade = LightBlueShade(),
-                 .selectFirstRow = false}),
+    : TopicPage(TopicDescriptionOf(kTopicVoltagesSockets)),
       context_(context),
-      pictures_(context.folders.DataFile(kSocketsLibrary)) {}
+      pictures_(context.folders.DataFile(topic().pictures)) {}
 
 void VoltagesSocketsDialog::fillTopic() {
   EdgeListView& sockets = *secondList();
@@ -43,7 +40,8 @@ void VoltagesSocketsDialog::fillTopic() {
     rows.append(NewListItem({QString()}, row));
   }
   sockets.addTopLevelItems(rows);
-  LoadHeaderTable(context_.folders.DataFile(kVoltPlugsFile), *list(), kVoltPlugsColumns);
+  const HeaderTableLayout& table = topic().tables.front();
+  LoadHeaderTable(context_.folders.DataFile(table.file), *list(), table.columns, table.options);
 }
 
 void VoltagesSocketsDialog::showEntry(int entry) {
