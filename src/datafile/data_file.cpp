@@ -178,6 +178,14 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
   }
 }
 
+void ScanUtf16DataFile(const std::filesystem::path& path,
+                       const std::function<void(std::u16string_view line)>& handler) {
+  RefDataFile file;
+  // Open first: the content size is known only once the file is read.
+  const char* content = file.Open(path);
+  ScanUtf16Lines(content, file.ContentSize(), handler);
+}
+
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
   if (n <= 0) return {};
   constexpr std::ptrdiff_t kNone = -1;

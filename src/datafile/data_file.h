@@ -80,6 +80,10 @@ std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRu
 // ended by CR LF are read; a NUL ends the content.
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
+// The same for the content of the file at `path`, which is closed again before this returns;
+// nothing is called for a file that RefDataFile does not open.
+void ScanUtf16DataFile(const std::filesystem::path& path,
+                       const std::function<void(std::u16string_view line)>& handler);
 
 // The positional tab split into `n` fields; the last one keeps the rest of the line.
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);

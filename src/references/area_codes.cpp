@@ -56,10 +56,7 @@ std::vector<CityAreaCode> AreaCodeBook::CitiesOf(std::u16string_view country) co
 
 AreaCodeBook ReadAreaCodes(const std::filesystem::path& path) {
   AreaCodeBook book;
-  RefDataFile file;
-  const char* content = file.Open(path);
-  ScanUtf16Lines(content, file.ContentSize(),
-                 [&book](std::u16string_view line) { book.AddLine(line); });
+  ScanUtf16DataFile(path, [&book](std::u16string_view line) { book.AddLine(line); });
   return book;
 }
 

@@ -39,9 +39,7 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
   std::vector<EmergencyItem> regions;
   std::map<std::u16string, std::size_t, std::less<>> regionIndex;
   std::map<std::u16string, CountryPlace, std::less<>> countryIndex;
-  RefDataFile file;
-  const char* content = file.Open(path);
-  ScanUtf16Lines(content, file.ContentSize(), [&](std::u16string_view line) {
+  ScanUtf16DataFile(path, [&](std::u16string_view line) {
     const auto tokens = TabTokens(line);
     if (tokens.empty()) return;
     auto region = regionIndex.find(tokens[0]);
@@ -65,7 +63,6 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
     regions[country->second.region].children[country->second.country].children.push_back(
         Item(std::move(service)));
   });
-  file.Close();
   SortTree(regions);
   EmergencyItem worldwide = Item(std::u16string(kWorldwide));
   for (std::u16string_view number : kWorldwideNumbers) {

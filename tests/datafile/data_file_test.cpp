@@ -255,6 +255,17 @@ TEST(ScanUtf16LinesTest, WorksOnTheContentOfAFileWithAMark) {
   EXPECT_EQ(lines, std::vector<std::u16string>{u"112\tPolice"});
 }
 
+TEST(ScanUtf16LinesTest, AFileByItsPathGivesItsLinesAndAMissingOneNone) {
+  const TempFolder folder;
+  std::vector<std::u16string> lines;
+  const auto collect = [&](std::u16string_view line) { lines.emplace_back(line); };
+  ScanUtf16DataFile(folder.Write("e.dat", Utf16Bytes(u"112\tPolice\r\n999\r\n")), collect);
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"112\tPolice", u"999"}));
+  lines.clear();
+  ScanUtf16DataFile(folder.path() / "missing.dat", collect);
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST(FieldsTest, TabFieldsSplitsByPosition) {
   using Fields = std::vector<std::u16string_view>;
   struct Case {
