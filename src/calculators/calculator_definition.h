@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "calculators/calculator_outcome.h"
@@ -93,10 +92,10 @@ struct CalculatorDefinition {
   std::string_view command;  // velmora-cli's word for it
   CalculatorSyntax syntax;
   int dialogId;
-  CalculatorList kinds;
-  std::span<const CalculatorField> fields;  // in the order their values reach `calculate`
+  CalculatorList kinds = {};                     // none for a single kind
+  std::span<const CalculatorField> fields = {};  // in the order their values reach `calculate`
   // One entry per kind: bit f set when field f is an input of that kind.
-  std::span<const std::uint32_t> inputs;
+  std::span<const std::uint32_t> inputs = {};
   Calculate calculate;
   std::span<const CalculatorList> lists = {};
   // One entry per kind: bit l set when further list l is enabled; empty when all always are.

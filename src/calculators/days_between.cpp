@@ -33,9 +33,6 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kDaysBetweenCalculator{.command = "days",
                                                       .syntax = CalculatorSyntax::Words,
                                                       .dialogId = D::kId,
-                                                      .kinds = {},
-                                                      .fields = {},
-                                                      .inputs = {},
                                                       .calculate = &Calculate,
                                                       .dates = kDates};
 

@@ -47,7 +47,6 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kTipCalculator{.command = "tip",
                                               .syntax = CalculatorSyntax::Words,
                                               .dialogId = D::kId,
-                                              .kinds = {},
                                               .fields = kFields,
                                               .inputs = kInputs,
                                               .calculate = &Calculate,

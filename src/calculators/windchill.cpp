@@ -95,7 +95,6 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kWindchillCalculator{.command = "windchill",
                                                     .syntax = CalculatorSyntax::Words,
                                                     .dialogId = D::kId,
-                                                    .kinds = {},
                                                     .fields = kFields,
                                                     .inputs = kInputs,
                                                     .calculate = &Calculate,

@@ -164,14 +164,14 @@ struct GivenTexts {
 
   std::optional<std::string_view>& at(Place place) {
     switch (place.input) {
+      case Input::Kind:
+        return kind;
       case Input::Field:
         return fields[place.index];
       case Input::List:
         return lists[place.index];
       case Input::Date:
         return dates[place.index];
-      case Input::Kind:
-        break;
     }
     return kind;
   }
@@ -199,11 +199,10 @@ std::optional<GivenTexts> ReadCommandLine(const CalculatorDefinition& d,
         ParseCliArguments(args, err, status, CliOptionNames{.withValue = options, .flags = flags});
     if (!parsed) return std::nullopt;
     for (std::size_t f = 0; f < d.fields.size(); ++f) {
-      if (!d.fields[f].option.empty()) given.fields[f] = parsed->Value(d.fields[f].option);
+      given.fields[f] = parsed->Value(d.fields[f].option);
     }
     for (std::size_t l = 0; l < d.lists.size(); ++l) {
-      if (!d.lists[l].flag.empty() && parsed->Flag(d.lists[l].flag))
-        given.lists[l] = d.lists[l].flag;
+      if (parsed->Flag(d.lists[l].flag)) given.lists[l] = d.lists[l].flag;
     }
     given.options = parsed->options;
     words = parsed->words;
