@@ -21,7 +21,8 @@ ResultStyle ScreenResultStyle(const ScreenContext& context);
 // says. OK reads every field by its rule (FieldValue), calls the definition's function and shows
 // the outcome in a message box (information icon; warning icon for a refusal; none for an empty
 // text), then gives the field at fault the focus with its text selected; the fields keep their
-// contents. Focus starts on the list of kinds unless the definition names a field.
+// contents. Focus starts on the list of kinds unless the definition names a field. A calculator
+// with dates has a screen of its own.
 class CalculatorPage : public FullScreenDialog {
   Q_OBJECT
 
