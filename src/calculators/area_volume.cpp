@@ -1,6 +1,10 @@
 #include "calculators/area_volume.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/number_text.h"
+#include "resources/calculators_resources.h"
 
 namespace velmora {
 
@@ -35,5 +39,37 @@ CalculatorOutcome AreaVolumeOutcome(int kind, double b, double w, double h,
   return {u"Result: " + FormatResultText(ComputeAreaVolume(kind, b, w, h), style.deciSize,
                                          style.groupDigits, style.locale)};
 }
+
+namespace {
+
+using D = AreaVolumeDlg;
+
+// In the order of the inputs' bits: base, width, height.
+constexpr std::array<CalculatorField, 3> kFields = {{
+    {.id = D::kBase, .option = "--base", .name = "B"},
+    {.id = D::kWidth, .option = "--width", .name = "W"},
+    {.id = D::kHeight, .option = "--height", .name = "H"},
+}};
+constexpr std::uint32_t kBase = 1u << 0;
+constexpr std::uint32_t kWidth = 1u << 1;
+constexpr std::uint32_t kHeight = 1u << 2;
+constexpr std::array<std::uint32_t, kAreaVolumeKindCount> kInputs = {
+    kBase | kWidth,           kBase | kWidth,  kBase | kWidth | kHeight,
+    kBase | kWidth | kHeight, kBase | kHeight, kBase | kWidth | kHeight};
+
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
+  return AreaVolumeOutcome(kind, values[0], values[1], values[2], style);
+}
+
+}  // namespace
+
+constexpr CalculatorDefinition kAreaVolumeCalculator{
+    .command = "area",
+    .syntax = CalculatorSyntax::Options,
+    .dialogId = D::kId,
+    .kinds = PositionKinds(D::kKinds, kStrAreaVolumeKindFirst, kAreaVolumeKindCount),
+    .fields = kFields,
+    .inputs = kInputs,
+    .calculate = &Calculate};
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "calculators/body_mass_index.h"
 
+#include <array>
 #include <cmath>
 
 #include "calculators/calculator_text.h"
@@ -31,5 +32,45 @@ std::u16string BmiText(BmiSystem system, double weight, double height) {
   return u"BMI: " + FixedText(bmi, 1) + u" - " +
          std::u16string(LoadResourceString(kStrBmiClassFirst + category));
 }
+
+namespace {
+
+using D = BmiDlg;
+
+constexpr std::array<CalculatorField, 2> kFields = {{
+    {.id = D::kWeight, .name = "WEIGHT"},
+    {.id = D::kHeight, .name = "HEIGHT"},
+}};
+constexpr std::array<std::uint32_t, kBmiSystemCount> kInputs = {0b11, 0b11};
+constexpr std::array<std::string_view, kBmiSystemCount> kSystems = {"metric", "imperial"};
+constexpr std::array<std::u16string_view, kBmiSystemCount> kWeightUnits = {u"kg", u"lb"};
+constexpr std::array<std::u16string_view, kBmiSystemCount> kHeightUnits = {u"m", u"in"};
+constexpr std::array<CalculatorKindLabel, 2> kUnitLabels = {
+    {{D::kWeightUnit, kWeightUnits}, {D::kHeightUnit, kHeightUnits}}};
+constexpr std::array<CalculatorPair, 2> kPairs = {
+    {{D::kWeight, D::kWeightUnit}, {D::kHeight, D::kHeightUnit}}};
+
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle&) {
+  return {BmiText(static_cast<BmiSystem>(kind), values[0], values[1])};
+}
+
+}  // namespace
+
+// The unit list is the list of kinds; changing it names the other units beside the fields and
+// leaves the typed values as they are.
+constexpr CalculatorDefinition kBmiCalculator{.command = "bmi",
+                                              .syntax = CalculatorSyntax::Words,
+                                              .dialogId = D::kId,
+                                              .kinds = {.id = D::kUnit,
+                                                        .firstString = kStrBmiUnitFirst,
+                                                        .count = kBmiSystemCount,
+                                                        .name = "SYSTEM",
+                                                        .noun = "system",
+                                                        .choices = kSystems},
+                                              .fields = kFields,
+                                              .inputs = kInputs,
+                                              .calculate = &Calculate,
+                                              .pairs = kPairs,
+                                              .kindLabels = kUnitLabels};
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calculators/calculator_definition.h"
+
 namespace velmora {
 
 enum class BmiSystem { Metric = 0, Imperial = 1 };
@@ -29,5 +31,8 @@ BmiCategory ClassifyBmi(double bmi);
 // "BMI: 22.9 - Ideal" for the given weight and height; empty (nothing to show) when the height
 // is 0.
 std::u16string BmiText(BmiSystem system, double weight, double height);
+
+// Dialog 123 and the command "bmi": the system of units as the kind, a weight and a height.
+extern const CalculatorDefinition kBmiCalculator;
 
 }  // namespace velmora

@@ -1,9 +1,12 @@
 #include "calculators/circle.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "calculators/calculator_text.h"
 #include "engine/number_text.h"
+#include "resources/calculators_resources.h"
 
 namespace velmora {
 
@@ -92,5 +95,70 @@ CalculatorOutcome CircleOutcome(int kind, double r, double a, AngleUnit unit, do
   if (!result) return InvalidValue();
   return {u"Result: " + FormatResultText(*result, style.deciSize, style.groupDigits, style.locale)};
 }
+
+namespace {
+
+using D = CircleDlg;
+
+// In the order of the inputs' bits: radius, angle, height.
+constexpr int kAngleField = 1;
+constexpr std::array<CalculatorField, 3> kFields = {{
+    {.id = D::kRadius, .option = "--radius", .name = "R"},
+    {.id = D::kAngle, .option = "--angle", .name = "A"},
+    {.id = D::kHeight, .option = "--height", .name = "H"},
+}};
+constexpr std::uint32_t kRadius = 1u << 0;
+constexpr std::uint32_t kAngle = 1u << kAngleField;
+constexpr std::uint32_t kHeight = 1u << 2;
+// Per kind, in list order: circle, arc, conversion and trigonometry, solids.
+constexpr std::array<std::uint32_t, kCircleKindCount> kInputs = {kRadius,
+                                                                 kRadius,
+                                                                 kRadius | kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kAngle,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight,
+                                                                 kRadius | kHeight};
+// The arc length starts from an empty angle.
+constexpr std::array<std::uint32_t, kCircleKindCount> kEmptied = {0, 0, kAngle};
+
+constexpr std::uint32_t kUnit = 1u << 0;
+constexpr std::array<std::uint32_t, kCircleKindCount> kUnitEnabled = {
+    0, 0, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, kUnit, 0, 0, 0, 0, 0};
+constexpr std::array<CalculatorList, 1> kLists = {{{.id = D::kAngleUnit,
+                                                    .firstString = kStrAngleUnitFirst,
+                                                    .count = kAngleUnitCount,
+                                                    .flag = "--radians",
+                                                    .unitOf = kAngleField}}};
+constexpr std::array<int, 1> kAlsoWidened = {D::kPi};
+constexpr std::array<CalculatorPair, 1> kPairs = {{{D::kAngle, D::kAngleUnit}}};
+
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
+  const auto unit = static_cast<AngleUnit>(static_cast<int>(values[3]));
+  return CircleOutcome(kind, values[0], values[1], unit, values[2], style);
+}
+
+}  // namespace
+
+constexpr CalculatorDefinition kCircleCalculator{
+    .command = "circle",
+    .syntax = CalculatorSyntax::Options,
+    .dialogId = D::kId,
+    .kinds = PositionKinds(D::kKinds, kStrCircleKindFirst, kCircleKindCount),
+    .fields = kFields,
+    .inputs = kInputs,
+    .calculate = &Calculate,
+    .lists = kLists,
+    .listInputs = kUnitEnabled,
+    .emptiedInputs = kEmptied,
+    .alsoWidened = kAlsoWidened,
+    .pairs = kPairs};
 
 }  // namespace velmora

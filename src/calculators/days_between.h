@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "calculators/calculator_definition.h"
+
 namespace velmora {
 
 // The dates the pickers accept.
@@ -17,5 +19,8 @@ int DaysBetween(std::chrono::year_month_day from, std::chrono::year_month_day to
 
 // The count as the "Days:" field shows it: a plain decimal integer.
 std::u16string DaysText(int days);
+
+// Dialog 110 and the command "days": two dates, and the days from the first to the second.
+extern const CalculatorDefinition kDaysBetweenCalculator;
 
 }  // namespace velmora

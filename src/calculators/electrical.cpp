@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "calculators/calculator_text.h"
 #include "engine/number_text.h"
+#include "resources/calculators_resources.h"
 
 namespace velmora {
 
@@ -65,5 +67,41 @@ CalculatorOutcome ElectricalOutcome(int kind, double p, double v, double r, doub
       FillDirective(ElectricalResultLabel(kind),
                     FormatResultText(*result, style.deciSize, style.groupDigits, style.locale))};
 }
+
+namespace {
+
+using D = ElectricalDlg;
+
+// In the order of the inputs' bits: watts, volts, ohms, amperes. The result is never written into
+// its field.
+constexpr std::array<CalculatorField, 4> kFields = {{
+    {.id = D::kWatt, .option = "--watts", .name = "P"},
+    {.id = D::kVoltage, .option = "--volts", .name = "V"},
+    {.id = D::kOhm, .option = "--ohms", .name = "R"},
+    {.id = D::kAmpere, .option = "--amperes", .name = "I"},
+}};
+constexpr std::uint32_t kWatts = 1u << 0;
+constexpr std::uint32_t kVolts = 1u << 1;
+constexpr std::uint32_t kOhms = 1u << 2;
+constexpr std::uint32_t kAmperes = 1u << 3;
+constexpr std::array<std::uint32_t, kElectricalKindCount> kInputs = {
+    kWatts | kOhms,  kWatts | kAmperes, kOhms | kAmperes, kVolts | kAmperes,
+    kVolts | kWatts, kWatts | kAmperes, kVolts | kOhms,   kWatts | kVolts,
+    kWatts | kOhms,  kVolts | kAmperes, kAmperes | kOhms, kVolts | kOhms};
+
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
+  return ElectricalOutcome(kind, values[0], values[1], values[2], values[3], style);
+}
+
+}  // namespace
+
+constexpr CalculatorDefinition kElectricalCalculator{
+    .command = "electrical",
+    .syntax = CalculatorSyntax::Options,
+    .dialogId = D::kId,
+    .kinds = PositionKinds(D::kKinds, kStrElectricalKindFirst, kElectricalKindCount),
+    .fields = kFields,
+    .inputs = kInputs,
+    .calculate = &Calculate};
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "calculators/tip.h"
 
+#include <array>
+
 #include "calculators/calculator_text.h"
 #include "engine/number_text.h"
 #include "resources/calculators_resources.h"
@@ -23,5 +25,31 @@ std::u16string TipText(double amount, int percentage, int people) {
          line(kStrTipAmount, FixedText(result.tip, 2)) +
          line(kStrTipPerPerson, people == 0 ? u"-" : FixedText(result.perPerson, 2));
 }
+
+namespace {
+
+using D = TipDlg;
+
+// The percentage and the people are whole numbers.
+constexpr std::array<CalculatorField, 3> kFields = {{
+    {.id = D::kAmount, .name = "AMOUNT"},
+    {.id = D::kPercentage, .name = "PERCENT", .wholeNumber = true, .startText = u"15"},
+    {.id = D::kPeople, .name = "PEOPLE", .wholeNumber = true, .startText = u"1"},
+}};
+constexpr std::array<std::uint32_t, 1> kInputs = {0b111};
+
+CalculatorOutcome Calculate(int, std::span<const double> values, const ResultStyle&) {
+  return {TipText(values[0], static_cast<int>(values[1]), static_cast<int>(values[2]))};
+}
+
+}  // namespace
+
+constexpr CalculatorDefinition kTipCalculator{.command = "tip",
+                                              .syntax = CalculatorSyntax::Words,
+                                              .dialogId = D::kId,
+                                              .fields = kFields,
+                                              .inputs = kInputs,
+                                              .calculate = &Calculate,
+                                              .initialFocus = 0};
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calculators/calculator_definition.h"
+
 namespace velmora {
 
 struct TipResult {
@@ -17,5 +19,8 @@ TipResult ComputeTip(double amount, int percentage, int people);
 // The three lines of the tip message, two decimals each; with no people to split among, the
 // last line reads "Total per person: -".
 std::u16string TipText(double amount, int percentage, int people);
+
+// Dialog 124 and the command "tip": an amount, a tip percentage and the number of people.
+extern const CalculatorDefinition kTipCalculator;
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "calculators/windchill.h"
 
+#include <array>
 #include <cmath>
 
 #include "calculators/calculator_text.h"
@@ -54,5 +55,50 @@ CalculatorOutcome WindchillOutcome(int temperature, TemperatureUnit temperatureU
       fahrenheit ? FixedText((w * 9) * kOneFifth + 32, 0) + u" F" : FixedText(w, 0) + u" C";
   return {FillDirective(LoadResourceString(kStrWindchill), text)};
 }
+
+namespace {
+
+using D = WindchillDlg;
+
+constexpr std::array<CalculatorField, 2> kFields = {{
+    {.id = D::kTemperature, .name = "T", .wholeNumber = true},
+    {.id = D::kSpeed, .name = "V", .wholeNumber = true},
+}};
+constexpr std::array<std::uint32_t, 1> kInputs = {0b11};
+constexpr std::array<std::u16string_view, 2> kTemperatureUnits = {u"\u00B0C", u"F"};
+constexpr std::array<std::string_view, 2> kTemperatureChoices = {"c", "f"};
+constexpr std::array<std::u16string_view, 3> kSpeedUnits = {u"km/h", u"mph", u"knot"};
+constexpr std::array<std::string_view, 3> kSpeedChoices = {"kmh", "mph", "knot"};
+constexpr std::array<CalculatorList, 2> kLists = {{
+    {.id = D::kTemperatureUnit,
+     .items = kTemperatureUnits,
+     .name = "UNIT",
+     .noun = "unit",
+     .choices = kTemperatureChoices,
+     .unitOf = kWindchillTemperatureInput},
+    {.id = D::kSpeedUnit,
+     .items = kSpeedUnits,
+     .name = "SPEED_UNIT",
+     .noun = "unit",
+     .choices = kSpeedChoices,
+     .unitOf = kWindchillSpeedInput},
+}};
+
+CalculatorOutcome Calculate(int, std::span<const double> values, const ResultStyle&) {
+  return WindchillOutcome(
+      static_cast<int>(values[0]), static_cast<TemperatureUnit>(static_cast<int>(values[2])),
+      static_cast<int>(values[1]), static_cast<SpeedUnit>(static_cast<int>(values[3])));
+}
+
+}  // namespace
+
+constexpr CalculatorDefinition kWindchillCalculator{.command = "windchill",
+                                                    .syntax = CalculatorSyntax::Words,
+                                                    .dialogId = D::kId,
+                                                    .fields = kFields,
+                                                    .inputs = kInputs,
+                                                    .calculate = &Calculate,
+                                                    .lists = kLists,
+                                                    .initialFocus = 0};
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/calculator_definition.h"
 #include "calculators/calculator_outcome.h"
 
 namespace velmora {
@@ -21,5 +22,8 @@ double ComputeWindchill(int t, int v);
 // at fault otherwise.
 CalculatorOutcome WindchillOutcome(int temperature, TemperatureUnit temperatureUnit, int speed,
                                    SpeedUnit speedUnit);
+
+// Dialog 115 and the command "windchill": a temperature and a wind speed, each with its unit.
+extern const CalculatorDefinition kWindchillCalculator;
 
 }  // namespace velmora

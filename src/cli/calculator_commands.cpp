@@ -3,114 +3,68 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calculators/area_volume.h"
-#include "calculators/body_mass_index.h"
-#include "calculators/circle.h"
-#include "calculators/days_between.h"
-#include "calculators/electrical.h"
-#include "calculators/tip.h"
-#include "calculators/windchill.h"
-#include "engine/number_text.h"
+#include "calculators/calculator_list.h"
 #include "engine/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-// A field's text as the screen keeps it: its first 31 characters.
-std::u16string FieldText(std::string_view utf8) {
-  std::u16string text = FromUtf8(utf8);
-  if (text.size() > static_cast<std::size_t>(kCalculatorFieldLength)) {
-    text.resize(kCalculatorFieldLength);
-  }
-  return text;
-}
-double NumberField(std::string_view utf8) {
-  return ParseNumberText(FieldText(utf8));
-}
-int WholeNumberField(std::string_view utf8) {
-  return ParseIntegerText(FieldText(utf8));
-}
+// What a place of the command line gives.
+enum class Input { Kind, Field, List, Date };
 
-int Print(CliCall& call, const CalculatorOutcome& outcome) {
-  if (outcome.refused) return CliRefuse(call.err, outcome.text);
-  if (!outcome.text.empty()) call.out << ToUtf8(outcome.text) << '\n';
-  return 0;
-}
+constexpr std::string_view kDateForm = "YYYY-MM-DD";
 
-// The one word of a kind calculator: its kind, a list position.
-std::optional<int> ReadKind(const std::vector<std::string_view>& words, int count,
-                            std::ostream& err, int& status) {
-  if (words.empty()) {
-    status = CliFail(err, "missing KIND");
-    return std::nullopt;
-  }
-  if (words.size() > 1) {
-    status = CliFail(err, "unexpected argument " + CliQuoted(words[1]));
-    return std::nullopt;
-  }
-  const std::optional<int> kind = CliWholeNumber(words[0]);
-  if (!kind || *kind < 0 || *kind >= count) {
-    status =
-        CliFail(err, "kind " + CliQuoted(words[0]) + " is not 0 to " + std::to_string(count - 1));
-    return std::nullopt;
-  }
-  return kind;
-}
+struct Place {
+  Input input;
+  std::size_t index;  // of the field, list or date
+};
 
-// The fields given as options `names` (in the order of the inputs' bits); a field the kind does
-// not read is refused as its screen keeps it empty and read-only.
-template <std::size_t N>
-std::optional<std::array<double, N>> ReadFields(const CliArguments& args,
-                                                const std::array<std::string_view, N>& names,
-                                                int kind, std::uint32_t inputs, std::ostream& err,
-                                                int& status) {
-  std::array<double, N> values{};
-  for (std::size_t f = 0; f < N; ++f) {
-    const std::optional<std::string_view> text = args.Value(names[f]);
-    if (!text) continue;
-    if (!((inputs >> f) & 1u)) {
-      status =
-          CliFail(err, "kind " + std::to_string(kind) + " does not read " + CliQuoted(names[f]));
-      return std::nullopt;
+// The places in the command line's order: the kind, each field followed by the lists that are
+// its unit, the other lists, the dates.
+std::vector<Place> Places(const CalculatorDefinition& d) {
+  std::vector<Place> places;
+  if (!d.kinds.name.empty()) places.push_back({Input::Kind, 0});
+  const auto unitsOf = [&](int field) {
+    for (std::size_t l = 0; l < d.lists.size(); ++l) {
+      if (d.lists[l].unitOf == field) places.push_back({Input::List, l});
     }
-    values[f] = NumberField(*text);
+  };
+  for (std::size_t f = 0; f < d.fields.size(); ++f) {
+    places.push_back({Input::Field, f});
+    unitsOf(static_cast<int>(f));
   }
-  return values;
+  unitsOf(-1);
+  for (std::size_t i = 0; i < d.dates.size(); ++i) places.push_back({Input::Date, i});
+  return places;
 }
 
-// Exactly the words `names` of a command without options.
-std::optional<std::vector<std::string_view>> ReadWords(std::span<const std::string_view> args,
-                                                       std::span<const std::string_view> names,
-                                                       std::ostream& err, int& status) {
-  for (const std::string_view word : args) {
-    if (word.starts_with("--")) {
-      status = CliFail(err, "unknown option " + CliQuoted(word));
-      return std::nullopt;
-    }
-  }
-  if (args.size() < names.size()) {
-    status = CliFail(err, "missing " + std::string(names[args.size()]));
-    return std::nullopt;
-  }
-  if (args.size() > names.size()) {
-    status = CliFail(err, "unexpected argument " + CliQuoted(args[names.size()]));
-    return std::nullopt;
-  }
-  return std::vector<std::string_view>(args.begin(), args.end());
+// Every place is a word in the words syntax; in the options syntax the kind and the dates are.
+bool IsWord(const CalculatorDefinition& d, Place place) {
+  return d.syntax == CalculatorSyntax::Words || place.input == Input::Kind ||
+         place.input == Input::Date;
 }
 
-// Position of `word` in `choices`.
-std::optional<int> Choice(std::string_view word, std::span<const std::string_view> choices) {
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (choices[i] == word) return static_cast<int>(i);
+// The name a "missing" message gives the word of `place`.
+std::string_view NameOf(const CalculatorDefinition& d, Place place) {
+  switch (place.input) {
+    case Input::Kind:
+      return d.kinds.name;
+    case Input::Field:
+      return d.fields[place.index].name;
+    case Input::List:
+      return d.lists[place.index].name;
+    case Input::Date:
+      return d.dates[place.index].name;
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string Alternatives(std::span<const std::string_view> choices) {
@@ -122,8 +76,60 @@ std::string Alternatives(std::span<const std::string_view> choices) {
   return text;
 }
 
-// A date YYYY-MM-DD that the pickers accept.
-std::optional<std::chrono::year_month_day> ReadDate(std::string_view word) {
+// What the usage shows for a list given as a word: its choices, or its name for a position.
+std::string ShownWord(const CalculatorList& list) {
+  return list.choices.empty() ? std::string(list.name) : Alternatives(list.choices);
+}
+
+std::string UsageOf(const CalculatorDefinition& d, Place place) {
+  const bool word = IsWord(d, place);
+  switch (place.input) {
+    case Input::Kind:
+      return ShownWord(d.kinds);
+    case Input::Field: {
+      const CalculatorField& field = d.fields[place.index];
+      return word ? std::string(field.name)
+                  : "[" + std::string(field.option) + " " + std::string(field.name) + "]";
+    }
+    case Input::List: {
+      const CalculatorList& list = d.lists[place.index];
+      return word ? ShownWord(list) : "[" + std::string(list.flag) + "]";
+    }
+    case Input::Date:
+      return std::string(kDateForm);
+  }
+  return {};
+}
+
+// The item that `word` chooses: one of the list's choices, or its position.
+std::optional<int> Chosen(const CalculatorList& list, std::string_view word) {
+  if (list.choices.empty()) {
+    const std::optional<int> position = CliWholeNumber(word);
+    if (!position || *position < 0 || *position >= list.itemCount()) return std::nullopt;
+    return position;
+  }
+  for (std::size_t i = 0; i < list.choices.size(); ++i) {
+    if (list.choices[i] == word) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::string NotChosen(const CalculatorList& list, std::string_view word) {
+  const std::string expected = list.choices.empty() ? "0 to " + std::to_string(list.itemCount() - 1)
+                                                    : Alternatives(list.choices);
+  return std::string(list.noun) + " " + CliQuoted(word) + " is not " + expected;
+}
+
+std::string IsoDate(std::chrono::year_month_day date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+// A date YYYY-MM-DD that the picker of `date` accepts.
+std::optional<std::chrono::year_month_day> ReadDate(const CalculatorDate& date,
+                                                    std::string_view word) {
   if (word.size() != 10 || word[4] != '-' || word[7] != '-') return std::nullopt;
   const auto number = [&](std::size_t at, std::size_t length) -> std::optional<int> {
     int n = 0;
@@ -136,138 +142,183 @@ std::optional<std::chrono::year_month_day> ReadDate(std::string_view word) {
   };
   const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
   if (!y || !m || !d) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(*y),
+  const std::chrono::year_month_day read{std::chrono::year(*y),
                                          std::chrono::month(static_cast<unsigned>(*m)),
                                          std::chrono::day(static_cast<unsigned>(*d))};
-  const auto days = std::chrono::sys_days(date);
-  if (!date.ok() || days < std::chrono::sys_days(kFirstPickerDate) ||
-      days > std::chrono::sys_days(kLastPickerDate)) {
+  const auto days = std::chrono::sys_days(read);
+  if (!read.ok() || days < std::chrono::sys_days(date.first) ||
+      days > std::chrono::sys_days(date.last)) {
     return std::nullopt;
   }
-  return date;
+  return read;
 }
 
-ResultStyle StyleOf(const CliArguments& args, const LocaleSource& locale) {
-  return {args.options.decimals, args.options.group, locale};
+// The text the command line gives each input: none for an input it leaves out; a list's flag
+// gives the flag.
+struct GivenTexts {
+  std::optional<std::string_view> kind;
+  std::vector<std::optional<std::string_view>> fields;
+  std::vector<std::optional<std::string_view>> lists;
+  std::vector<std::optional<std::string_view>> dates;
+  CliResultOptions options;
+
+  std::optional<std::string_view>& at(Place place) {
+    switch (place.input) {
+      case Input::Kind:
+        return kind;
+      case Input::Field:
+        return fields[place.index];
+      case Input::List:
+        return lists[place.index];
+      case Input::Date:
+        return dates[place.index];
+    }
+    return kind;
+  }
+};
+
+// The options, then exactly one word per word place. A bad word is reported: none, with `status`
+// set to kCliUsageError.
+std::optional<GivenTexts> ReadCommandLine(const CalculatorDefinition& d,
+                                          std::span<const std::string_view> args, std::ostream& err,
+                                          int& status) {
+  GivenTexts given;
+  given.fields.resize(d.fields.size());
+  given.lists.resize(d.lists.size());
+  given.dates.resize(d.dates.size());
+  std::vector<std::string_view> words;
+  if (d.syntax == CalculatorSyntax::Options) {
+    std::vector<std::string_view> options, flags;
+    for (const CalculatorField& field : d.fields) {
+      if (!field.option.empty()) options.push_back(field.option);
+    }
+    for (const CalculatorList& list : d.lists) {
+      if (!list.flag.empty()) flags.push_back(list.flag);
+    }
+    const auto parsed =
+        ParseCliArguments(args, err, status, CliOptionNames{.withValue = options, .flags = flags});
+    if (!parsed) return std::nullopt;
+    for (std::size_t f = 0; f < d.fields.size(); ++f) {
+      given.fields[f] = parsed->Value(d.fields[f].option);
+    }
+    for (std::size_t l = 0; l < d.lists.size(); ++l) {
+      if (parsed->Flag(d.lists[l].flag)) given.lists[l] = d.lists[l].flag;
+    }
+    given.options = parsed->options;
+    words = parsed->words;
+  } else {
+    for (const std::string_view word : args) {
+      if (word.starts_with("--")) {
+        status = CliFail(err, "unknown option " + CliQuoted(word));
+        return std::nullopt;
+      }
+    }
+    words.assign(args.begin(), args.end());
+  }
+  std::vector<Place> wordPlaces;
+  for (const Place place : Places(d)) {
+    if (IsWord(d, place)) wordPlaces.push_back(place);
+  }
+  if (words.size() < wordPlaces.size()) {
+    status = CliFail(err, "missing " + std::string(NameOf(d, wordPlaces[words.size()])));
+    return std::nullopt;
+  }
+  if (words.size() > wordPlaces.size()) {
+    status = CliFail(err, "unexpected argument " + CliQuoted(words[wordPlaces.size()]));
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) given.at(wordPlaces[i]) = words[i];
+  return given;
+}
+
+template <std::size_t I>
+int RunListed(CliCall& call) {
+  return RunCalculator(*kCalculators[I], call);
+}
+
+template <std::size_t... I>
+std::array<CliCommand, sizeof...(I)> ListedCommands(std::span<const std::string> usages,
+                                                    std::index_sequence<I...>) {
+  return {{{kCalculators[I]->command, usages[I], &RunListed<I>}...}};
 }
 
 }  // namespace
 
-int RunCircle(CliCall& call) {
-  static constexpr std::array<std::string_view, 3> kFields = {"--radius", "--angle", "--height"};
-  static constexpr std::array<std::string_view, 1> kFlags = {"--radians"};
-  int status = 0;
-  const auto args = ParseCliArguments(call.args, call.err, status,
-                                      CliOptionNames{.withValue = kFields, .flags = kFlags});
-  if (!args) return status;
-  const auto kind = ReadKind(args->words, kCircleKindCount, call.err, status);
-  if (!kind) return status;
-  const std::uint32_t inputs = kCircleInputs[static_cast<std::size_t>(*kind)];
-  const auto v = ReadFields(*args, kFields, *kind, inputs, call.err, status);
-  if (!v) return status;
-  const bool radians = args->Flag("--radians");
-  if (radians && !(inputs & kCircleAngle)) {
-    return CliFail(call.err, "kind " + std::to_string(*kind) + " does not read '--radians'");
+std::span<const CliCommand> CalculatorCommands() {
+  static const auto usages = [] {
+    std::array<std::string, kCalculators.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = CalculatorUsage(*kCalculators[i]);
+    return texts;
+  }();
+  static const auto commands =
+      ListedCommands(usages, std::make_index_sequence<kCalculators.size()>());
+  return commands;
+}
+
+std::string CalculatorUsage(const CalculatorDefinition& d) {
+  std::string usage;
+  for (const Place place : Places(d)) {
+    if (!usage.empty()) usage += ' ';
+    usage += UsageOf(d, place);
   }
-  const AngleUnit unit = radians ? AngleUnit::Radian : AngleUnit::Degree;
-  return Print(call,
-               CircleOutcome(*kind, (*v)[0], (*v)[1], unit, (*v)[2], StyleOf(*args, call.locale)));
+  if (d.syntax == CalculatorSyntax::Options) usage += " [--decimals D] [--group]";
+  return usage;
 }
 
-int RunAreaVolume(CliCall& call) {
-  static constexpr std::array<std::string_view, 3> kFields = {"--base", "--width", "--height"};
+// The kind first, then the fields in field order, the lists, the dates: the first bad one is
+// reported.
+int RunCalculator(const CalculatorDefinition& d, CliCall& call) {
   int status = 0;
-  const auto args =
-      ParseCliArguments(call.args, call.err, status, CliOptionNames{.withValue = kFields});
-  if (!args) return status;
-  const auto kind = ReadKind(args->words, kAreaVolumeKindCount, call.err, status);
-  if (!kind) return status;
-  const auto v = ReadFields(*args, kFields, *kind,
-                            kAreaVolumeInputs[static_cast<std::size_t>(*kind)], call.err, status);
-  if (!v) return status;
-  return Print(call,
-               AreaVolumeOutcome(*kind, (*v)[0], (*v)[1], (*v)[2], StyleOf(*args, call.locale)));
-}
-
-int RunElectrical(CliCall& call) {
-  static constexpr std::array<std::string_view, 4> kFields = {"--watts", "--volts", "--ohms",
-                                                              "--amperes"};
-  int status = 0;
-  const auto args =
-      ParseCliArguments(call.args, call.err, status, CliOptionNames{.withValue = kFields});
-  if (!args) return status;
-  const auto kind = ReadKind(args->words, kElectricalKindCount, call.err, status);
-  if (!kind) return status;
-  const auto v = ReadFields(*args, kFields, *kind,
-                            kElectricalInputs[static_cast<std::size_t>(*kind)], call.err, status);
-  if (!v) return status;
-  return Print(call, ElectricalOutcome(*kind, (*v)[0], (*v)[1], (*v)[2], (*v)[3],
-                                       StyleOf(*args, call.locale)));
-}
-
-int RunDaysBetween(CliCall& call) {
-  static constexpr std::array<std::string_view, 2> kNames = {"FROM", "TO"};
-  int status = 0;
-  const auto words = ReadWords(call.args, kNames, call.err, status);
-  if (!words) return status;
-  std::array<std::chrono::year_month_day, 2> dates;
-  for (std::size_t i = 0; i < dates.size(); ++i) {
-    const auto date = ReadDate((*words)[i]);
-    if (!date) {
-      return CliFail(call.err, "date " + CliQuoted((*words)[i]) +
-                                   " is not a YYYY-MM-DD date from 1601-01-01 to 9999-12-31");
+  const std::optional<GivenTexts> given = ReadCommandLine(d, call.args, call.err, status);
+  if (!given) return status;
+  int kind = 0;
+  if (given->kind) {
+    const std::optional<int> chosen = Chosen(d.kinds, *given->kind);
+    if (!chosen) return CliFail(call.err, NotChosen(d.kinds, *given->kind));
+    kind = *chosen;
+  }
+  const auto notRead = [&](std::string_view word) {
+    return CliFail(call.err, "kind " + std::to_string(kind) + " does not read " + CliQuoted(word));
+  };
+  std::vector<double> values;
+  const std::uint32_t inputs = d.inputsOf(kind);
+  for (std::size_t f = 0; f < d.fields.size(); ++f) {
+    const std::optional<std::string_view>& text = given->fields[f];
+    if (text && !HasBit(inputs, f)) {
+      return notRead(IsWord(d, {Input::Field, f}) ? *text : d.fields[f].option);
     }
-    dates[i] = *date;
+    values.push_back(FieldValue(d.fields[f], FromUtf8(text.value_or(""))));
   }
-  call.out << ToUtf8(DaysText(DaysBetween(dates[0], dates[1]))) << '\n';
+  const std::uint32_t enabled = d.listsOf(kind);
+  for (std::size_t l = 0; l < d.lists.size(); ++l) {
+    const std::optional<std::string_view>& text = given->lists[l];
+    if (text && !HasBit(enabled, l)) return notRead(*text);
+    int item = 0;
+    if (text && IsWord(d, {Input::List, l})) {
+      const std::optional<int> chosen = Chosen(d.lists[l], *text);
+      if (!chosen) return CliFail(call.err, NotChosen(d.lists[l], *text));
+      item = *chosen;
+    } else if (text) {
+      item = 1;  // the flag chooses the second item
+    }
+    values.push_back(item);
+  }
+  for (std::size_t i = 0; i < d.dates.size(); ++i) {
+    const CalculatorDate& date = d.dates[i];
+    const std::string_view word = given->dates[i].value_or("");
+    const auto read = ReadDate(date, word);
+    if (!read) {
+      return CliFail(call.err, "date " + CliQuoted(word) + " is not a " + std::string(kDateForm) +
+                                   " date from " + IsoDate(date.first) + " to " +
+                                   IsoDate(date.last));
+    }
+    values.push_back(DateValue(*read));
+  }
+  const ResultStyle style{given->options.decimals, given->options.group, call.locale};
+  const CalculatorOutcome outcome = d.calculate(kind, values, style);
+  if (outcome.refused) return CliRefuse(call.err, outcome.text);
+  if (!outcome.text.empty()) call.out << ToUtf8(outcome.text) << '\n';
   return 0;
-}
-
-int RunWindchill(CliCall& call) {
-  static constexpr std::array<std::string_view, 4> kNames = {"T", "UNIT", "V", "SPEED_UNIT"};
-  static constexpr std::array<std::string_view, 2> kTemperatureUnits = {"c", "f"};
-  static constexpr std::array<std::string_view, 3> kSpeedUnits = {"kmh", "mph", "knot"};
-  int status = 0;
-  const auto words = ReadWords(call.args, kNames, call.err, status);
-  if (!words) return status;
-  const auto temperatureUnit = Choice((*words)[1], kTemperatureUnits);
-  if (!temperatureUnit) {
-    return CliFail(call.err,
-                   "unit " + CliQuoted((*words)[1]) + " is not " + Alternatives(kTemperatureUnits));
-  }
-  const auto speedUnit = Choice((*words)[3], kSpeedUnits);
-  if (!speedUnit) {
-    return CliFail(call.err,
-                   "unit " + CliQuoted((*words)[3]) + " is not " + Alternatives(kSpeedUnits));
-  }
-  return Print(call,
-               WindchillOutcome(WholeNumberField((*words)[0]),
-                                static_cast<TemperatureUnit>(*temperatureUnit),
-                                WholeNumberField((*words)[2]), static_cast<SpeedUnit>(*speedUnit)));
-}
-
-int RunBmi(CliCall& call) {
-  static constexpr std::array<std::string_view, 3> kNames = {"SYSTEM", "WEIGHT", "HEIGHT"};
-  static constexpr std::array<std::string_view, 2> kSystems = {"metric", "imperial"};
-  int status = 0;
-  const auto words = ReadWords(call.args, kNames, call.err, status);
-  if (!words) return status;
-  const auto system = Choice((*words)[0], kSystems);
-  if (!system) {
-    return CliFail(call.err,
-                   "system " + CliQuoted((*words)[0]) + " is not " + Alternatives(kSystems));
-  }
-  return Print(call, {BmiText(static_cast<BmiSystem>(*system), NumberField((*words)[1]),
-                              NumberField((*words)[2]))});
-}
-
-int RunTip(CliCall& call) {
-  static constexpr std::array<std::string_view, 3> kNames = {"AMOUNT", "PERCENT", "PEOPLE"};
-  int status = 0;
-  const auto words = ReadWords(call.args, kNames, call.err, status);
-  if (!words) return status;
-  return Print(call, {TipText(NumberField((*words)[0]), WholeNumberField((*words)[1]),
-                              WholeNumberField((*words)[2]))});
 }
 
 }  // namespace velmora

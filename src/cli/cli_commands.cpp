@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <vector>
 
 #include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
@@ -14,8 +15,8 @@ namespace velmora {
 
 namespace {
 
-// One line per command.
-constexpr auto kCommands = std::to_array<CliCommand>({
+// One line per command; the calculators' commands, one per definition, come between these two.
+constexpr auto kCommandsBeforeCalculators = std::to_array<CliCommand>({
     {"categories", "", &RunCategories},
     {"units", "CATEGORY", &RunUnits},
     {"convert",
@@ -24,22 +25,30 @@ constexpr auto kCommands = std::to_array<CliCommand>({
      &RunConvert},
     {"rates", "[--download [URL]]", &RunRates},
     {"currency", "AMOUNT FROM TO [TO...] [--group]", &RunCurrency},
-    {"circle", kCircleUsage, &RunCircle},
-    {"area", kAreaVolumeUsage, &RunAreaVolume},
-    {"electrical", kElectricalUsage, &RunElectrical},
-    {"days", kDaysBetweenUsage, &RunDaysBetween},
-    {"windchill", kWindchillUsage, &RunWindchill},
-    {"bmi", kBmiUsage, &RunBmi},
-    {"tip", kTipUsage, &RunTip},
+});
+constexpr auto kCommandsAfterCalculators = std::to_array<CliCommand>({
     {"base", "dec|hex|oct|bin TEXT [--group]", &RunBase},
     {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
     {"price", "PRICE QUANTITY [--group]", &RunPrice},
     {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
 });
 
+// Every command, in the order the usage lists them.
+const std::vector<CliCommand>& Commands() {
+  static const std::vector<CliCommand> commands = [] {
+    std::vector<CliCommand> all(kCommandsBeforeCalculators.begin(),
+                                kCommandsBeforeCalculators.end());
+    const std::span<const CliCommand> calculators = CalculatorCommands();
+    all.insert(all.end(), calculators.begin(), calculators.end());
+    all.insert(all.end(), kCommandsAfterCalculators.begin(), kCommandsAfterCalculators.end());
+    return all;
+  }();
+  return commands;
+}
+
 void WriteUsage(std::ostream& err) {
   const char* lead = "usage: ";
-  for (const CliCommand& command : kCommands) {
+  for (const CliCommand& command : Commands()) {
     err << lead << "velmora-cli " << command.name;
     if (!command.usage.empty()) err << ' ' << command.usage;
     err << '\n';
@@ -53,7 +62,7 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
     WriteUsage(err);
     return kCliUsageError;
   }
-  for (const CliCommand& command : kCommands) {
+  for (const CliCommand& command : Commands()) {
     if (command.name != args[0]) continue;
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);

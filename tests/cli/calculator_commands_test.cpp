@@ -113,5 +113,53 @@ TEST(CliCalculators, AUsageErrorNamesTheBadWordAndExitsWithTwo) {
   }
 }
 
+TEST(CliCalculators, AUsageErrorSaysWhatTheWordShouldBe) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"circle", "x"}, "kind 'x' is not 0 to 14"},
+      {{"electrical", "0", "1"}, "unexpected argument '1'"},
+      // The fields are checked before the flag.
+      {{"circle", "0", "--radians", "--height", "3"}, "kind 0 does not read '--height'"},
+      {{"circle", "10", "--radians"}, "kind 10 does not read '--radians'"},
+      {{"windchill", "0", "k", "20", "m/s"}, "unit 'k' is not c|f"},
+      {{"windchill", "0", "c", "20", "m/s"}, "unit 'm/s' is not kmh|mph|knot"},
+      {{"bmi"}, "missing SYSTEM"},
+      {{"bmi", "stone", "70", "1.75"}, "system 'stone' is not metric|imperial"},
+      {{"tip", "80", "--group"}, "unknown option '--group'"},
+      {{"days", "2008-01-01", "1600-12-31"},
+       "date '1600-12-31' is not a YYYY-MM-DD date from 1601-01-01 to 9999-12-31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-cli: " + c.err + "\n");
+  }
+}
+
+TEST(CliCalculators, TheUsageShowsEachCalculatorsArgumentsInItsPlace) {
+  const CliRun run = Cli({});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(
+      run.err.find(
+          "       velmora-cli currency AMOUNT FROM TO [TO...] [--group]\n"
+          "       velmora-cli circle KIND [--radius R] [--angle A] [--radians] [--height H] "
+          "[--decimals D] [--group]\n"
+          "       velmora-cli area KIND [--base B] [--width W] [--height H] [--decimals D] "
+          "[--group]\n"
+          "       velmora-cli electrical KIND [--watts P] [--volts V] [--ohms R] [--amperes I] "
+          "[--decimals D] [--group]\n"
+          "       velmora-cli days YYYY-MM-DD YYYY-MM-DD\n"
+          "       velmora-cli windchill T c|f V kmh|mph|knot\n"
+          "       velmora-cli bmi metric|imperial WEIGHT HEIGHT\n"
+          "       velmora-cli tip AMOUNT PERCENT PEOPLE\n"
+          "       velmora-cli base "),
+      std::string::npos)
+      << run.err;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/screen_factory.h"
 #include "ui_test_support.h"
 
 namespace velmora::testing {
@@ -25,17 +27,23 @@ struct CalculatorRun {
   std::vector<Shown> shown;
 
   void Run(const std::function<void(Dialog&)>& body) {
+    RunScreen(&MakeScreen<Dialog>,
+              [&](FullScreenDialog& page) { body(static_cast<Dialog&>(page)); });
+  }
+
+  // The same for the screen that `make` makes.
+  void RunScreen(ScreenFactory make, const std::function<void(FullScreenDialog&)>& body) {
     ScreenContext context = ContextFor(settings, window);
     SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
       shown.push_back({std::u16string(text), icon});
       return kIdOk;
     });
-    Dialog dialog(context);
+    const std::unique_ptr<FullScreenDialog> dialog = make(context);
     window.Script({[&](FullScreenDialog& page) {
-      body(static_cast<Dialog&>(page));
+      body(page);
       page.done(kIdCancel);
     }});
-    dialog.exec(window.stack);
+    dialog->exec(window.stack);
     SetMessageHook({});
   }
 };

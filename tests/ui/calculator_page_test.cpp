@@ -21,7 +21,8 @@ using testing::TapKey;
 // A calculator on the converter's template: its first spin list holds two kinds, named by the
 // strings "(Unlimited)" and "2"; its two edits are the fields. Kind 0 adds both fields; kind 1
 // halves the second and refuses 0.
-constexpr std::array<int, 2> kFields = {ConverterDlg::kFromEdit, ConverterDlg::kToEdit};
+constexpr std::array<CalculatorField, 2> kFields = {
+    {{.id = ConverterDlg::kFromEdit}, {.id = ConverterDlg::kToEdit}}};
 constexpr std::array<std::uint32_t, 2> kInputs = {0b11, 0b10};
 
 CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
@@ -31,8 +32,13 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
 }
 
 constexpr CalculatorDefinition kDefinition{
-    ConverterDlg::kId, ConverterDlg::kFromList, kStrDecimalPlacesFirst, 2, kFields, kInputs,
-    &Calculate};
+    .command = {},
+    .syntax = CalculatorSyntax::Options,
+    .dialogId = ConverterDlg::kId,
+    .kinds = {.id = ConverterDlg::kFromList, .firstString = kStrDecimalPlacesFirst, .count = 2},
+    .fields = kFields,
+    .inputs = kInputs,
+    .calculate = &Calculate};
 
 struct Shown {
   std::u16string text;

@@ -1,12 +1,12 @@
 #include "calculators/ui/calculator_page.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
 #include <vector>
 
-#include "engine/number_text.h"
 #include "platform/list_helpers.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -17,18 +17,9 @@
 
 namespace velmora {
 
-namespace {
-
-bool HasBit(std::uint32_t mask, std::size_t bit) {
-  return (mask >> bit) & 1u;
+ResultStyle ScreenResultStyle(const ScreenContext& context) {
+  return {context.settings.DeciSize, context.settings.GroupDigits, context.locale};
 }
-
-// Entry `kind` of a per-kind table; `missing` when the table has none for it.
-std::uint32_t KindEntry(std::span<const std::uint32_t> table, int kind, std::uint32_t missing) {
-  return kind >= 0 && kind < static_cast<int>(table.size()) ? table[kind] : missing;
-}
-
-}  // namespace
 
 CalculatorPage::CalculatorPage(ScreenContext& context, const CalculatorDefinition& definition)
     : FullScreenDialog(definition.dialogId), context_(context), definition_(definition) {}
@@ -39,11 +30,11 @@ int CalculatorPage::kind() const {
 }
 
 SpinListBox* CalculatorPage::kindList() const {
-  return definition_.kindList ? controlAs<SpinListBox>(definition_.kindList) : nullptr;
+  return definition_.kinds.id ? controlAs<SpinListBox>(definition_.kinds.id) : nullptr;
 }
 
 QLineEdit* CalculatorPage::field(int index) const {
-  return controlAs<QLineEdit>(definition_.fields[static_cast<std::size_t>(index)]);
+  return controlAs<QLineEdit>(definition_.fields[static_cast<std::size_t>(index)].id);
 }
 
 SpinListBox* CalculatorPage::list(int index) const {
@@ -53,48 +44,38 @@ SpinListBox* CalculatorPage::list(int index) const {
 CalculatorOutcome CalculatorPage::outcome() const {
   std::vector<double> values;
   values.reserve(definition_.fields.size() + definition_.lists.size());
-  for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
-    const std::u16string text =
-        ToU16(controlAs<QLineEdit>(definition_.fields[f])->text().left(kFieldLength));
-    values.push_back(HasBit(definition_.wholeNumberFields, f) ? ParseIntegerText(text)
-                                                              : ParseNumberText(text));
+  for (const CalculatorField& f : definition_.fields) {
+    values.push_back(FieldValue(f, ToU16(controlAs<QLineEdit>(f.id)->text())));
   }
   for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     values.push_back(std::max(list(static_cast<int>(l))->currentIndex(), 0));
   }
-  const ResultStyle style{context_.settings.DeciSize, context_.settings.GroupDigits,
-                          context_.locale};
-  return definition_.calculate(std::max(kind(), 0), values, style);
+  return definition_.calculate(std::max(kind(), 0), values, ScreenResultStyle(context_));
 }
 
 void CalculatorPage::initDialog() {
-  if (definition_.kindList) {
-    AttachSpinner(*this, definition_.kindList);
-    SpinListBox* kinds = kindList();
-    FillListBoxFromStrings(*kinds, definition_.firstKindString, definition_.kindCount);
-    kinds->SetCurSel(0);
-    connect(kinds, &SpinListBox::selectionChanged, this, [this] { applyEditability(); });
-  }
-  for (const CalculatorList& list : definition_.lists) {
+  const auto attach = [this](const CalculatorList& list) {
     AttachSpinner(*this, list.id);
-    auto* unit = controlAs<SpinListBox>(list.id);
+    auto* box = controlAs<SpinListBox>(list.id);
     if (list.items.empty()) {
-      FillListBoxFromStrings(*unit, list.firstString, list.count);
-      unit->SetCurSel(0);
+      FillListBoxFromStrings(*box, list.firstString, list.count);
+      box->SetCurSel(0);
     } else {
-      FillListBox(*unit, list.items, 0);
+      FillListBox(*box, list.items, 0);
     }
-    connect(unit, &SpinListBox::selectionChanged, this, [this] { applyEditability(); });
-  }
-  for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
-    auto* edit = controlAs<QLineEdit>(definition_.fields[f]);
+    connect(box, &SpinListBox::selectionChanged, this, [this] { applyKind(); });
+  };
+  if (definition_.kinds.id) attach(definition_.kinds);
+  for (const CalculatorList& list : definition_.lists) attach(list);
+  for (const CalculatorField& f : definition_.fields) {
+    auto* edit = controlAs<QLineEdit>(f.id);
     edit->setMaxLength(kFieldLength);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (f < definition_.initialTexts.size()) edit->setText(ToQString(definition_.initialTexts[f]));
+    if (!f.startText.empty()) edit->setText(ToQString(f.startText));
     SelectAllOnFocus(*edit);
   }
   clientResized();
-  applyEditability();
+  applyKind();
   if (definition_.initialFocus >= 0) {
     field(definition_.initialFocus)->setFocus();
   } else if (SpinListBox* kinds = kindList()) {
@@ -103,19 +84,23 @@ void CalculatorPage::initDialog() {
   FullScreenDialog::initDialog();
 }
 
-void CalculatorPage::applyEditability() {
+void CalculatorPage::applyKind() {
   const int k = kind();
-  const std::uint32_t inputs = KindEntry(definition_.inputs, k, 0);
-  const std::uint32_t emptied = KindEntry(definition_.emptiedInputs, k, 0);
+  const std::uint32_t inputs = definition_.inputsOf(k);
+  const std::uint32_t emptied = definition_.emptiedOf(k);
   for (std::size_t f = 0; f < definition_.fields.size(); ++f) {
     QLineEdit* edit = field(static_cast<int>(f));
     const bool input = HasBit(inputs, f);
     edit->setReadOnly(!input);
     if (!input || HasBit(emptied, f)) edit->clear();
   }
-  const std::uint32_t enabled = KindEntry(definition_.listInputs, k, ~0u);
+  const std::uint32_t enabled = definition_.listsOf(k);
   for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     list(static_cast<int>(l))->setEnabled(HasBit(enabled, l));
+  }
+  for (const CalculatorKindLabel& label : definition_.kindLabels) {
+    controlAs<QLabel>(label.id)->setText(
+        ToQString(label.texts[static_cast<std::size_t>(std::max(k, 0))]));
   }
 }
 
@@ -139,10 +124,10 @@ void CalculatorPage::command(int id) {
 // width less twice that margin and a scroll bar; a companion stays at its distance beside its
 // field, which gives way.
 void CalculatorPage::clientResized() {
-  int reference = definition_.kindList;
+  int reference = definition_.kinds.id;
   if (!reference)
     reference =
-        definition_.lists.empty() ? definition_.fields.front() : definition_.lists.front().id;
+        definition_.lists.empty() ? definition_.fields.front().id : definition_.lists.front().id;
   const int left = templateRect(reference).left();
   const int width =
       std::max(client()->width() - 2 * left - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
@@ -150,7 +135,7 @@ void CalculatorPage::clientResized() {
     if (QWidget* widget = control(id)) widget->resize(width, widget->height());
   };
   widen(reference);
-  for (int id : definition_.fields) widen(id);
+  for (const CalculatorField& f : definition_.fields) widen(f.id);
   for (const CalculatorList& list : definition_.lists) widen(list.id);
   for (int id : definition_.alsoWidened) widen(id);
   for (const CalculatorPair& pair : definition_.pairs) {

@@ -3,8 +3,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QStyle>
+#include <vector>
 
 #include "calculators/days_between.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/qt_text.h"
 #include "platform/screen_context.h"
 #include "resources/calculators_resources.h"
@@ -14,6 +16,7 @@ namespace velmora {
 namespace {
 
 using D = DaysBetweenDlg;
+constexpr const CalculatorDefinition& kDefinition = kDaysBetweenCalculator;
 
 QDate ToQDate(std::chrono::year_month_day date) {
   return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
@@ -28,13 +31,16 @@ std::chrono::year_month_day FromQDate(const QDate& date) {
 }  // namespace
 
 DaysBetweenDialog::DaysBetweenDialog(ScreenContext& context)
-    : FullScreenDialog(D::kId), today_(context.today()) {}
+    : FullScreenDialog(kDefinition.dialogId), context_(context), today_(context.today()) {}
 
+QDateEdit* DaysBetweenDialog::picker(std::size_t date) const {
+  return controlAs<QDateEdit>(kDefinition.dates[date].id);
+}
 QDateEdit* DaysBetweenDialog::fromPicker() const {
-  return controlAs<QDateEdit>(D::kFrom);
+  return picker(0);
 }
 QDateEdit* DaysBetweenDialog::toPicker() const {
-  return controlAs<QDateEdit>(D::kTo);
+  return picker(1);
 }
 QLineEdit* DaysBetweenDialog::daysField() const {
   return controlAs<QLineEdit>(D::kDays);
@@ -42,10 +48,11 @@ QLineEdit* DaysBetweenDialog::daysField() const {
 
 void DaysBetweenDialog::initDialog() {
   createMenuBar(kMenuBarDone);
-  for (QDateEdit* picker : {fromPicker(), toPicker()}) {
-    picker->setDateRange(ToQDate(kFirstPickerDate), ToQDate(kLastPickerDate));
-    picker->setDate(ToQDate(today_));
-    connect(picker, &QDateEdit::dateChanged, this, [this] { recompute(); });
+  for (std::size_t d = 0; d < kDefinition.dates.size(); ++d) {
+    QDateEdit* edit = picker(d);
+    edit->setDateRange(ToQDate(kDefinition.dates[d].first), ToQDate(kDefinition.dates[d].last));
+    edit->setDate(ToQDate(today_));
+    connect(edit, &QDateEdit::dateChanged, this, [this] { recompute(); });
   }
   recompute();
   fromPicker()->setFocus();
@@ -70,8 +77,12 @@ void DaysBetweenDialog::clientResized() {
 }
 
 void DaysBetweenDialog::recompute() {
-  const int days = DaysBetween(FromQDate(fromPicker()->date()), FromQDate(toPicker()->date()));
-  daysField()->setText(ToQString(DaysText(days)));
+  std::vector<double> values;
+  for (std::size_t d = 0; d < kDefinition.dates.size(); ++d) {
+    values.push_back(DateValue(FromQDate(picker(d)->date())));
+  }
+  daysField()->setText(
+      ToQString(kDefinition.calculate(0, values, ScreenResultStyle(context_)).text));
 }
 
 }  // namespace velmora

@@ -11,8 +11,8 @@ namespace velmora {
 
 struct ScreenContext;
 
-// Dialog 110: the days from one date to another, recomputed whenever either date changes and
-// shown in the dialog itself. Both pickers start on today.
+// Dialog 110: the days from one date to another, recomputed by the calculator's definition
+// whenever either date changes and shown in the dialog itself. Both pickers start on today.
 class DaysBetweenDialog : public FullScreenDialog {
   Q_OBJECT
 
@@ -29,8 +29,10 @@ class DaysBetweenDialog : public FullScreenDialog {
   void clientResized() override;
 
  private:
+  QDateEdit* picker(std::size_t date) const;
   void recompute();
 
+  ScreenContext& context_;
   std::chrono::year_month_day today_;
 };
 
