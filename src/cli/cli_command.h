@@ -26,7 +26,8 @@ struct CliCall {
 };
 
 // A command of velmora-cli. Each area lists its commands in a file of its own; the table in
-// cli_commands.cpp names them, one line each.
+// cli_commands.cpp names them, one line each, but for the calculators, which come from their
+// definitions.
 struct CliCommand {
   std::string_view name;
   std::string_view usage;  // the arguments, as the usage text shows them
