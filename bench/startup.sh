@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Start-up time of velmora: from process start to the first painted converter screen, as the
-# median of several runs. Uses the X display in $DISPLAY when set, else Xvfb if installed, else
-# the offscreen platform. Usage: bench/startup.sh [path/to/velmora] [runs]
+# Start-up of velmora against a bare Qt window (bench/bare_window.cpp, same flags, same probe):
+# from process start to the first painted screen, and the resident memory then, as medians of
+# ROUNDS interleaved rounds (default 15), each program with a home of its own. Uses the X display
+# in $DISPLAY when set, else Xvfb if installed, else the offscreen platform.
+# Usage: bench/startup.sh [build] [rounds]
 set -euo pipefail
 
-program=${1:-"$(dirname "$0")/../build/velmora"}
-runs=${2:-9}
+build=${1:-"$(dirname "$0")/../build"}
+rounds=${2:-15}
+programs=("$build/velmora" "$build/bench/bare_window")
+for program in "${programs[@]}"; do
+  [ -x "$program" ] || { echo "startup: $program is not built (make bench builds it)" >&2; exit 1; }
+done
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -34,19 +40,35 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
   fi
 fi
+export VELMORA_STARTUP_PROBE=1
 
-mkdir -m 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" VELMORA_STARTUP_PROBE=1
-
-times=()
-for _ in $(seq "$runs"); do
+# One start of program number $1 in its own home; appends microseconds and KiB to its lists.
+start_once() {
+  local i=$1 home="$work/home$1" start out painted
+  if [ ! -d "$home" ]; then mkdir -p "$home/config" && mkdir -m 700 "$home/runtime"; fi
   start=$(date +%s%N)
-  painted=$("$program" 2>/dev/null | sed -n 's/^first-paint //p')
-  [ -n "$painted" ] || { echo "startup: no first paint reported" >&2; exit 1; }
-  times+=($(((painted - start) / 1000)))
+  out=$(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+    "${programs[$i]}" 2>/dev/null)
+  painted=$(sed -n 's/^first-paint //p' <<<"$out")
+  [ -n "$painted" ] || { echo "startup: ${programs[$i]} reported no first paint" >&2; exit 1; }
+  echo "$(((painted - start) / 1000))" >>"$work/times$i"
+  sed -n 's/^resident-kib //p' <<<"$out" >>"$work/memory$i"
+}
+
+# Alternating which goes first, so that neither always starts on a warmer machine.
+for ((r = 0; r < rounds; r++)); do
+  if ((r % 2 == 0)); then start_once 0; start_once 1; else start_once 1; start_once 0; fi
 done
 
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-median=${sorted[$((runs / 2))]}
-echo "runs: $runs  (us) ${sorted[*]}"
-printf 'median start-up to first paint: %d.%03d ms\n' $((median / 1000)) $((median % 1000))
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+minimum() { sort -n "$1" | head -n 1; }
+for i in 0 1; do
+  printf '%-14s first paint median %6.1f ms (min %5.1f), resident %6.1f MiB\n' \
+    "$(basename "${programs[$i]}")" "$(median "$work/times$i" | awk '{ print $1 / 1000 }')" \
+    "$(minimum "$work/times$i" | awk '{ print $1 / 1000 }')" \
+    "$(median "$work/memory$i" | awk '{ print $1 / 1024 }')"
+done
+awk -v a="$(median "$work/times0")" -v b="$(median "$work/times1")" \
+  -v c="$(median "$work/memory0")" -v d="$(median "$work/memory1")" -v n="$rounds" 'BEGIN {
+  printf "velmora / bare window, medians of %d interleaved rounds: time %.2f, memory %.2f\n",
+    n, a / b, c / d }'

@@ -1,7 +1,4 @@
-#include <time.h>
-
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +8,7 @@
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
+#include "platform/startup_probe.h"
 #include "platform/terminate_signal.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
@@ -18,20 +16,6 @@
 #include "shell/converter_screen.h"
 #include "shell/display_check.h"
 #include "shell/main_frame.h"
-
-namespace {
-
-// VELMORA_STARTUP_PROBE=1: print the wall-clock time of the converter screen's first paint (in
-// nanoseconds since the epoch, as `date +%s%N` prints it) and quit.
-void PrintPaintTimeAndQuit() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::printf("first-paint %lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-  std::fflush(stdout);
-  QCoreApplication::exit(0);
-}
-
-}  // namespace
 
 // The command line is ignored.
 int main(int argc, char** argv) {
@@ -64,9 +48,9 @@ int main(int argc, char** argv) {
   const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
   MainFrame frame(settings, locale, folders);
   instance.setActivationHandler([&frame] { frame.activate(); });
-  if (qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE")) {
+  if (StartupProbeWanted()) {
     frame.onConverterMade = [](ConverterScreen& screen) {
-      screen.onFirstPaint = PrintPaintTimeAndQuit;
+      screen.onFirstPaint = ReportFirstPaintAndQuit;
     };
   }
   QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(1); });

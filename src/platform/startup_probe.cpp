@@ -1,0 +1,44 @@
+#include "platform/startup_probe.h"
+
+#include <time.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+// VmRSS of /proc/self/status, 0 where there is none.
+long ResidentKib() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  long kib = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) {
+      kib = std::strtol(line + 6, nullptr, 10);
+      break;
+    }
+  }
+  std::fclose(status);
+  return kib;
+}
+
+}  // namespace
+
+bool StartupProbeWanted() {
+  return qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE");
+}
+
+void ReportFirstPaintAndQuit() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first-paint %lld%09ld\nresident-kib %ld\n", static_cast<long long>(now.tv_sec),
+              now.tv_nsec, ResidentKib());
+  std::fflush(stdout);
+  QCoreApplication::exit(0);
+}
+
+}  // namespace velmora
