@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of velmora against a bare Qt window (bench/bare_window.cpp, same flags, same probe):
-# from process start to the first painted screen, and the resident memory then, as medians of
-# ROUNDS interleaved rounds (default 15), each program with a home of its own. Uses the X display
+# from process start to the first painted screen, and the resident memory and processor time
+# (all threads) then, as medians of ROUNDS interleaved rounds (default 15), each program with a
+# home of its own. On a loaded machine the processor time varies less than the wall time. Uses the X display
 # in $DISPLAY when set, else Xvfb if installed, else the offscreen platform.
 # Usage: bench/startup.sh [build] [rounds]
 set -euo pipefail
@@ -42,7 +43,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
 fi
 export VELMORA_STARTUP_PROBE=1
 
-# One start of program number $1 in its own home; appends microseconds and KiB to its lists.
+# One start of program number $1 in its own home; appends its figures to its lists.
 start_once() {
   local i=$1 home="$work/home$1" start out painted
   if [ ! -d "$home" ]; then mkdir -p "$home/config" && mkdir -m 700 "$home/runtime"; fi
@@ -53,6 +54,7 @@ start_once() {
   [ -n "$painted" ] || { echo "startup: ${programs[$i]} reported no first paint" >&2; exit 1; }
   echo "$(((painted - start) / 1000))" >>"$work/times$i"
   sed -n 's/^resident-kib //p' <<<"$out" >>"$work/memory$i"
+  sed -n 's/^cpu-us //p' <<<"$out" >>"$work/cpu$i"
 }
 
 # Alternating which goes first, so that neither always starts on a warmer machine.
@@ -63,12 +65,14 @@ done
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 minimum() { sort -n "$1" | head -n 1; }
 for i in 0 1; do
-  printf '%-14s first paint median %6.1f ms (min %5.1f), resident %6.1f MiB\n' \
+  printf '%-12s first paint %6.1f ms (min %5.1f), resident %5.1f MiB, processor %5.1f ms\n' \
     "$(basename "${programs[$i]}")" "$(median "$work/times$i" | awk '{ print $1 / 1000 }')" \
     "$(minimum "$work/times$i" | awk '{ print $1 / 1000 }')" \
-    "$(median "$work/memory$i" | awk '{ print $1 / 1024 }')"
+    "$(median "$work/memory$i" | awk '{ print $1 / 1024 }')" \
+    "$(median "$work/cpu$i" | awk '{ print $1 / 1000 }')"
 done
 awk -v a="$(median "$work/times0")" -v b="$(median "$work/times1")" \
-  -v c="$(median "$work/memory0")" -v d="$(median "$work/memory1")" -v n="$rounds" 'BEGIN {
-  printf "velmora / bare window, medians of %d interleaved rounds: time %.2f, memory %.2f\n",
-    n, a / b, c / d }'
+  -v c="$(median "$work/memory0")" -v d="$(median "$work/memory1")" \
+  -v e="$(median "$work/cpu0")" -v f="$(median "$work/cpu1")" -v n="$rounds" 'BEGIN {
+  printf "velmora / bare window, medians of %d interleaved rounds: ", n
+  printf "time %.2f, memory %.2f, processor %.2f\n", a / b, c / d, e / f }'

@@ -1,5 +1,6 @@
 #include "platform/startup_probe.h"
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <QCoreApplication>
@@ -35,8 +36,12 @@ bool StartupProbeWanted() {
 void ReportFirstPaintAndQuit() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::printf("first-paint %lld%09ld\nresident-kib %ld\n", static_cast<long long>(now.tv_sec),
-              now.tv_nsec, ResidentKib());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                          usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+  std::printf("first-paint %lld%09ld\nresident-kib %ld\ncpu-us %lld\n",
+              static_cast<long long>(now.tv_sec), now.tv_nsec, ResidentKib(), cpuUs);
   std::fflush(stdout);
   QCoreApplication::exit(0);
 }
