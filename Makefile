@@ -12,6 +12,7 @@ deps:
 configure: deps
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The programs and their data only; test and bench add what they run.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
@@ -20,11 +21,13 @@ build: configure
 run: build
 	@$(BUILD)/velmora || { status=$$?; [ $$status -eq 1 ] || { echo "velmora ended with status $$status" >&2; exit $$status; }; }
 
-test: build
+test: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target all velmora_tests
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Only the benchmark programs: the folder also holds CMake's own subfolders.
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target all velmora_benchmarks
 	@for b in $(BUILD)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit $$?; fi; \
 	done
@@ -35,7 +38,7 @@ package: build
 
 # make fuzz [FUZZ_SECONDS=60]: every fuzz target at once, that long each.
 .PHONY: fuzz
-fuzz: build
+fuzz: configure
 	@BUILD=$(BUILD) scripts/fuzz.sh $(or $(FUZZ_SECONDS),60)
 
 clean:
