@@ -240,7 +240,9 @@ QRect FullScreenDialog::templateRect(int id) const {
 }
 
 QRect FullScreenDialog::dialogUnitsToPixels(const QRect& units) const {
-  const QSize base = BaseUnits(dialogFont_);
+  // Measured once: laying out the controls asks many times, and the font keeps its pixel size.
+  if (!baseUnits_.isValid()) baseUnits_ = BaseUnits(dialogFont_);
+  const QSize base = baseUnits_;
   return {DialogUnitsToPixelsX(units.x(), base.width()),
           DialogUnitsToPixelsY(units.y(), base.height()),
           DialogUnitsToPixelsX(units.width(), base.width()),

@@ -121,6 +121,7 @@ class FullScreenDialog : public QWidget {
   int templateId_;
   const DialogTemplate* template_ = nullptr;
   QFont dialogFont_;
+  mutable QSize baseUnits_;  // of dialogFont_, once measured
   QWidget* navigationBar_ = nullptr;
   QLabel* captionLabel_ = nullptr;
   QToolButton* okButton_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "datafile/folders.h"
@@ -21,6 +22,9 @@ struct ScreenContext {
   // Today's local date, for screens that start from it.
   std::function<std::chrono::year_month_day()> today;
   std::chrono::milliseconds downloadTimeLimit{15000};
+  // The rate download runs in a program of its own, so that only a download loads Qt Network;
+  // when empty, velmora-rate-fetch as the program's helper (HelperProgramPath).
+  std::filesystem::path rateFetchProgram{};
 };
 
 // The local calendar date now.

@@ -1,27 +1,113 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "engine/file_descriptor.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr char kActivate[] = "activate\n";
-constexpr char kActivated[] = "1";
+constexpr char kActivated = '1';
+// A request is one short line; a peer that sends more without ending it is dropped.
+constexpr qsizetype kRequestLimit = 64;
+constexpr int kBacklog = 8;
+
+std::optional<sockaddr_un> SocketAddress(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+    return std::nullopt;
+  }
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return address;
+}
+
+const sockaddr* AsSockaddr(const sockaddr_un& address) {
+  return reinterpret_cast<const sockaddr*>(&address);
+}
+
+// Only this user's copies ask this one to come to the front, or answer for the running one.
+bool PeerIsThisUser(int fd) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+         credentials.uid == ::geteuid();
+}
+
+bool WaitReadable(int fd, int ms) {
+  pollfd entry{fd, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, ms);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+std::unique_ptr<FileDescriptor> Connect(const sockaddr_un& address) {
+  auto socket = std::make_unique<FileDescriptor>(
+      ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (socket->get() < 0 || ::connect(socket->get(), AsSockaddr(address), sizeof address) != 0 ||
+      !PeerIsThisUser(socket->get())) {
+    return nullptr;
+  }
+  return socket;
+}
+
+// A later copy's request: read to the end of its line, then answer and hang up.
+class Request : public QObject {
+ public:
+  Request(int fd, const std::function<void()>& activate, QObject* parent)
+      : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read), activate_(activate) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &Request::read);
+  }
+
+ private:
+  void read() {
+    char buffer[kRequestLimit];
+    const ssize_t got = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (got > 0) received_.append(buffer, got);
+    const bool complete = received_.contains('\n');
+    if (got > 0 && !complete && received_.size() < kRequestLimit) return;
+    if (complete) {
+      if (activate_) activate_();
+      [[maybe_unused]] const ssize_t sent =
+          ::send(fd_.get(), &kActivated, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    notifier_.setEnabled(false);
+    deleteLater();
+  }
+
+  FileDescriptor fd_;
+  QSocketNotifier notifier_;
+  const std::function<void()>& activate_;
+  QByteArray received_;
+};
 
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& title) : name_(ServerName(title)) {}
 
 SingleInstance::~SingleInstance() {
-  if (server_) server_->close();
+  delete incoming_;
+  if (server_) ::unlink(QFile::encodeName(name_).constData());
 }
 
 QString SingleInstance::ServerName(const QString& title) {
@@ -32,29 +118,38 @@ QString SingleInstance::ServerName(const QString& title) {
 
 SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
   // The lock decides who is first, so two copies started together cannot both take the socket.
-  // A lock whose owner has died is taken over; age alone never makes it stale.
-  lock_ = std::make_unique<QLockFile>(name_ + QStringLiteral(".lock"));
-  lock_->setStaleLockTime(0);
-  QLocalSocket socket;
+  // The kernel drops it with the copy that holds it, so a crashed copy's lock is free at once.
+  // The file stays: removing it would let a copy lock a name no later copy sees.
+  const QByteArray lockPath = QFile::encodeName(name_ + QStringLiteral(".lock"));
+  lock_ = std::make_unique<FileDescriptor>(
+      ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (lock_->get() < 0) return Outcome::RunAnyway;
+  const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(name_));
+  std::unique_ptr<FileDescriptor> socket;
   bool asked = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     QElapsedTimer timer;
     timer.start();
-    if (lock_->tryLock(0)) return Listen() ? Outcome::First : Outcome::RunAnyway;
-    if (lock_->error() != QLockFile::LockFailedError) return Outcome::RunAnyway;
-    if (socket.state() != QLocalSocket::ConnectedState) {
-      socket.connectToServer(name_);
-      if (socket.waitForConnected(waitMs)) asked = false;
+    if (::flock(lock_->get(), LOCK_EX | LOCK_NB) == 0) {
+      return Listen() ? Outcome::First : Outcome::RunAnyway;
     }
-    if (socket.state() == QLocalSocket::ConnectedState) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return Outcome::RunAnyway;
+    if (!socket && address) {
+      socket = Connect(*address);
+      asked = false;
+    }
+    if (socket) {
       if (!asked) {
-        socket.write(kActivate);
-        socket.waitForBytesWritten(waitMs);
-        asked = true;
+        constexpr ssize_t size = sizeof kActivate - 1;
+        asked = ::send(socket->get(), kActivate, size, MSG_NOSIGNAL) == size;
       }
       // A copy that is still starting answers once its window exists.
-      if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(waitMs)) {
-        if (socket.readAll().startsWith(kActivated)) return Outcome::OtherActivated;
+      if (WaitReadable(socket->get(), waitMs)) {
+        char reply = 0;
+        if (::recv(socket->get(), &reply, 1, 0) == 1 && reply == kActivated) {
+          return Outcome::OtherActivated;
+        }
+        socket.reset();  // it hung up unanswered: ask again on a new connection
       }
     }
     const qint64 left = waitMs - timer.elapsed();
@@ -64,29 +159,37 @@ SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
 }
 
 bool SingleInstance::Listen() {
+  const QByteArray path = QFile::encodeName(name_);
+  const std::optional<sockaddr_un> address = SocketAddress(path);
+  if (!address) return false;
+  auto server = std::make_unique<FileDescriptor>(
+      ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (server->get() < 0) return false;
   // Holding the lock, any socket file left is a crashed copy's.
-  QLocalServer::removeServer(name_);
-  auto* server = new QLocalServer(this);
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(name_)) {
-    delete server;
+  ::unlink(path.constData());
+  if (::bind(server->get(), AsSockaddr(*address), sizeof *address) != 0) return false;
+  if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(server->get(), kBacklog) != 0) {
+    ::unlink(path.constData());
     return false;
   }
-  server_ = server;
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+  server_ = std::move(server);
+  incoming_ = new QSocketNotifier(server_->get(), QSocketNotifier::Read, this);
+  connect(incoming_, &QSocketNotifier::activated, this, &SingleInstance::answer);
   return true;
 }
 
 void SingleInstance::answer() {
-  while (QLocalSocket* peer = server_->nextPendingConnection()) {
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-      if (!peer->readAll().contains('\n')) return;
-      if (activate_) activate_();
-      peer->write(kActivated);
-      peer->flush();
-      peer->disconnectFromServer();
-    });
+  for (;;) {
+    const int peer = ::accept4(server_->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (PeerIsThisUser(peer)) {
+      new Request(peer, activate_, this);
+    } else {
+      ::close(peer);
+    }
   }
 }
 

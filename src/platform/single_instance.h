@@ -5,13 +5,15 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 
 namespace velmora {
 
+class FileDescriptor;
+
 // Lets one copy of the program run per user. The first copy listens on a local socket named
-// after the program title; a later copy asks it to come to the front and then exits.
+// after the program title; a later copy asks it to come to the front and then exits. Plain
+// POSIX sockets under Qt's event loop, so that starting needs no network library.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -40,8 +42,9 @@ class SingleInstance : public QObject {
   void answer();
 
   QString name_;
-  std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  std::unique_ptr<FileDescriptor> lock_;
+  std::unique_ptr<FileDescriptor> server_;
+  QSocketNotifier* incoming_ = nullptr;
   std::function<void()> activate_;
 };
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   app.setApplicationDisplayName(title);
   // Desktops match the window to its menu entry and icon by this name.
   app.setDesktopFileName(QStringLiteral("example.velmora.Standard"));
-  app.setWindowIcon(ProgramIcon());
+  app.setWindowIcon(WindowIcon());
 
   SingleInstance instance(title);
   const SingleInstance::Outcome outcome = instance.Claim();

@@ -17,7 +17,7 @@ namespace velmora {
 MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders)
     : settings_(settings) {
   setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(WindowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   pages_ = new PageStack(this);

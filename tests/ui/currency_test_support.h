@@ -50,6 +50,7 @@ class CurrencyWorld {
                   data + "/" + QLatin1String(list));
     }
     context.folders = Folders{data.toStdU16String(), documents.toStdU16String()};
+    context.rateFetchProgram = VELMORA_BUILD_DIR "/velmora-rate-fetch";
     settings.store = &registry_;
     settings.Load();
     SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {

@@ -88,8 +88,7 @@ void CurrencyScreen::aboutRates() {
 }
 
 void CurrencyScreen::downloadRates() {
-  if (RunRateDownload(*this, RateUrlSetting(settings_.store), context_.folders,
-                      context_.downloadTimeLimit) != DownloadResult::Saved) {
+  if (RunRateDownload(*this, RateUrlSetting(settings_.store), context_) != DownloadResult::Saved) {
     return;
   }
   // The same table, so that a failed reload keeps the date it had, and the source with it.

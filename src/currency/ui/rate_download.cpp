@@ -1,13 +1,14 @@
 #include "currency/ui/rate_download.h"
 
-#include <QNetworkReply>
+#include <QEventLoop>
 #include <QPointer>
+#include <QProcess>
 #include <QWidget>
 
-#include "currency/net/rate_fetch.h"
-#include "currency/net/rate_file_download.h"
+#include "datafile/data_file_path.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/message_box.h"
+#include "platform/screen_context.h"
 #include "platform/wait_cursor.h"
 #include "resources/currency_resources.h"
 #include "resources/frame_numbers.h"
@@ -17,28 +18,39 @@ namespace velmora {
 
 namespace {
 
-// The download ends with the page that started it: a close request, or the page done.
-class PageStop : public FetchStop {
- public:
-  explicit PageStop(FullScreenDialog* page) : page_(page), watched_(page) {}
+bool Ended(const QPointer<FullScreenDialog>& page, bool hadPage) {
+  return hadPage && (!page || !page->isRunning());
+}
 
-  bool Requested() const override { return page_ && (!watched_ || !watched_->isRunning()); }
-
-  void Watch(QNetworkReply& reply) const override {
-    if (!watched_) return;
-    QObject::connect(watched_, &FullScreenDialog::ended, &reply, &QNetworkReply::abort);
-    QObject::connect(watched_, &QObject::destroyed, &reply, &QNetworkReply::abort);
+// Runs the download program and waits for it, handling events but not user input. When `page`
+// ends meanwhile, the program is told to stop (it then removes its temporary file and leaves the
+// old rate file alone) and the wait lasts until it has.
+bool RunFetchProgram(const ScreenContext& context, const QString& url, FullScreenDialog* page) {
+  const std::filesystem::path program = context.rateFetchProgram.empty()
+                                            ? HelperProgramPath("velmora-rate-fetch")
+                                            : context.rateFetchProgram;
+  QProcess process;
+  process.setProgram(QString::fromStdU16String(program.u16string()));
+  // No shell: the address reaches the program as one argument, whatever it holds.
+  process.setArguments({url, QString::fromStdU16String(context.folders.documents.u16string()),
+                        QString::number(context.downloadTimeLimit.count())});
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  if (page) {
+    QObject::connect(page, &FullScreenDialog::ended, &process, &QProcess::terminate);
+    QObject::connect(page, &QObject::destroyed, &process, &QProcess::terminate);
   }
-
- private:
-  FullScreenDialog* page_;
-  QPointer<FullScreenDialog> watched_;
-};
+  process.start();
+  if (!process.waitForStarted()) return false;
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
 
 }  // namespace
 
-DownloadResult RunRateDownload(QWidget& owner, const QString& url, const Folders& folders,
-                               std::chrono::milliseconds timeLimit) {
+DownloadResult RunRateDownload(QWidget& owner, const QString& url, const ScreenContext& context) {
   if (ShowMessage(&owner, LoadResourceString(kStrDownloadAsk), MessageIcon::Warning,
                   MessageButtons::OkCancel) != kIdOk) {
     return DownloadResult::Cancelled;
@@ -46,15 +58,15 @@ DownloadResult RunRateDownload(QWidget& owner, const QString& url, const Folders
   // The question box may have outlived a close request.
   FullScreenDialog* page = qobject_cast<FullScreenDialog*>(&owner);
   if (!page) page = FullScreenDialog::PageOf(&owner);
-  const PageStop stop(page);
-  if (stop.Requested()) return DownloadResult::Cancelled;
+  const QPointer<FullScreenDialog> watched(page);
+  if (Ended(watched, page != nullptr)) return DownloadResult::Cancelled;
   owner.repaint();
   bool saved = false;
   {
     WaitCursor wait;
-    saved = DownloadRateFile(url, folders, timeLimit, &stop);
+    saved = RunFetchProgram(context, url, page);
   }
-  if (stop.Requested()) return DownloadResult::Cancelled;
+  if (Ended(watched, page != nullptr)) return DownloadResult::Cancelled;
   if (!saved) {
     ShowMessage(&owner, LoadResourceString(kStrDownloadFailed), MessageIcon::Error);
     return DownloadResult::Failed;

@@ -1,9 +1,8 @@
 #include "references/ui/picture_library.h"
 
 #include <QFile>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 #include <atomic>
 #include <cmath>
 
@@ -55,14 +54,17 @@ QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio) co
   if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
   QPixmap picture;
   const QString path = QStringLiteral(":%1/%2.svg").arg(root_).arg(number);
-  QSvgRenderer renderer;
-  if (pixels > 0 && QFile::exists(path) && renderer.load(path)) {
-    picture = QPixmap(pixels, pixels);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
-    painter.end();
-    picture.setDevicePixelRatio(devicePixelRatio);
+  if (pixels > 0 && QFile::exists(path)) {
+    // Qt's SVG image plug-in draws the picture; it is loaded with the first picture, so that
+    // the program starts without the SVG renderer. Only an SVG picture counts.
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(QSize(pixels, pixels));
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+      picture = QPixmap::fromImage(image);
+      picture.setDevicePixelRatio(devicePixelRatio);
+    }
   }
   drawn_.emplace(key, picture);
   return picture;
