@@ -1,7 +1,9 @@
-// Draws the program icon's SVG at each size given into SIZE.png files, as Qt's SVG icon engine
-// draws it, for the window icon: the program then shows its window without loading the SVG
-// renderer. Run by the build.
+// Draws the program icon's SVG at each size given, as Qt's SVG icon engine draws it, into a file
+// SIZE.argb of raw premultiplied ARGB32 pixels (QImage::Format_ARGB32_Premultiplied, this
+// machine's byte order), for the window icon: the program then shows its window without the SVG
+// renderer or any image reader. Run by the build.
 // Usage: render_icon ICON.svg OUTPUT_FOLDER SIZE...
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -26,9 +28,11 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter, QRectF(0, 0, size, size));
     painter.end();
-    const QString file = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
-    if (!image.save(file)) {
-      std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(file));
+    QFile file(QStringLiteral("%1/%2.argb").arg(QString::fromLocal8Bit(argv[2])).arg(size));
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+      std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(file.fileName()));
       return 1;
     }
   }

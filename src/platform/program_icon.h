@@ -7,9 +7,9 @@ namespace velmora {
 // The program icon (icon group 128, small icon 129), drawn from the embedded SVG.
 QIcon ProgramIcon();
 
-// The same icon as the window shows it: the build draws it from the SVG at 16, 32, 64 and 128
-// pixels (the sizes Qt gives the X11 window system), so that the first window needs no SVG
-// renderer. Empty in a program built without those pictures.
+// The same icon for the window: the build draws it from the SVG at the sizes Qt gives the X11
+// window system (16, 32, 64 and 128 pixels, and twice that), as raw pixels, so that the first
+// window needs neither the SVG renderer nor an image reader. Other sizes come from the SVG.
 QIcon WindowIcon();
 
 }  // namespace velmora

@@ -102,6 +102,7 @@ TEST_F(DownloadTest, AGoodFileReplacesTheOldOneAndTheNewDateShowsAtOnce) {
     EXPECT_FALSE(tempAfter);
     EXPECT_FALSE(QFile::exists(world.TempFile()));
   }
+  EXPECT_FALSE(testing::LibraryLoaded("libQt6Network")) << "velmora-rate-fetch downloads";
 }
 
 TEST_F(DownloadTest, TheEuroFeedBecomesTheRateFileAndTheScreenConvertsWithIt) {

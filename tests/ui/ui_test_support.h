@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/locale_source.h"
 #include "platform/full_screen_dialog.h"
@@ -45,6 +48,16 @@ inline QWidget* Focus(FullScreenDialog& page) {
 }
 inline void Pump() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Whether this process has a library whose file name holds `name` loaded.
+inline bool LibraryLoaded(std::string_view name) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t slash = line.rfind('/');
+    if (slash != std::string::npos && line.find(name, slash) != std::string::npos) return true;
+  }
+  return false;
 }
 
 // A phone-sized main window area the pages run on.
