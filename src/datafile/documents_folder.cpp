@@ -1,9 +1,9 @@
 #include "datafile/documents_folder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <string_view>
+
+#include "datafile/data_file.h"
 
 namespace velmora {
 
@@ -42,10 +42,18 @@ std::filesystem::path DocumentsEntry(std::string_view line) {
 }  // namespace
 
 std::filesystem::path UserDocumentsFolder() {
-  std::ifstream dirs(ConfigFolder() / "user-dirs.dirs");
-  std::string line;
-  while (std::getline(dirs, line)) {
-    if (std::filesystem::path folder = DocumentsEntry(line); !folder.empty()) return folder;
+  // Read as the data files are (one read, a regular file of bounded size), without the stream
+  // library, which the window would otherwise load at start for this one file.
+  RefDataFile dirs;
+  if (const char* content = dirs.Open(ConfigFolder() / "user-dirs.dirs")) {
+    std::string_view text(content, dirs.ContentSize());
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      if (std::filesystem::path folder = DocumentsEntry(text.substr(0, end)); !folder.empty()) {
+        return folder;
+      }
+      text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
   }
   return Home() / "Documents";
 }
