@@ -5,6 +5,7 @@
 #include "datafile/documents_folder.h"
 #include "datafile/folders.h"
 #include "engine/system_locale.h"
+#include "platform/font_config_load.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
+  FontConfigLoad fonts;
   QApplication app(argc, argv);
+  fonts.Wait();
   app.setQuitOnLastWindowClosed(false);
   const QString title = ToQString(LoadResourceString(kStrTitle));
   app.setApplicationDisplayName(title);
