@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::size_t kLongLine = 128;
 constexpr std::size_t kShortLine = 3;
-constexpr std::size_t kScanBufferStart = 1024;
 
 char16_t UnitAt(const char* bytes, std::size_t index) {
   const auto lo = static_cast<unsigned char>(bytes[2 * index]);
@@ -161,19 +160,16 @@ std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRu
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler) {
   if (content == nullptr) return;
-  const std::size_t units = byteSize / 2;
-  std::u16string buffer;
-  buffer.reserve(kScanBufferStart);
+  // The units copied once, aligned, so that finding each line end is a plain scan.
+  const auto text = DecodeContent(std::string_view(content, byteSize), true);
+  if (!text) return;
+  // DecodeContent ends the text at its first NUL, which ends the content here too.
+  const std::u16string_view units(*text);
   std::size_t start = 0;
-  while (start < units) {
-    std::size_t cr = start;
-    while (cr < units && UnitAt(content, cr) != u'\r' && UnitAt(content, cr) != 0) ++cr;
-    if (cr == units || UnitAt(content, cr) == 0) return;
-    if (cr > start) {
-      buffer.clear();
-      for (std::size_t i = start; i < cr; ++i) buffer.push_back(UnitAt(content, i));
-      handler(buffer);
-    }
+  while (start < units.size()) {
+    const std::size_t cr = units.find(u'\r', start);
+    if (cr == std::u16string_view::npos) return;
+    if (cr > start) handler(units.substr(start, cr - start));
     start = cr + 2;
   }
 }

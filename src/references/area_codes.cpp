@@ -25,17 +25,35 @@ std::u16string_view CutName(std::u16string_view name, std::size_t length) {
 
 }  // namespace
 
-void AreaCodeBook::AddLine(std::u16string_view line) {
-  const auto tokens = TabTokens(line);
-  if (tokens.size() < 2) return;
-  const std::u16string_view country = tokens[1];
-  if (foldedCountries_.insert(Folded(country)).second) {
-    countries_.emplace_back(country);
+std::vector<CityAreaCode>& AreaCodeBook::RecordsOf(std::u16string_view country) {
+  if (!records_.empty() && country == lastCountry_) return records_[last_];
+  auto found = spellings_.find(country);
+  if (found == spellings_.end()) {
+    // A spelling met before has its entry already.
+    if (foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
+    found = spellings_.emplace(std::u16string(country), records_.size()).first;
+    records_.emplace_back();
   }
-  if (tokens.size() < 3) return;
-  records_.emplace(std::u16string(country),
-                   CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)),
-                                ParseIntegerText(tokens[2])});
+  lastCountry_ = country;
+  last_ = found->second;
+  return records_[last_];
+}
+
+void AreaCodeBook::AddLine(std::u16string_view line) {
+  // The first three tokens (runs of tabs separate them), without making a list of them all.
+  std::u16string_view tokens[3];
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  while (count < 3 && (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
+    const std::size_t end = std::min(line.find(u'\t', pos), line.size());
+    tokens[count++] = line.substr(pos, end - pos);
+    pos = end;
+  }
+  if (count < 2) return;
+  std::vector<CityAreaCode>& records = RecordsOf(tokens[1]);
+  if (count < 3) return;
+  records.push_back(CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)),
+                                 ParseIntegerText(tokens[2])});
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {
@@ -46,9 +64,9 @@ std::vector<std::u16string> AreaCodeBook::Countries() const {
 }
 
 std::vector<CityAreaCode> AreaCodeBook::CitiesOf(std::u16string_view country) const {
-  std::vector<CityAreaCode> cities;
-  const auto [first, last] = records_.equal_range(country);
-  for (auto it = first; it != last; ++it) cities.push_back(it->second);
+  const auto found = spellings_.find(country);
+  if (found == spellings_.end()) return {};
+  std::vector<CityAreaCode> cities = records_[found->second];
   std::stable_sort(cities.begin(), cities.end(),
                    [](const auto& a, const auto& b) { return ListTextLess(a.city, b.city); });
   return cities;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,9 +33,16 @@ class AreaCodeBook {
   std::vector<CityAreaCode> CitiesOf(std::u16string_view country) const;
 
  private:
+  // The records of one exact spelling of a country, in file order.
+  std::vector<CityAreaCode>& RecordsOf(std::u16string_view country);
+
   std::vector<std::u16string> countries_;
-  std::set<std::u16string, std::less<>> foldedCountries_;  // the entries, case folded
-  std::multimap<std::u16string, CityAreaCode, std::less<>> records_;
+  std::set<std::u16string, std::less<>> foldedCountries_;         // the entries, case folded
+  std::map<std::u16string, std::size_t, std::less<>> spellings_;  // each one's place in records_
+  std::vector<std::vector<CityAreaCode>> records_;
+  // The file holds a country's cities together, so most lines go where the one before went.
+  std::u16string lastCountry_;
+  std::size_t last_ = 0;
 };
 
 // Empty when the file can't be read.
