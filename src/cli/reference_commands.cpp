@@ -30,7 +30,10 @@ using Texts = std::vector<std::u16string>;
 
 // A cell on one line: the tab, the backslash and the line breaks escaped.
 std::string Escaped(std::u16string_view cell) {
-  return EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
+  std::string text = ToUtf8(cell);
+  // Most cells hold nothing to escape; those bytes never occur inside a longer UTF-8 sequence.
+  if (text.find_first_of("\\\n\t\r") == std::string::npos) return text;
+  return EscapedWord(text, Escapes::kFieldBreaks);
 }
 
 void WriteRow(std::ostream& out, const Texts& cells) {
