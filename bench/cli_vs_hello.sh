@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Wall time of one whole velmora-cli process for each command against a C++ hello world built
-# with the same flags (bench/hello_world.cpp): RUNS starts in a row (default 200) of each, the two
-# interleaved ROUNDS times (default 5); the median round counts. Each command prints what the
-# screen shows; none reads standard input. Usage: bench/cli_vs_hello.sh [build]
+# with the same flags (bench/hello_world.cpp). The two start in turn, RUNS times (default 300)
+# per command, so that a change in the machine's load meets both alike; the medians of their
+# times count. Each command prints what the screen shows; none reads standard input.
+# Usage: bench/cli_vs_hello.sh [build]
 set -euo pipefail
 build=${1:-build}
-runs=${RUNS:-200}
-rounds=${ROUNDS:-5}
+runs=${RUNS:-300}
 cli="$build/velmora-cli"
 hello="$build/bench/hello_world"
 for program in "$cli" "$hello"; do
@@ -33,28 +33,30 @@ commands=(
 )
 for topic in $("$cli" reference | awk '{ print $1 }'); do commands+=("reference $topic"); done
 
-# Microseconds per start of "$@", RUNS starts in a row.
-per_run() {
-  local start end
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 </dev/null || true; done
-  end=$(date +%s%N)
-  echo $(((end - start) / runs / 1000))
-}
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Microseconds since the epoch, without starting a program.
+now() { local t=${EPOCHREALTIME/[.,]/}; echo "$t"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 printf '%-40s %8s %8s %6s\n' "velmora-cli command" "us" "hello" "ratio"
 worst=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 for command in "${commands[@]}"; do
   read -r -a words <<<"$command"
   "$cli" "${words[@]}" >/dev/null 2>&1 </dev/null || true
-  cli_times=() hello_times=()
-  for ((r = 0; r < rounds; r++)); do
-    hello_times+=("$(per_run "$hello")")
-    cli_times+=("$(per_run "$cli" "${words[@]}")")
+  : >"$work/cli"
+  : >"$work/hello"
+  for ((i = 0; i < runs; i++)); do
+    t0=$(now)
+    "$hello" >/dev/null
+    t1=$(now)
+    "$cli" "${words[@]}" >/dev/null 2>&1 </dev/null || true
+    t2=$(now)
+    echo $((t1 - t0)) >>"$work/hello"
+    echo $((t2 - t1)) >>"$work/cli"
   done
-  c=$(median "${cli_times[@]}")
-  h=$(median "${hello_times[@]}")
+  c=$(median <"$work/cli")
+  h=$(median <"$work/hello")
   ratio=$(awk -v a="$c" -v b="$h" 'BEGIN { printf "%.2f", a / b }')
   worst=$(awk -v a="$ratio" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
   printf '%-40s %8d %8d %6s\n' "$command" "$c" "$h" "$ratio"

@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-// The sizes Qt gives the X11 window system; the build also draws them at twice the density.
+// The sizes Qt gives the X11 window system, which the build draws.
 const QList<QSize> kWindowIconSizes = {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
 
 // The icon drawn `size` pixels square by the build; null when it has no such drawing.
