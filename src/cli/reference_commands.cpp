@@ -36,21 +36,48 @@ std::string Escaped(std::u16string_view cell) {
   return EscapedWord(text, Escapes::kFieldBreaks);
 }
 
-void WriteRow(std::ostream& out, const Texts& cells) {
-  for (std::size_t c = 0; c < cells.size(); ++c) out << (c ? "\t" : "") << Escaped(cells[c]);
-  out << '\n';
+// The writers gather a whole table in one text, written at once: a stream insert per cell
+// costs more than the cell.
+void AppendRow(std::string& text, const Texts& cells) {
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c) text += '\t';
+    text += Escaped(cells[c]);
+  }
+  text += '\n';
 }
 
 void WriteTable(std::ostream& out, const TableRows& table, bool header) {
-  if (header && !table.titles.empty()) WriteRow(out, table.titles);
-  for (const Texts& row : table.rows) WriteRow(out, row);
+  std::string text;
+  if (header && !table.titles.empty()) AppendRow(text, table.titles);
+  for (const Texts& row : table.rows) AppendRow(text, row);
+  out << text;
 }
 
-void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items, int depth) {
+void AppendTree(std::string& text, const std::vector<EmergencyItem>& items, int depth) {
   for (const EmergencyItem& item : items) {
-    out << std::string(static_cast<std::size_t>(2 * depth), ' ') << Escaped(item.text) << '\n';
-    WriteTree(out, item.children, depth + 1);
+    text.append(static_cast<std::size_t>(2 * depth), ' ');
+    text += Escaped(item.text);
+    text += '\n';
+    AppendTree(text, item.children, depth + 1);
   }
+}
+
+void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items) {
+  std::string text;
+  AppendTree(text, items, 0);
+  out << text;
+}
+
+// The spinner's entries, each after its number.
+void WriteEntries(std::ostream& out, const Texts& entries) {
+  std::string text;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    text += std::to_string(i);
+    text += '\t';
+    text += Escaped(entries[i]);
+    text += '\n';
+  }
+  out << text;
 }
 
 std::u16string NumberText(int number) {
@@ -246,7 +273,7 @@ int RunReference(CliCall& call) {
       return CliFail(call.err, "topic " + CliQuoted(words[0]) + " has no entries");
     }
     if (description.layout == TopicLayout::Tree) {
-      WriteTree(call.out, ReadEmergencyTree(folders.DataFile(kEmergencyNumbersFile)), 0);
+      WriteTree(call.out, ReadEmergencyTree(folders.DataFile(kEmergencyNumbersFile)));
     } else {
       WriteTable(call.out, ReadContent(description, folders).list(0, {}), description.header);
     }
@@ -256,9 +283,7 @@ int RunReference(CliCall& call) {
   const TopicContent content = ReadContent(description, folders);
   const Texts& entries = content.entries;
   if (words.size() == 1) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      call.out << i << '\t' << Escaped(entries[i]) << '\n';
-    }
+    WriteEntries(call.out, entries);
     return 0;
   }
   const auto entry = FindEntry(entries, words[1]);

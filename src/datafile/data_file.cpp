@@ -216,6 +216,18 @@ std::vector<std::u16string_view> TabTokens(std::u16string_view line) {
   return tokens;
 }
 
+std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out) {
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  while (count < out.size() &&
+         (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
+    const std::size_t end = std::min(line.find(u'\t', pos), line.size());
+    out[count++] = line.substr(pos, end - pos);
+    pos = end;
+  }
+  return count;
+}
+
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
   std::u16string_view name = line.substr(0, std::min(k, line.size()));
   while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);

@@ -89,6 +89,9 @@ void ScanUtf16DataFile(const std::filesystem::path& path,
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);
 // The fields between runs of tabs; empty fields vanish.
 std::vector<std::u16string_view> TabTokens(std::u16string_view line);
+// The first of those fields, as many as `out` holds, for lines read by the thousand: no list is
+// made. How many the line has, at most out.size().
+std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out);
 
 struct FixedColumnFields {
   std::u16string_view name;   // the first `k` characters, trailing white space removed

@@ -1,6 +1,7 @@
 #include "references/area_codes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "datafile/data_file.h"
 #include "engine/number_text.h"
@@ -40,15 +41,8 @@ std::vector<CityAreaCode>& AreaCodeBook::RecordsOf(std::u16string_view country) 
 }
 
 void AreaCodeBook::AddLine(std::u16string_view line) {
-  // The first three tokens (runs of tabs separate them), without making a list of them all.
-  std::u16string_view tokens[3];
-  std::size_t count = 0;
-  std::size_t pos = 0;
-  while (count < 3 && (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    const std::size_t end = std::min(line.find(u'\t', pos), line.size());
-    tokens[count++] = line.substr(pos, end - pos);
-    pos = end;
-  }
+  std::array<std::u16string_view, 3> tokens;
+  const std::size_t count = FirstTabTokens(line, tokens);
   if (count < 2) return;
   std::vector<CityAreaCode>& records = RecordsOf(tokens[1]);
   if (count < 3) return;

@@ -40,14 +40,15 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
   std::map<std::u16string, std::size_t, std::less<>> regionIndex;
   std::map<std::u16string, CountryPlace, std::less<>> countryIndex;
   ScanUtf16DataFile(path, [&](std::u16string_view line) {
-    const auto tokens = TabTokens(line);
-    if (tokens.empty()) return;
+    std::array<std::u16string_view, 4> tokens;
+    const std::size_t count = FirstTabTokens(line, tokens);
+    if (count == 0) return;
     auto region = regionIndex.find(tokens[0]);
     if (region == regionIndex.end()) {
       region = regionIndex.emplace(std::u16string(tokens[0]), regions.size()).first;
       regions.push_back(Item(std::u16string(tokens[0])));
     }
-    if (tokens.size() < 2) return;
+    if (count < 2) return;
     auto country = countryIndex.find(tokens[1]);
     if (country == countryIndex.end()) {
       auto& countries = regions[region->second].children;
@@ -57,7 +58,7 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
               .first;
       countries.push_back(Item(std::u16string(tokens[1])));
     }
-    if (tokens.size() < 4) return;
+    if (count < 4) return;
     std::u16string service(tokens[2]);
     service.append(u": ").append(tokens[3]);
     regions[country->second.region].children[country->second.country].children.push_back(
