@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -15,6 +14,14 @@ namespace {
 
 bool IsBackKey(int key) {
   return key == Qt::Key_Backspace || key == Qt::Key_Back;
+}
+
+// The edit box a Back key belongs to: the receiver, or the focused edit that passed the key on
+// to the receiver, one of its parents.
+QWidget* BackKeyEdit(QWidget& receiver) {
+  if (IsEditBox(&receiver)) return &receiver;
+  QWidget* focus = QApplication::focusWidget();
+  return IsEditBox(focus) && receiver.isAncestorOf(focus) ? focus : nullptr;
 }
 
 // A page opened from a row of a list (a reference topic) is named after that row's text for
@@ -81,11 +88,14 @@ bool PageStack::handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* eve
   auto* key = static_cast<QKeyEvent*>(event);
   const bool press = event->type() == QEvent::KeyPress;
   if (IsBackKey(key->key())) {
-    // Key events go to the focus widget, so the receiver tells whether an edit has the focus.
-    if (IsEditBox(&receiver)) {
+    if (QWidget* edit = BackKeyEdit(receiver)) {
+      // An edit that leaves a key unhandled passes it on to its parents: it stays the edit's.
+      if (edit != &receiver) return true;
       if (key->key() == Qt::Key_Backspace) return false;
-      auto* edit = qobject_cast<QLineEdit*>(&receiver);
-      if (press && edit && !edit->isReadOnly()) edit->backspace();
+      if (press) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, key->modifiers());
+        QApplication::sendEvent(edit, &backspace);
+      }
       return true;
     }
     if (!press && !key->isAutoRepeat()) page.postCommand(kIdCancel);
