@@ -33,8 +33,9 @@ class EdgeListView : public QTreeWidget, public ListViewSink {
 
   // Removes every row, then every column.
   void removeRowsAndColumns();
-  // Fits the columns inserted through the sink: those whose width follows the list's, and any
-  // that its title or its cells would not fit in. Runs on every change of the list's width.
+  // Fits the columns inserted through the sink to the row: those whose width follows the list's,
+  // and, as far as the row has room, any that its title or its cells would not fit in. Runs on
+  // every change of the list's width.
   void fitColumns();
 
   void SetRedraw(bool on) override;
@@ -45,6 +46,8 @@ class EdgeListView : public QTreeWidget, public ListViewSink {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A cell cut short shows its whole text as its tooltip.
+  bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
