@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "platform/full_screen_dialog.h"
+#include "platform/glyph_fit_delegate.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
 #include "resources/frame_numbers.h"
@@ -38,6 +39,7 @@ EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(0);
   header()->hide();
   header()->setStretchLastSection(false);
+  new GlyphFitDelegate(*this);
 }
 
 EdgeListView::~EdgeListView() {

@@ -17,6 +17,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
+#include "platform/glyph_fit_delegate.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
@@ -184,6 +185,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         auto* tree = new QTreeWidget(client_);
         tree->setHeaderHidden(true);
         tree->setDragEnabled(false);
+        new GlyphFitDelegate(*tree);
         widget = tree;
         break;
       }

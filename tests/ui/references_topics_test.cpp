@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "platform/list_helpers.h"
@@ -67,6 +69,66 @@ TEST(AreaCodesTopic, SortedCountriesAndCitiesWithTheirCodes) {
     EXPECT_EQ(ColumnTexts(list, 1), (QStringList{"99", "61", "31", "44"}));
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance("99999"));
+    page.done(kIdOk);
+  }});
+}
+
+// The lines of pixels in `rect` of `image` that hold ink (a dark pixel).
+int InkLines(const QImage& image, const QRect& rect) {
+  int lines = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 128) {
+        ++lines;
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+// The same for `text` painted in `font` with room all round.
+int InkLinesOf(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 8, 3 * metrics.height(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(4, metrics.height() + metrics.ascent(), text);
+  painter.end();
+  return InkLines(image, image.rect());
+}
+
+// The ring of the Å reaches above the font's ascent: its row must not cut it off, in a list
+// and in a tree alike.
+TEST(AccentedCapitals, RowsAreTallEnoughForEveryCharacterTheyHold) {
+  const QString aland = "\u00C5land Islands";
+  ReferenceWorld world;
+  world.Run<CountryCodesDialog>({[&aland](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    ASSERT_EQ(list.topLevelItem(1)->text(0), aland);
+    Pump();
+    const QRect cell = list.visualRect(list.model()->index(1, 0));
+    EXPECT_EQ(InkLines(list.viewport()->grab().toImage(), cell), InkLinesOf(aland, list.font()));
+    page.done(kIdOk);
+  }});
+
+  QTemporaryDir data;
+  QFile file(data.filePath("EmerNums.dat"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const QString line = "Europe\t" + aland + "\tEmergency\t112\r\n";
+  file.write(reinterpret_cast<const char*>(line.utf16()), line.size() * 2);
+  file.close();
+  ReferenceWorld trees(data.path().toStdString());
+  trees.Run<EmergencyNumbersDialog>({[&aland](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    tree.expandAll();
+    const QList<QTreeWidgetItem*> found = tree.findItems(aland, Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    Pump();
+    const QRect cell = tree.visualItemRect(found.front());
+    EXPECT_EQ(InkLines(tree.viewport()->grab().toImage(), cell), InkLinesOf(aland, tree.font()));
     page.done(kIdOk);
   }});
 }
