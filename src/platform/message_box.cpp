@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -62,6 +64,31 @@ QString Wrappable(std::u16string_view text) {
   }
   return shown;
 }
+
+// While a box is up the window beneath is inactive, and a style may draw an inactive window
+// with its selection and scroll bars greyed or gone; the page keeps its look instead.
+class ActiveLook {
+ public:
+  explicit ActiveLook(QWidget* window) : window_(window) {
+    if (!window) return;
+    if (window->testAttribute(Qt::WA_SetPalette)) saved_ = window->palette();
+    QPalette look = window->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      look.setBrush(QPalette::Inactive, r, look.brush(QPalette::Active, r));
+    }
+    window->setPalette(look);
+  }
+  ~ActiveLook() {
+    if (window_) window_->setPalette(saved_);  // an empty palette: inherited again
+  }
+  ActiveLook(const ActiveLook&) = delete;
+  ActiveLook& operator=(const ActiveLook&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+  QPalette saved_;
+};
 
 }  // namespace
 
@@ -126,6 +153,7 @@ void SetMessageHook(MessageHook hook) {
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons) {
   if (Hook()) return Hook()(text, icon, buttons);
+  const ActiveLook look(parent ? parent->window() : nullptr);
   MessageDialog box(parent, Wrappable(text), icon, buttons);
   return box.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
