@@ -12,10 +12,10 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/accessibility.h"
+#include "platform/branch_lines_tree.h"
 #include "platform/edge_list_view.h"
 #include "platform/glyph_fit_delegate.h"
 #include "platform/page_stack.h"
@@ -182,7 +182,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         break;
       }
       case ControlKind::TreeView: {
-        auto* tree = new QTreeWidget(client_);
+        auto* tree = new BranchLinesTree(client_);
         tree->setHeaderHidden(true);
         tree->setDragEnabled(false);
         new GlyphFitDelegate(*tree);

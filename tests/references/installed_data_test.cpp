@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "references/area_codes.h"
 #include "references/cooking_units.h"
@@ -71,6 +74,35 @@ TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
     }
   }
   EXPECT_GE(emergencyCountries, 150u);
+}
+
+// The regions are the continents of the UN's regions, not of time zones: Iceland is in Europe,
+// Madagascar and Mauritius in Africa. Every number is one to call, not a block of them.
+TEST(InstalledTopicData, TheEmergencyTreeGroupsCountriesByContinent) {
+  const auto tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
+  std::vector<std::u16string> regions;
+  std::map<std::u16string, std::u16string> regionOf;
+  for (std::size_t region = 1; region < tree.size(); ++region) {
+    regions.push_back(tree[region].text);
+    for (const EmergencyItem& country : tree[region].children) {
+      regionOf[country.text] = tree[region].text;
+      for (const EmergencyItem& service : country.children) {
+        EXPECT_EQ(service.text.find(u'-'), std::u16string::npos)
+            << std::string(service.text.begin(), service.text.end());
+      }
+    }
+  }
+  EXPECT_EQ(regions,
+            (std::vector<std::u16string>{u"Africa", u"Americas", u"Asia", u"Europe", u"Oceania"}));
+  const std::pair<std::u16string, std::u16string> placed[] = {
+      {u"Iceland", u"Europe"},      {u"Svalbard and Jan Mayen", u"Europe"},
+      {u"Madagascar", u"Africa"},   {u"Mauritius", u"Africa"},
+      {u"Ascension", u"Africa"},    {u"Australia", u"Oceania"},
+      {u"New Zealand", u"Oceania"}, {u"Greenland", u"Americas"},
+      {u"Japan", u"Asia"}};
+  for (const auto& [country, region] : placed) {
+    EXPECT_EQ(regionOf[country], region) << std::string(country.begin(), country.end());
+  }
 }
 
 TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {

@@ -73,6 +73,39 @@ TEST(AreaCodesTopic, SortedCountriesAndCitiesWithTheirCodes) {
   }});
 }
 
+// Whether the tree draws anything but its background in the indentation step `level` of its
+// viewport (0: the root items') on the lines of pixels from `top` to `bottom`: there a line
+// runs, since the expand buttons keep to the middle of their rows.
+bool Inked(QTreeWidget& tree, int level, int top, int bottom) {
+  const QImage image = tree.viewport()->grab().toImage();
+  const QColor base = tree.palette().color(QPalette::Base);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = level * tree.indentation(); x < (level + 1) * tree.indentation(); ++x) {
+      if (image.pixelColor(x, y) != base) return true;
+    }
+  }
+  return false;
+}
+
+// The root items are joined by a line, as the topic's layout asks, and the last ends at its own.
+TEST(EmergencyTopic, LinesJoinTheItemsAtTheRootToo) {
+  ReferenceWorld world;
+  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    tree.setCurrentIndex({});  // no highlight in the way
+    Pump();
+    const QRect asia = tree.visualItemRect(tree.topLevelItem(2));
+    const QRect oceania = tree.visualItemRect(tree.topLevelItem(4));
+    EXPECT_TRUE(Inked(tree, 0, asia.top() - 1, asia.top())) << "from Africa down to Asia";
+    EXPECT_TRUE(Inked(tree, 0, oceania.top() - 1, oceania.top())) << "down to the last";
+    EXPECT_FALSE(Inked(tree, 0, oceania.bottom() - 1, oceania.bottom())) << "none below the last";
+    const QRect gsm = tree.visualItemRect(tree.topLevelItem(0)->child(0));
+    EXPECT_TRUE(Inked(tree, 1, gsm.top(), gsm.top() + 1)) << "a child's line from its parent";
+    EXPECT_TRUE(Inked(tree, 0, gsm.top(), gsm.top() + 1)) << "Worldwide's line on to Africa";
+    page.done(kIdOk);
+  }});
+}
+
 // The lines of pixels in `rect` of `image` that hold ink (a dark pixel).
 int InkLines(const QImage& image, const QRect& rect) {
   int lines = 0;
