@@ -17,6 +17,7 @@
 #include "references/sales_tax.h"
 #include "references/table_rows.h"
 #include "references/tv_dvd.h"
+#include "references/voltages_sockets.h"
 #include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
@@ -123,6 +124,18 @@ TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {
     EXPECT_GE(rows, c.least);
     EXPECT_LE(rows, c.most);
   }
+}
+
+// The socket column names every type in use, N and O too, though the pictures stop at M.
+TEST(InstalledTopicData, TheSocketColumnNamesTypesNAndO) {
+  const HeaderTableLayout& table = kVoltPlugsTables.front();
+  TableRows rows;
+  ASSERT_TRUE(LoadHeaderTable(kData / table.file, rows, table.columns, table.options));
+  std::map<std::u16string, std::u16string> sockets;
+  for (const auto& row : rows.rows) sockets[row.front()] = row.back();
+  EXPECT_EQ(sockets[u"Brazil"], u"C, N");
+  EXPECT_EQ(sockets[u"South Africa"], u"C, D, M, N");
+  EXPECT_EQ(sockets[u"Thailand"], u"A, B, C, F, O");
 }
 
 // The dates the tax info shows are those the tax tables' sources give.
