@@ -52,21 +52,16 @@ TEST(FrameKeys, BackDeletesInEveryKindOfEditAndLeavesThePageOpen) {
     QString expected;
   };
   const auto lineText = [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); };
+  const auto lineEdit = [](int id) {
+    return [id](FullScreenDialog& p) -> QWidget* {
+      auto* edit = p.controlAs<QLineEdit>(id);
+      edit->setText("123");
+      return edit;
+    };
+  };
   const std::vector<Case> cases = {
-      {"line edit",
-       [](FullScreenDialog& p) {
-         auto* edit = p.controlAs<QLineEdit>(ConverterDlg::kFromEdit);
-         edit->setText("123");
-         return edit;
-       },
-       lineText, "1"},
-      {"read-only line edit",
-       [](FullScreenDialog& p) {
-         auto* edit = p.controlAs<QLineEdit>(ConverterDlg::kToEdit);
-         edit->setText("123");
-         return edit;
-       },
-       lineText, "123"},
+      {"line edit", lineEdit(ConverterDlg::kFromEdit), lineText, "1"},
+      {"read-only line edit", lineEdit(ConverterDlg::kToEdit), lineText, "123"},
       {"wrapping edit",
        [](FullScreenDialog& p) {
          auto* edit = new WrappingEdit(p.client());
