@@ -5,7 +5,8 @@ Each region's numbers are every digit string of its emergency lengths that its e
 matches. Ten or more consecutive numbers are a block the pattern reserves, not a number to call
 (Gabon's 1300 to 1399), and are left out. The region of the tree is the continent of the UN M49
 regions, as the Unicode CLDR's territory containment gives it, named as CLDR's English names it.
-The metadata names no service: every number is "Emergency".
+The metadata names no service: the names come from emergency_services.tsv beside this script,
+"Emergency" where it names none.
 
 Needs Debian's unicode-cldr-core (CLDR's common data) besides python3-phonenumbers and
 iso-codes; only this generator reads it, so only a machine that runs it needs it installed.
@@ -30,7 +31,7 @@ WORLD = "001"
 # CLDR files Ascension and Tristan da Cunha under its own "Outlying Oceania", outside the UN's
 # data; they are parts of Saint Helena, which the UN places in Western Africa.
 PART_OF = {"AC": "SH", "TA": "SH"}
-SERVICE = "Emergency"
+UNNAMED = "Emergency"
 BLOCK_MIN = 10
 
 
@@ -86,6 +87,7 @@ def without_blocks(numbers: list) -> list:
 
 
 def main() -> None:
+    services = {(r, n): s for r, n, s in refdata.read_table("emergency_services.tsv")}
     area = continents()
     rows, without = [], []
     for region in sorted(SUPPORTED_SHORT_REGIONS):
@@ -94,7 +96,10 @@ def main() -> None:
             without.append(region)
         country = refdata.country_name(region)
         for number in numbers:
-            rows.append((area[PART_OF.get(region, region)], country, SERVICE, number))
+            service = services.pop((region, number), UNNAMED)
+            rows.append((area[PART_OF.get(region, region)], country, service, number))
+    if services:
+        raise SystemExit(f"emergency_services.tsv names numbers the metadata lacks: {services}")
     rows.sort(key=lambda r: (r[0], refdata.sort_key(r[1]), len(r[3]), r[3]))
     path = refdata.output_dir() / "EmerNums.dat"
     refdata.write_utf16(path, [refdata.tab_line(r) for r in rows])

@@ -88,7 +88,10 @@ TEST(InstalledTopicData, TheEmergencyTreeGroupsCountriesByContinent) {
     for (const EmergencyItem& country : tree[region].children) {
       regionOf[country.text] = tree[region].text;
       for (const EmergencyItem& service : country.children) {
-        EXPECT_EQ(service.text.find(u'-'), std::u16string::npos)
+        // A number to call, never a range of them.
+        const std::u16string_view number =
+            std::u16string_view(service.text).substr(service.text.rfind(u": ") + 2);
+        EXPECT_EQ(number.find(u'-'), std::u16string_view::npos)
             << std::string(service.text.begin(), service.text.end());
       }
     }
