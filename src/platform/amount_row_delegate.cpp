@@ -6,6 +6,7 @@
 
 #include "platform/gradient_fill.h"
 #include "platform/screen_scale.h"
+#include "platform/surface_colours.h"
 
 namespace velmora {
 
@@ -25,7 +26,8 @@ void AmountRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   } else {
     FillGradient(*painter, option.rect, look_.gradientStart, look_.gradientEnd,
                  GradientDirection::Vertical);
-    painter->setPen(option.palette.color(QPalette::Text));
+    painter->setPen(TextColourForGradient(look_.gradientStart, look_.gradientEnd,
+                                          option.palette.color(QPalette::Text)));
   }
   const QRect inner = option.rect.adjusted(ScaleX(1), ScaleY(1), -ScaleX(1), -ScaleY(1));
   const AmountRowLayout layout = look_.fit(source_(index.row()), inner, option.font, bold_);

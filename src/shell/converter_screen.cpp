@@ -20,6 +20,7 @@
 #include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "platform/surface_colours.h"
 #include "resources/shell_resources.h"
 
 #include "platform/screen_context.h"
@@ -246,6 +247,9 @@ void ConverterScreen::initMenuPopup(QMenu&) {
 void ConverterScreen::paintClient(QPainter& painter) {
   const QRect area = client()->rect();
   FillGradient(painter, area, kHeaderLeft, kHeaderRight, GradientDirection::Horizontal);
+  // The header stays light in a dark palette, so its texts take a colour that reads on it.
+  const QColor ink =
+      TextColourForGradient(kHeaderLeft, kHeaderRight, palette().color(QPalette::WindowText));
 
   const QString name = ToQString(CategoryName(settings_.Category));
   painter.setFont(client()->font());
@@ -261,13 +265,13 @@ void ConverterScreen::paintClient(QPainter& painter) {
   painter.setPen(Qt::white);
   const std::array<QPoint, 6> outline = {p0, p1, p2, p3, p4, p5};
   painter.drawPolyline(outline.data(), static_cast<int>(outline.size()));
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(ink);
   painter.drawText(QRect(p2, p4), Qt::AlignCenter | Qt::TextSingleLine, name);
   painter.setPen(Qt::black);
   painter.drawLine(p3, p4);
 
   painter.setFont(labelFont_);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(ink);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
   painter.drawText(control(ConverterDlg::kFromLabel)->geometry(), flags,
                    ToQString(LoadResourceString(kStrFrom)));
