@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTreeWidgetItem>
 
 #include "platform/gradient_fill.h"
 #include "platform/screen_scale.h"
@@ -41,6 +42,10 @@ void AmountRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->drawText(QRect(inner.left(), inner.top() + line, layout.textWidth, line), flags,
                     layout.second);
   painter->restore();
+}
+
+void SetRowReading(QTreeWidgetItem& item, const AmountRowText& row) {
+  item.setData(0, Qt::AccessibleTextRole, row.first + u' ' + row.second + u' ' + row.amount);
 }
 
 QSize AmountRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
