@@ -59,12 +59,14 @@ check_files() {
     warnings=$(gzip -dc "$prefix/share/man/man1/$manual.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the manual page of $manual does not render cleanly: $warnings"
   done
-  # Every command the tool lists is in the manual page's synopsis.
+  # Every command the tool lists is in the manual page's synopsis (the options are named there
+  # in their own line).
   local page command
   page=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz")
-  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z]*\).*$/\1/p'); do
+  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z][a-z]*\).*$/\1/p'); do
     grep -qx "\.B velmora-cli $command" <<<"$page" || fail "the manual page lacks '$command'"
   done
+  grep -qx '\.BR \\-\\-help " | " \\-\\-version' <<<"$page" || fail "the manual page lacks --help"
 }
 
 # Every data file lies in PREFIX/share/velmora and a program in PREFIX/bin finds it there.
