@@ -171,6 +171,7 @@ void ConverterScreen::clientResized() {
 void ConverterScreen::SetCategory(int category) {
   category_.reset();
   category_ = CreateUnitCategory(category, selection_);
+  placeTab();
   if (!category_) return;
   fromEdit()->clear();
   toEdit()->clear();
@@ -204,7 +205,6 @@ void ConverterScreen::ChooseCategory() {
   if (chosen < 0) return;
   settings_.Category = static_cast<std::uint16_t>(chosen);
   SetCategory(chosen);
-  placeTab();
   client()->update(0, 0, client()->width(), ScaleY(30));
   fromEdit()->setFocus();
 }
