@@ -207,21 +207,36 @@ TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
   std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   world.window.Script({[](FullScreenDialog& page) {
-    auto& s = static_cast<CurrencyScreen&>(page);
-    const Told box = Tell(s.currencyBox());
-    EXPECT_EQ(box.role, QAccessible::ComboBox);
-    EXPECT_EQ(box.name, "From currency:");
-    EXPECT_EQ(box.value, "USD");
-    EXPECT_EQ(Tell(s.amountBox()).name, "Amount");
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.targetList());
-    EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
-    s.amountBox()->setText("100");
-    s.sendCommand(kIdOk);
-    ASSERT_NE(list->tableInterface(), nullptr);
-    EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "CAD 1.428571 142.86");
-    ExpectSoftKeys(s, {"Done", "Menu"});
-    s.done(kIdCancel);
-  }});
+                         auto& s = static_cast<CurrencyScreen&>(page);
+                         const Told box = Tell(s.currencyBox());
+                         EXPECT_EQ(box.role, QAccessible::ComboBox);
+                         EXPECT_EQ(box.name, "From currency:");
+                         EXPECT_EQ(box.value, "USD");
+                         EXPECT_EQ(Tell(s.amountBox()).name, "Amount");
+                         QAccessibleInterface* list =
+                             QAccessible::queryAccessibleInterface(s.targetList());
+                         EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
+                         s.amountBox()->setText("100");
+                         s.sendCommand(kIdOk);
+                         ASSERT_NE(list->tableInterface(), nullptr);
+                         EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+                                   "CAD 1.428571 142.86");
+                         ExpectSoftKeys(s, {"Done", "Menu"});
+                         // The currency list is named after the control it chooses for.
+                         s.currencyBox()->setFocus();
+                         TapKey(s.currencyBox(), Qt::Key_Return);
+                         s.targetList()->setFocus();
+                         s.sendCommand(kIdOk);
+                         s.done(kIdCancel);
+                       },
+                       [](FullScreenDialog& picker) {
+                         EXPECT_EQ(Tell(&picker).name, "From currency:");
+                         picker.done(kIdCancel);
+                       },
+                       [](FullScreenDialog& picker) {
+                         EXPECT_EQ(Tell(&picker).name, "To currencies:");
+                         picker.done(kIdCancel);
+                       }});
   screen->exec(world.window.stack);
 }
 
