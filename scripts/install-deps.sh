@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev
   python3 units iso-codes
   python3-phonenumbers tzdata
-  dpkg-dev file appstream desktop-file-utils groff-base
+  dpkg-dev file appstream desktop-file-utils groff-base lintian
   fonts-dejavu-core
 )
 

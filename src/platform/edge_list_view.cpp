@@ -14,6 +14,7 @@
 #include "platform/glyph_fit_delegate.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
+#include "platform/surface_colours.h"
 #include "resources/frame_numbers.h"
 
 namespace velmora {
@@ -194,11 +195,22 @@ void EdgeListView::resizeEvent(QResizeEvent* event) {
   fitColumns();
 }
 
-// The shade fills the whole row, past the last column too, before the cells draw over it.
+// The shade fills the whole row, past the last column too, before the cells draw over it; their
+// text takes a colour that reads on the shade, which stays light in a dark palette.
 void EdgeListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
-  if (shade_.isValid() && index.row() % 2 == 0) painter->fillRect(option.rect, shade_);
-  QTreeWidget::drawRow(painter, option, index);
+  if (!shade_.isValid() || index.row() % 2 != 0) {
+    QTreeWidget::drawRow(painter, option, index);
+    return;
+  }
+  painter->fillRect(option.rect, shade_);
+  QStyleOptionViewItem shaded = option;
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    shaded.palette.setColor(group, QPalette::Text,
+                            TextColourFor(shade_, option.palette.color(group, QPalette::Text)));
+  }
+  QTreeWidget::drawRow(painter, shaded, index);
 }
 
 }  // namespace velmora

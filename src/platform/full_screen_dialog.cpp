@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
+#include "platform/read_only_look.h"
 #include "platform/screen_metrics.h"
 #include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
@@ -128,21 +130,27 @@ FullScreenDialog::~FullScreenDialog() {
 // ("From:", "Decimal places: (exclude monetary values)"); a control with no label before it is
 // named after the page when the page starts (see exec). A check box keeps its own text as its name.
 // A label on the row of the control before it, at its right, is that control's unit ("kg") and
-// names nothing.
+// names nothing; a spin list after a box named by the same labels is that box's unit list.
 void FullScreenDialog::createControls(const DialogTemplate& dialog) {
   QStringList labelRun;
+  int namedByRun = 0;  // controls the current run of labels has named
   bool afterLabel = false;
   const ControlTemplate* previous = nullptr;
   const auto isUnitOfPrevious = [&previous](const ControlTemplate& label) {
     return previous && label.x >= previous->x + previous->w &&
            label.y < previous->y + previous->h && label.y + label.h > previous->y;
   };
-  const auto nameFromLabels = [&](QWidget* widget) {
+  const auto nameFromLabels = [&](QWidget* widget, ControlKind kind) {
     if (labelRun.isEmpty()) {
       unlabelled_.append(widget);
-    } else {
-      widget->setAccessibleName(labelRun.join(u' '));
+      return;
     }
+    const QString name = labelRun.join(u' ');
+    // A spin list below the box its labels named holds that box's unit: "From: unit".
+    const bool unit = kind == ControlKind::SpinList && namedByRun > 0;
+    widget->setAccessibleName(unit ? ToQString(LoadResourceString(kStrUnitListName)).arg(name)
+                                   : name);
+    ++namedByRun;
   };
   for (const ControlTemplate& c : dialog.controls) {
     QWidget* widget = nullptr;
@@ -158,6 +166,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(ToQString(c.text), client_);
         edit->setReadOnly(c.style & kStyleReadOnly);
+        FollowReadOnlyLook(*edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
           if (edit->isReadOnly() && !text.isEmpty()) announce(edit->accessibleName() + u' ' + text);
         });
@@ -199,17 +208,18 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
     if (c.kind == ControlKind::Label) {
       if (c.text.empty()) {
         // An empty label holds the place of a control made later, which takes this name.
-        nameFromLabels(widget);
+        nameFromLabels(widget, c.kind);
       } else if (!isUnitOfPrevious(c)) {
         if (!afterLabel) labelRun.clear();
         labelRun.append(ToQString(c.text));
+        namedByRun = 0;
         afterLabel = true;
       }
     } else {
       afterLabel = false;
       previous = &c;
       if (c.kind == ControlKind::Edit || c.text.empty()) {
-        if (widget->accessibleName().isEmpty()) nameFromLabels(widget);
+        if (widget->accessibleName().isEmpty()) nameFromLabels(widget, c.kind);
       }
     }
     widget->setGeometry(dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h)));
@@ -259,8 +269,10 @@ bool FullScreenDialog::createMenuBar(int resourceId) {
 }
 
 void FullScreenDialog::setCaption(const QString& caption) {
+  // A name of the page's own (the way it was opened) outlives a new caption.
+  const bool named = accessibleName() != captionLabel_->text();
   captionLabel_->setText(caption);
-  setAccessibleName(caption);
+  if (!named) setAccessibleName(caption);
 }
 QString FullScreenDialog::caption() const {
   return captionLabel_->text();
@@ -281,9 +293,27 @@ void FullScreenDialog::postCommand(int id) {
   QMetaObject::invokeMethod(
       this,
       [this, id] {
-        if (isRunning() && stack_ && stack_->top() == this) command(id);
+        if (isRunning() && stack_ && stack_->top() == this) runCommand(id);
       },
       Qt::QueuedConnection);
+}
+
+void FullScreenDialog::runCommand(int id) {
+  const int outer = running_;
+  running_ = id;
+  command(id);
+  running_ = outer;
+}
+
+QString FullScreenDialog::commandText(int id) const {
+  if (!menuBar_ || id == 0) return {};
+  for (int key = 0; key < menuBar_->keyCount(); ++key) {
+    if (menuBar_->keyCommand(key) == id) return menuBar_->keyText(key);
+    if (const QMenu* popup = menuBar_->subMenu(menuBar_->keyCommand(key))) {
+      if (const QAction* item = FindMenuAction(*popup, id)) return item->text();
+    }
+  }
+  return {};
 }
 
 FullScreenDialog* FullScreenDialog::PageOf(const QWidget* widget) {

@@ -107,7 +107,6 @@ MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon ic
   row->addWidget(picture, 0, Qt::AlignTop);
   text_ = new QLabel(text, this);
   text_->setTextFormat(Qt::PlainText);
-  text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(text_, 1);
   column->addLayout(row);
@@ -121,18 +120,24 @@ MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon ic
   fitToOwner(OwnerArea(owner));
 }
 
-// As wide as the text wants, at most the owner's width less a margin each side; as tall as the
-// wrapped text then needs; centred over the owner and kept on its screen.
+// As wide as the text on its own lines wants, where the owner's width less a margin each side
+// has room for that; else that width, the text wrapped to it and as tall as it then needs.
+// Centred over the owner and kept on its screen.
 void MessageDialog::fitToOwner(const QRect& area) {
   QLayout* column = layout();
+  text_->setWordWrap(false);
   column->activate();
-  const QFontMetrics metrics(text_->font());
-  const int chrome = column->sizeHint().width() - text_->sizeHint().width();
-  int width = chrome + metrics.horizontalAdvance(text_->text());
-  width = std::max(width, column->minimumSize().width());
-  if (!area.isEmpty()) width = std::min(width, std::max(area.width() - 2 * ScaleX(8), 1));
-  const int height =
-      column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+  int width = column->sizeHint().width();
+  int height = column->sizeHint().height();
+  const int roomWidth = std::max(area.width() - 2 * ScaleX(8), 1);
+  if (!area.isEmpty() && width > roomWidth) {
+    text_->setWordWrap(true);
+    column->invalidate();
+    column->activate();
+    width = roomWidth;
+    height =
+        column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+  }
   setFixedSize(width, height);
   if (area.isEmpty()) return;
   QRect placed(QPoint(0, 0), size());

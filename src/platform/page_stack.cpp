@@ -24,12 +24,25 @@ QWidget* BackKeyEdit(QWidget& receiver) {
   return IsEditBox(focus) && receiver.isAncestorOf(focus) ? focus : nullptr;
 }
 
-// A page opened from a row of a list (a reference topic) is named after that row's text for
-// screen readers, since its caption is only the program's title.
-void NameAfterOpeningRow(FullScreenDialog& page, const FullScreenDialog& below) {
-  const auto* list = qobject_cast<const QTreeWidget*>(below.focusWidget());
+// Screen readers know a page by the way the user opened it, since its caption is mostly only the
+// program's title: the menu item or soft key of the command that opens it ("Currency", "Find"),
+// else the row of a list it opens from (a reference topic), else, unless the page names itself
+// (a product), the control it opens from (the currency box: "From currency:").
+void NameAfterOpener(FullScreenDialog& page, const FullScreenDialog& below) {
+  const QString command = below.commandText(below.runningCommand());
+  if (!command.isEmpty()) {
+    page.setAccessibleName(command);
+    return;
+  }
+  const QWidget* focus = below.focusWidget();
+  const auto* list = qobject_cast<const QTreeWidget*>(focus);
   const QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
-  if (row && !row->text(0).isEmpty()) page.setAccessibleName(row->text(0));
+  if (row && !row->text(0).isEmpty()) {
+    page.setAccessibleName(row->text(0));
+  } else if (focus && !focus->accessibleName().isEmpty() &&
+             page.accessibleName() == page.caption()) {
+    page.setAccessibleName(focus->accessibleName());
+  }
 }
 
 }  // namespace
@@ -47,7 +60,7 @@ void PageStack::cancelAll() {
 bool PageStack::push(FullScreenDialog& page) {
   if (depth() >= kMaxPages) return false;
   if (FullScreenDialog* below = top()) {
-    NameAfterOpeningRow(page, *below);
+    NameAfterOpener(page, *below);
     below->notifyDeactivated();
   }
   pages_.append(&page);

@@ -117,7 +117,7 @@ constexpr std::array<MenuBarResource, 7> kMenuBars = {{
     {kMenuBarTopicAbout, 0, kTopicAboutKeys},
 }};
 
-constexpr std::array<StringEntry, 14> kStrings = {{
+constexpr std::array<StringEntry, 15> kStrings = {{
     {kStrFrom, u"From:"},
     {kStrTo, u"To:"},
     {kStrDecimalPlacesFirst, u"(Unlimited)"},
@@ -132,6 +132,7 @@ constexpr std::array<StringEntry, 14> kStrings = {{
     {kStrCancel, u"Cancel"},
     {kStrMenu, u"Menu"},
     {kStrUnit, u"Unit"},
+    {kStrUnitListName, u"%1 unit"},
 }};
 
 }  // namespace

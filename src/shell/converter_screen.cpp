@@ -12,6 +12,7 @@
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
+#include "platform/accessibility.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_calculator.h"
 #include "platform/gradient_fill.h"
@@ -20,6 +21,7 @@
 #include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "platform/surface_colours.h"
 #include "resources/shell_resources.h"
 
 #include "platform/screen_context.h"
@@ -59,6 +61,20 @@ void EnableFeatures(const QMenu& menu) {
   }
 }
 
+// The tab of the header: its outline from the left edge to the right one, P2 to P4 the tab itself.
+std::array<QPoint, 6> TabOutline(const QRect& area, const QFontMetrics& metrics,
+                                 const QString& name) {
+  const int cx = metrics.horizontalAdvance(name);
+  const int h = metrics.height() + 2 * ScaleY(4);
+  const QPoint p0(area.left(), area.top() + ScaleY(2) + h);
+  const QPoint p1(p0.x() + ScaleX(10), p0.y());
+  const QPoint p2(p1.x() + ScaleX(10), p1.y() - h);
+  const QPoint p3(p2.x() + cx + 2 * ScaleX(4), p2.y());
+  const QPoint p4(p3.x(), p2.y() + h);
+  const QPoint p5(area.right(), p4.y());
+  return {p0, p1, p2, p3, p4, p5};
+}
+
 }  // namespace
 
 ConverterScreen::ConverterScreen(ScreenContext& context)
@@ -66,7 +82,12 @@ ConverterScreen::ConverterScreen(ScreenContext& context)
       context_(context),
       settings_(context.settings),
       selection_(context.settings),
-      locale_(context.locale) {}
+      locale_(context.locale),
+      tab_(new QWidget(client())) {
+  // The painted tab, for screen readers: it tells the category the screen converts in.
+  tab_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetAccessibleRole(*tab_, QAccessible::PageTab);
+}
 
 ConverterScreen::~ConverterScreen() = default;
 
@@ -131,7 +152,16 @@ void ConverterScreen::applyLayout() {
       control(id)->setGeometry(r);
     }
   }
+  placeTab();
   client()->update();
+}
+
+void ConverterScreen::placeTab() {
+  const QString name = ToQString(CategoryName(settings_.Category));
+  const std::array<QPoint, 6> outline =
+      TabOutline(client()->rect(), QFontMetrics(client()->font()), name);
+  tab_->setGeometry(QRect(outline[2], outline[4]));
+  tab_->setAccessibleName(name);
 }
 
 void ConverterScreen::clientResized() {
@@ -141,6 +171,7 @@ void ConverterScreen::clientResized() {
 void ConverterScreen::SetCategory(int category) {
   category_.reset();
   category_ = CreateUnitCategory(category, selection_);
+  placeTab();
   if (!category_) return;
   fromEdit()->clear();
   toEdit()->clear();
@@ -246,28 +277,22 @@ void ConverterScreen::initMenuPopup(QMenu&) {
 void ConverterScreen::paintClient(QPainter& painter) {
   const QRect area = client()->rect();
   FillGradient(painter, area, kHeaderLeft, kHeaderRight, GradientDirection::Horizontal);
+  // The header stays light in a dark palette, so its texts take a colour that reads on it.
+  const QColor ink =
+      TextColourForGradient(kHeaderLeft, kHeaderRight, palette().color(QPalette::WindowText));
 
   const QString name = ToQString(CategoryName(settings_.Category));
   painter.setFont(client()->font());
-  const QFontMetrics metrics(painter.font());
-  const int cx = metrics.horizontalAdvance(name);
-  const int h = metrics.height() + 2 * ScaleY(4);
-  const QPoint p0(area.left(), area.top() + ScaleY(2) + h);
-  const QPoint p1(p0.x() + ScaleX(10), p0.y());
-  const QPoint p2(p1.x() + ScaleX(10), p1.y() - h);
-  const QPoint p3(p2.x() + cx + 2 * ScaleX(4), p2.y());
-  const QPoint p4(p3.x(), p2.y() + h);
-  const QPoint p5(area.right(), p4.y());
+  const std::array<QPoint, 6> outline = TabOutline(area, QFontMetrics(painter.font()), name);
   painter.setPen(Qt::white);
-  const std::array<QPoint, 6> outline = {p0, p1, p2, p3, p4, p5};
   painter.drawPolyline(outline.data(), static_cast<int>(outline.size()));
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QRect(p2, p4), Qt::AlignCenter | Qt::TextSingleLine, name);
+  painter.setPen(ink);
+  painter.drawText(QRect(outline[2], outline[4]), Qt::AlignCenter | Qt::TextSingleLine, name);
   painter.setPen(Qt::black);
-  painter.drawLine(p3, p4);
+  painter.drawLine(outline[3], outline[4]);
 
   painter.setFont(labelFont_);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(ink);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
   painter.drawText(control(ConverterDlg::kFromLabel)->geometry(), flags,
                    ToQString(LoadResourceString(kStrFrom)));

@@ -41,6 +41,7 @@ class ConverterScreen : public FullScreenDialog {
   QLineEdit* toEdit() const;
   SpinListBox* fromList() const;
   SpinListBox* toList() const;
+  QWidget* categoryTab() const { return tab_; }
 
   // Called once, after the first paint (the start-up probe).
   std::function<void()> onFirstPaint;
@@ -56,6 +57,8 @@ class ConverterScreen : public FullScreenDialog {
 
  private:
   void applyLayout();
+  // The screen-reader stand-in of the painted category tab follows the category.
+  void placeTab();
   void openFeature(int command);
 
   ScreenContext& context_;
@@ -64,6 +67,7 @@ class ConverterScreen : public FullScreenDialog {
   const LocaleSource& locale_;
   std::unique_ptr<UnitCategory> category_;
   QFont labelFont_;
+  QWidget* tab_ = nullptr;
   bool painted_ = false;
 };
 

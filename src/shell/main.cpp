@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(1); });
   CloseOnTerminateSignal(frame);
-  frame.resize(360, 640);
-  frame.show();
+  frame.showFirst();
   return app.exec();
 }

@@ -27,7 +27,8 @@ id=example.velmora.Standard
 installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
-  share/man/man1/velmora-cli.1.gz share/velmora/wLabels.rcc share/velmora/wPlugs.rcc)
+  share/man/man1/velmora.1.gz share/man/man1/velmora-cli.1.gz share/doc/velmora/copyright
+  share/doc/velmora/changelog.gz share/velmora/wLabels.rcc share/velmora/wPlugs.rcc)
 for name in "${names[@]}"; do installed+=("share/velmora/$name"); done
 
 if [ -n "$package" ]; then
@@ -39,6 +40,8 @@ if [ -n "$package" ]; then
   for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed"
   done
+  twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d)
+  [ -z "$twice" ] || fail "the package names $twice twice among its dependencies"
   dpkg-deb -x "$package" "$root/unpacked"
   mv "$root/unpacked/usr" "$root/prefix"
 else
@@ -51,14 +54,19 @@ check_files() {
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "invalid desktop entry"
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "invalid AppStream file"
-  warnings=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
-  [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
-  # Every command the tool lists is in the manual page's synopsis.
+  local manual
+  for manual in velmora velmora-cli; do
+    warnings=$(gzip -dc "$prefix/share/man/man1/$manual.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "the manual page of $manual does not render cleanly: $warnings"
+  done
+  # Every command the tool lists is in the manual page's synopsis (the options are named there
+  # in their own line).
   local page command
   page=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz")
-  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z]*\).*$/\1/p'); do
+  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z][a-z]*\).*$/\1/p'); do
     grep -qx "\.B velmora-cli $command" <<<"$page" || fail "the manual page lacks '$command'"
   done
+  grep -qx '\.BR \\-\\-help " | " \\-\\-version' <<<"$page" || fail "the manual page lacks --help"
 }
 
 # Every data file lies in PREFIX/share/velmora and a program in PREFIX/bin finds it there.

@@ -38,6 +38,12 @@ TEST(PictureLibraryTest, PicturesAreLookedUpByNumberAtTheirSize) {
   const QImage image = half.toImage();
   EXPECT_TRUE(IsBlack(image, 10, 32));
   EXPECT_EQ(image.pixelColor(54, 32).alpha(), 0);
+  // In another ink the lines take its colour and the clear ground stays clear; the black copy
+  // drawn before is kept as it was.
+  const QImage white = library.Picture(12, 32, 2.0, Qt::white).toImage();
+  EXPECT_EQ(white.pixelColor(10, 32), QColor(Qt::white));
+  EXPECT_EQ(white.pixelColor(54, 32).alpha(), 0);
+  EXPECT_TRUE(IsBlack(library.Picture(12, 32, 2.0).toImage(), 10, 32));
 }
 
 TEST(PictureLibraryTest, MissingNumbersAndBrokenPicturesGiveNoPicture) {

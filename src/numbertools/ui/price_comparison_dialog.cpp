@@ -36,8 +36,8 @@ void PriceComparisonDialog::initDialog() {
   view->setColumnCount(1);
   view->setUniformRowHeights(true);
   clientResized();
-  clearAll();
   for (int i = 0; i < kProductCount; ++i) InsertListItem(*view, u"");
+  clearAll();
   // A double click edits the row, as OK does.
   connect(view, &EdgeListView::itemDoubleClicked, this, [this] { postCommand(kIdOk); });
   SelectListItem(*view, 0);
@@ -48,7 +48,13 @@ void PriceComparisonDialog::initDialog() {
 void PriceComparisonDialog::clearAll() {
   for (int i = 0; i < kProductCount; ++i)
     products_.at(static_cast<std::size_t>(i)) = DefaultProduct(i);
-  list()->viewport()->update();
+  redrawList();
+}
+
+void PriceComparisonDialog::redrawList() {
+  EdgeListView* view = list();
+  for (int i = 0; i < view->rowCount(); ++i) SetRowReading(*view->topLevelItem(i), rowText(i));
+  view->viewport()->update();
 }
 
 void PriceComparisonDialog::editProduct() {
@@ -57,7 +63,7 @@ void PriceComparisonDialog::editProduct() {
   ProductEntryDialog entry(product(row));
   if (entry.execOver(*this) == kIdOk) {
     products_.at(static_cast<std::size_t>(row)) = entry.product();
-    list()->viewport()->update();
+    redrawList();
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "engine/number_text.h"
-#include "engine/number_text.h"
 #include "platform/qt_text.h"
 #include "platform/select_on_focus.h"
 #include "resources/numbertools_resources.h"
@@ -17,7 +16,10 @@ constexpr int kAmountDecimals = 2;
 }  // namespace
 
 ProductEntryDialog::ProductEntryDialog(Product product)
-    : FullScreenDialog(ProductEntryDlg::kId), product_(std::move(product)) {}
+    : FullScreenDialog(ProductEntryDlg::kId), product_(std::move(product)) {
+  // Screen readers know the page by the product it edits.
+  if (!product_.name.empty()) setAccessibleName(ToQString(product_.name));
+}
 
 QLineEdit* ProductEntryDialog::priceField() const {
   return controlAs<QLineEdit>(ProductEntryDlg::kPrice);

@@ -48,10 +48,11 @@ PictureLibrary::~PictureLibrary() {
   if (IsLoaded()) QResource::unregisterResource(Data(bytes_), root_);
 }
 
-QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio) const {
+QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio,
+                                const QColor& ink) const {
   if (!IsLoaded() || number <= 0 || size <= 0) return {};
   const int pixels = static_cast<int>(std::lround(size * devicePixelRatio));
-  const auto key = std::make_pair(number, pixels);
+  const auto key = std::make_tuple(number, pixels, ink.rgba());
   if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
   QPixmap picture;
   const QString path = QStringLiteral(":%1/%2.svg").arg(root_).arg(number);
@@ -61,6 +62,8 @@ QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio) co
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), ink);
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
   }
