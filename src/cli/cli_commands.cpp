@@ -9,6 +9,7 @@
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
 #include "cli/numbertools_commands.h"
+#include "cli/query_commands.h"
 #include "cli/reference_commands.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ constexpr auto kCommandsAfterCalculators = std::to_array<CliCommand>({
     {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
     {"price", "PRICE QUANTITY [--group]", &RunPrice},
     {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
+    {"find", "WORD...", &RunFind},
 });
 
 // Every command, in the order the usage lists them.
@@ -54,6 +56,7 @@ void WriteUsage(std::ostream& err) {
     err << '\n';
     lead = "       ";
   }
+  err << lead << "velmora-cli " << kQueryUsage << '\n';
 }
 
 int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
@@ -66,6 +69,10 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
     if (command.name != args[0]) continue;
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
+  }
+  if (StartsQuery(args[0])) {
+    CliCall call{args, in, out, err, locale};
+    return RunQuery(call);
   }
   err << "velmora-cli: unknown command " << CliQuoted(args[0]) << '\n';
   WriteUsage(err);

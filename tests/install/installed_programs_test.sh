@@ -53,10 +53,10 @@ check_files() {
     fail "invalid AppStream file"
   warnings=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
-  # Every command the tool lists is in the manual page's synopsis.
+  # Every command the tool lists is in the manual page's synopsis (a query has no command word).
   local page command
   page=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz")
-  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z]*\).*$/\1/p'); do
+  for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z][a-z]*\).*$/\1/p'); do
     grep -qx "\.B velmora-cli $command" <<<"$page" || fail "the manual page lacks '$command'"
   done
 }
