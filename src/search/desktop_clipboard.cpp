@@ -32,10 +32,9 @@ bool CopyThroughKlipper(const QString& text, const QDBusConnection& bus) {
   const QString service = QStringLiteral("org.kde.klipper");
   QDBusConnectionInterface* names = bus.interface();
   if (!names || !names->isServiceRegistered(service)) return false;
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(service, QStringLiteral("/klipper"),
-                                     QStringLiteral("org.kde.klipper.klipper"),
-                                     QStringLiteral("setClipboardContents"));
+  QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/klipper"),
+                                                     QStringLiteral("org.kde.klipper.klipper"),
+                                                     QStringLiteral("setClipboardContents"));
   call << text;
   return bus.call(call, QDBus::Block, kToolTimeLimitMs).type() == QDBusMessage::ReplyMessage;
 }

@@ -59,8 +59,11 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
   const bool one = results.size() == 1;
   for (qsizetype i = 0; i < results.size(); ++i) {
     const SearchResult& result = results[i];
-    matches.append({result.id, result.text, QStringLiteral("velmora"),
-                    one ? kExactMatch : kPossibleMatch, one ? 1.0 : 0.9 - 0.001 * double(i),
+    matches.append({result.id,
+                    result.text,
+                    QStringLiteral("velmora"),
+                    one ? kExactMatch : kPossibleMatch,
+                    one ? 1.0 : 0.9 - 0.001 * double(i),
                     {{QStringLiteral("subtext"), result.query},
                      {QStringLiteral("category"), category},
                      {QStringLiteral("actions"), QStringList()}}});

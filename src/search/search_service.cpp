@@ -25,8 +25,7 @@ QString ProgramPath() {
 
 }  // namespace
 
-SearchService::SearchService(QDBusConnection bus, Folders folders,
-                             std::chrono::milliseconds idle)
+SearchService::SearchService(QDBusConnection bus, Folders folders, std::chrono::milliseconds idle)
     : bus_(std::move(bus)), answers_(std::move(folders)) {
   idleTimer_.setSingleShot(true);
   idleTimer_.setInterval(idle);
