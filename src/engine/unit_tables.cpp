@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/word_index.h"
+
 namespace velmora {
 
 namespace {
@@ -502,7 +504,18 @@ constexpr CategoryTable kCategories[] = {
 
 static_assert(std::size(kCategories) == kCategoryCount);
 
+constexpr std::size_t kTableWords = CountTableWords(kCategories);
+constexpr std::size_t kTableKeyChars = CountTableKeyChars(kCategories);
+static_assert(kTableKeyChars <= 0xFFFF, "key places are 16 bits");
+constexpr auto kWordKeys = TableWordKeys<kTableWords, kTableKeyChars>(kCategories);
+constexpr auto kSortedWords = SortedByKey(kWordKeys);
+
 }  // namespace
+
+const WordIndex& UnitWordIndex() {
+  static constexpr WordIndex index{{kWordKeys.keys.data(), kTableKeyChars}, kSortedWords};
+  return index;
+}
 
 const CategoryTable& CategoryTableOf(int category) {
   return kCategories[category];
