@@ -42,6 +42,13 @@ std::size_t NumberLength(std::u16string_view text) {
   return i;
 }
 
+// White space of the whole character set, not only what the number reader skips.
+std::u16string_view WithoutLeadingBlanks(std::u16string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsWhiteSpace(text[start])) ++start;
+  return text.substr(start);
+}
+
 // A unit written straight after its number ("100km/h", "-40°C") starts with a letter or a sign
 // outside ASCII; anything else (",5" in "1,5") is the rest of the number's word.
 bool StartsGluedUnit(char16_t c) {
@@ -232,13 +239,11 @@ std::vector<QueryCurrencies::Named> QueryCurrencies::CurrenciesNamed(std::u16str
 }
 
 bool StartsWithNumber(std::u16string_view text) {
-  return NumberLength(text) > 0;
+  return NumberLength(WithoutLeadingBlanks(text)) > 0;
 }
 
 QueryReading ReadPlainQuery(std::u16string_view text, QueryCurrencies& currencies) {
-  std::size_t start = 0;
-  while (start < text.size() && IsWhiteSpace(text[start])) ++start;
-  text.remove_prefix(start);
+  text = WithoutLeadingBlanks(text);
   std::size_t end = NumberLength(text);
   if (end == 0) return QueryError{QueryFault::NoValue, TrimmedWord(text), {}, {}, {}};
   if (end < text.size() && !StartsGluedUnit(text[end])) {

@@ -85,7 +85,8 @@ using QueryReading = std::variant<PlainQuery, QueryError>;
 // order when several match as closely (km and m are lengths, not astronomical units).
 QueryReading ReadPlainQuery(std::u16string_view text, QueryCurrencies& currencies);
 
-// True when the text starts as a query: with a number (white space, a sign, digits, a point).
+// True when the text starts as a query: with a number (after any white space: a sign, digits, a
+// point).
 bool StartsWithNumber(std::u16string_view text);
 
 }  // namespace velmora

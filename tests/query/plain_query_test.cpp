@@ -155,6 +155,7 @@ TEST(PlainQuery, StartsWithNumber) {
   EXPECT_FALSE(StartsWithNumber(u"-"));
   EXPECT_FALSE(StartsWithNumber(u"."));
   EXPECT_FALSE(StartsWithNumber(u"--group"));
+  EXPECT_TRUE(StartsWithNumber(u"\u00855 km")) << "white space of any kind, as the query reads it";
 }
 
 }  // namespace
