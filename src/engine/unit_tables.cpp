@@ -13,7 +13,7 @@ namespace {
 //
 // Search words, beside the list name: the unit's usual symbols and spellings and its English
 // singular and plural names, entered by hand on 2026-12-24. Names are written with "metre" and
-// "litre"; the search reads "meter" and "liter" as those (unit_words.h). A bare customary name
+// "litre"; the search reads "meter" and "liter" as those (word_index.h). A bare customary name
 // ("gallon", "ton", "hundredweight") is taken as the US unit. A word never names two units of one
 // table.
 
