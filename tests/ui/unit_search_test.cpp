@@ -5,14 +5,13 @@
 #include <QMenu>
 #include <QTest>
 
+#include "converter_test_support.h"
 #include "engine/unit_category.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/shell_resources.h"
-#include "settings/app_settings.h"
-#include "settings/file_registry.h"
 #include "shell/all_units_page.h"
 #include "shell/converter_screen.h"
 #include "shell/find_unit_page.h"
@@ -22,14 +21,10 @@ namespace velmora {
 namespace {
 
 using testing::Pump;
-using testing::StackWindow;
 using testing::TapKey;
+using testing::TypeText;
 
 constexpr int kTemperature = 0, kLength = 2, kSpeed = 6;
-
-void TypeText(QWidget* edit, const QString& text) {
-  for (QChar c : text) TapKey(edit, 0, QString(c));
-}
 
 QStringList RowTexts(const EdgeListView& list, int column = 0) {
   QStringList texts;
@@ -37,24 +32,8 @@ QStringList RowTexts(const EdgeListView& list, int column = 0) {
   return texts;
 }
 
-// A converter screen on its own page stack, with settings in memory.
-struct SearchFixture : ::testing::Test {
-  FileRegistry store{std::filesystem::path{}};
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-
-  SearchFixture() { settings.store = &store; }
-
-  void Run(std::vector<std::function<void(FullScreenDialog&)>> steps) {
-    ConverterScreen screen(context);
-    window.Script(std::move(steps));
-    screen.exec(window.stack);
-  }
-  static ConverterScreen& Screen(FullScreenDialog& page) {
-    return static_cast<ConverterScreen&>(page);
-  }
-};
+// The converter's commands that find units, on the converter screen.
+struct SearchFixture : testing::ConverterFixture {};
 
 TEST_F(SearchFixture, TheNewCommandsLeaveEveryMenuPositionAndKeyWhereItWas) {
   Run({[](FullScreenDialog& page) {
