@@ -11,6 +11,7 @@ packages=(
   python3 units iso-codes
   python3-phonenumbers tzdata
   dpkg-dev file appstream desktop-file-utils groff-base lintian
+  dbus-daemon dbus-bin
   fonts-dejavu-core
 )
 

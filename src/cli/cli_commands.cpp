@@ -10,6 +10,7 @@
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
 #include "cli/numbertools_commands.h"
+#include "cli/query_commands.h"
 #include "cli/reference_commands.h"
 #include "engine/utf8.h"
 #include "resources/dialog_templates.h"
@@ -35,6 +36,7 @@ constexpr auto kCommandsAfterCalculators = std::to_array<CliCommand>({
     {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
     {"price", "PRICE QUANTITY [--group]", &RunPrice},
     {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
+    {"find", "WORD...", &RunFind},
 });
 
 // Every command, in the order the usage lists them.
@@ -65,6 +67,7 @@ void WriteUsage(std::ostream& stream) {
     stream << '\n';
     lead = "       ";
   }
+  stream << lead << "velmora-cli " << kQueryUsage << '\n';
   stream << lead << "velmora-cli --help | --version\n";
 }
 
@@ -100,6 +103,10 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
     if (command.name != args[0]) continue;
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
+  }
+  if (StartsQuery(args[0])) {
+    CliCall call{args, in, out, err, locale};
+    return RunQuery(call);
   }
   err << "velmora-cli: unknown command " << CliQuoted(args[0]) << '\n';
   WriteUsage(err);

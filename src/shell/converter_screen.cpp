@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 
+#include "engine/all_units.h"
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
@@ -27,8 +29,10 @@
 #include "platform/screen_context.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
+#include "shell/all_units_page.h"
 #include "shell/category_picker.h"
 #include "shell/features.h"
+#include "shell/find_unit_page.h"
 
 namespace velmora {
 
@@ -41,9 +45,10 @@ const QColor kHeaderLeft(154, 170, 245);
 const QColor kHeaderRight(222, 224, 253);
 
 // The commands the screen answers itself; every other command of its menu opens a feature.
-constexpr std::array<int, 6> kOwnCommands = {ConverterCmd::kUnit,        ConverterCmd::kSwapUnit,
+constexpr std::array<int, 8> kOwnCommands = {ConverterCmd::kUnit,        ConverterCmd::kSwapUnit,
                                              ConverterCmd::kCopyToValue, ConverterCmd::kPaste,
-                                             ConverterCmd::kCalculator,  kCmdSoftKeyMenu};
+                                             ConverterCmd::kCalculator,  kCmdSoftKeyMenu,
+                                             ConverterCmd::kFindUnit,    ConverterCmd::kAllUnits};
 
 bool IsOwnCommand(int command) {
   return std::find(kOwnCommands.begin(), kOwnCommands.end(), command) != kOwnCommands.end();
@@ -118,6 +123,11 @@ void ConverterScreen::initDialog() {
   for (SpinListBox* list : {fromList(), toList()}) {
     connect(list, &SpinListBox::selectionChanged, this, [this] { postMessage(kMsgConvert); });
   }
+  for (const auto& [keys, id] : {std::pair{Qt::CTRL | Qt::Key_F, ConverterCmd::kFindUnit},
+                                 std::pair{Qt::CTRL | Qt::Key_L, ConverterCmd::kAllUnits}}) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+            [this, id] { postCommand(id); });
+  }
   const int category = CategoryName(settings_.Category).empty() ? 0 : settings_.Category;
   settings_.Category = static_cast<std::uint16_t>(category);
   SetCategory(category);
@@ -179,11 +189,14 @@ void ConverterScreen::SetCategory(int category) {
   category_->FillToList(*toList());
 }
 
+double ConverterScreen::fromValue() const {
+  return ParseNumberText(ToU16(fromEdit()->text().left(kReadLength)));
+}
+
 void ConverterScreen::Convert() {
   if (!category_) return;
-  const std::u16string text = ToU16(fromEdit()->text().left(kReadLength));
-  const double result = category_->Convert(ParseNumberText(text), fromList()->currentIndex(),
-                                           toList()->currentIndex());
+  const double result =
+      category_->Convert(fromValue(), fromList()->currentIndex(), toList()->currentIndex());
   toEdit()->setText(
       ToQString(FormatResultText(result, settings_.DeciSize, settings_.GroupDigits, locale_)));
   toEdit()->setCursorPosition(0);
@@ -207,6 +220,31 @@ void ConverterScreen::ChooseCategory() {
   SetCategory(chosen);
   client()->update(0, 0, client()->width(), ScaleY(30));
   fromEdit()->setFocus();
+}
+
+void ConverterScreen::FindUnit() {
+  SpinListBox* list = focusWidget() == toList() ? toList() : fromList();
+  FindUnitPage page;
+  if (page.execOver(*this) != kIdOk) return;
+  const int chosen = page.chosenCategory();
+  if (chosen != settings_.Category || !category_) {
+    const QString value = fromEdit()->text();
+    settings_.Category = static_cast<std::uint16_t>(chosen);
+    SetCategory(chosen);
+    fromEdit()->setText(value);
+    client()->update(0, 0, client()->width(), ScaleY(30));
+  }
+  list->SetCurSel(page.chosenUnit());
+  Convert();
+}
+
+void ConverterScreen::ShowAllUnits() {
+  if (!category_) return;
+  const int from = fromList()->currentIndex();
+  AllUnitsPage page(AllUnitsRows(category_->Number(), fromValue(), from, settings_.DeciSize,
+                                 settings_.GroupDigits, locale_),
+                    from);
+  page.execOver(*this);
 }
 
 void ConverterScreen::CopyToValue() {
@@ -247,6 +285,12 @@ void ConverterScreen::command(int id) {
       return;
     case ConverterCmd::kCalculator:
       StartCalculator();
+      return;
+    case ConverterCmd::kFindUnit:
+      FindUnit();
+      return;
+    case ConverterCmd::kAllUnits:
+      ShowAllUnits();
       return;
     default:
       if (FindFeature(id)) {

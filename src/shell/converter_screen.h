@@ -35,6 +35,11 @@ class ConverterScreen : public FullScreenDialog {
   void CopyToValue();
   void Paste();
   void StartCalculator();
+  // Find Unit: the unit found goes into the unit list that had the focus (else "From:"), in its
+  // category, and converts; the value typed stays.
+  void FindUnit();
+  // All Units: the "From:" value in every unit of the category.
+  void ShowAllUnits();
 
   const UnitCategory* category() const { return category_.get(); }
   QLineEdit* fromEdit() const;
@@ -60,6 +65,7 @@ class ConverterScreen : public FullScreenDialog {
   // The screen-reader stand-in of the painted category tab follows the category.
   void placeTab();
   void openFeature(int command);
+  double fromValue() const;
 
   ScreenContext& context_;
   AppSettings& settings_;

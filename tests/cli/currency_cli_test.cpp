@@ -101,6 +101,30 @@ TEST_F(CurrencyCliTest, RatesShowsTheRatesInUseWithTheirDateAndSource) {
   EXPECT_EQ(hand.err, "");
 }
 
+TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
+  PutRateFile(kHandRates);
+  const std::pair<std::string, std::string> cases[] = {
+      {"'100 USD to EUR'", "66.67 EUR\n"},
+      {"100 us dollar in euro", "66.67 EUR\n"},
+      {"'1234567 EUR to USD' --group", "1,851,850.50 USD\n"},
+      {"'100 EUR'", "100.00\tEUR\n60.00\tGBP\n150.00\tUSD\n50.00\tusd\n"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun run = Tool(args);
+    EXPECT_EQ(run.status, 0) << args << run.err;
+    EXPECT_EQ(run.out, expected) << args;
+  }
+  const CliRun noRate = Tool("'100 EUR to JPY'");
+  EXPECT_EQ(noRate.status, 1);
+  EXPECT_EQ(noRate.err, "velmora-cli: the rate file has no rate for 'JPY'\n");
+  PutRateFile("");
+  const CliRun unreadable = Tool("'100 EUR to USD'");
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(FirstLine(unreadable.err),
+            "Unable to load the rate file. Please install the latest "
+            "version of Velmora Standard.");
+}
+
 TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
   PutRateFile("");
   for (const char* args : {"rates", "currency 1 USD EUR"}) {

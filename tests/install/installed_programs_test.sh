@@ -2,7 +2,8 @@
 # Installs the build under a fresh prefix (or unpacks its Debian package into a fresh root), then
 # checks that every file lies in its usual place, that the desktop entry, the AppStream file and
 # the manual page are valid, that the installed programs run and that every data file is found
-# there, also once the whole prefix has moved elsewhere.
+# there, also once the whole prefix has moved elsewhere, and that the search provider answers on
+# a session bus (started by D-Bus from the installed service file after `cmake --install`).
 # Usage: installed_programs_test.sh CMAKE BUILD_DIR SOURCE_DIR DATA_PATH_PROBE [PACKAGE.deb]
 set -euo pipefail
 cmake=$1 build=$2 source=$3 probe=$4 package=${5:-}
@@ -24,7 +25,10 @@ for file in "$source"/data/*.dat; do names+=("$(basename "$file")"); done
 [ ${#names[@]} -gt 0 ] || fail "no data files in $source/data"
 
 id=example.velmora.Standard
+search=$id.SearchProvider
 installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
+  libexec/velmora/velmora-search-provider "share/dbus-1/services/$search.service"
+  "share/gnome-shell/search-providers/$search.ini" "share/krunner/dbusplugins/$search.desktop"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
   share/man/man1/velmora.1.gz share/man/man1/velmora-cli.1.gz share/doc/velmora/copyright
@@ -49,9 +53,11 @@ else
 fi
 
 check_files() {
-  local prefix=$1 path warnings
+  local prefix=$1 exec_prefix=$2 path warnings
   for path in "${installed[@]}"; do [ -f "$prefix/$path" ] || fail "$path is not installed"; done
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "invalid desktop entry"
+  grep -qx "Exec=$exec_prefix/libexec/velmora/velmora-search-provider" \
+    "$prefix/share/dbus-1/services/$search.service" || fail "the D-Bus service starts no provider"
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "invalid AppStream file"
   local manual
@@ -60,7 +66,7 @@ check_files() {
     [ -z "$warnings" ] || fail "the manual page of $manual does not render cleanly: $warnings"
   done
   # Every command the tool lists is in the manual page's synopsis (the options are named there
-  # in their own line).
+  # in their own line; a query has no command word).
   local page command
   page=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz")
   for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z][a-z]*\).*$/\1/p'); do
@@ -87,6 +93,43 @@ check_data() {
   rm "$prefix/bin/data_path_probe"
 }
 
+# The search provider answers a query on a session bus of this script's own: started by D-Bus
+# from its service file where that names this prefix (`activate`), else by hand.
+check_search() {
+  local prefix=$1 activate=$2 bus address daemon provider='' out
+  bus=$(mktemp -d "$root/bus-XXXXXX")
+  mkdir "$bus/services"
+  if [ "$activate" = activate ]; then
+    cp "$prefix/share/dbus-1/services/$search.service" "$bus/services/"
+  fi
+  printf '%s\n' '<busconfig>' '  <type>session</type>' "  <listen>unix:path=$bus/socket</listen>" \
+    "  <servicedir>$bus/services</servicedir>" \
+    '  <policy context="default"><allow send_destination="*" eavesdrop="true"/>' \
+    '    <allow eavesdrop="true"/><allow own="*"/></policy>' \
+    '</busconfig>' >"$bus/bus.conf"
+  { read -r address && read -r daemon; } < <(dbus-daemon --config-file="$bus/bus.conf" --fork \
+    --print-address=1 --print-pid=1 2>/dev/null) || fail "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  if [ "$activate" != activate ]; then
+    "$prefix/libexec/velmora/velmora-search-provider" &
+    provider=$!
+    for _ in $(seq 100); do
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner "string:$search" 2>/dev/null | grep -q true && break
+      sleep 0.05
+    done
+  fi
+  out=$(timeout 20 dbus-send --session --print-reply --dest="$search" \
+    /example/velmora/Standard/SearchProvider org.gnome.Shell.SearchProvider2.GetInitialResultSet \
+    array:string:100,EUR,to,USD 2>&1) || true
+  unset DBUS_SESSION_BUS_ADDRESS
+  kill "$daemon"
+  # The provider ends with its bus.
+  [ -z "$provider" ] || wait "$provider" || true
+  [[ "$out" == *"string \"USD"$'\t'"100 EUR to USD\""* ]] ||
+    fail "the search provider in $prefix answered '$out'"
+}
+
 check_programs() {
   local prefix=$1 out
   [ -x "$prefix/libexec/velmora/velmora-rate-fetch" ] || fail "no rate download program"
@@ -98,9 +141,16 @@ check_programs() {
   [[ "$out" == first-paint\ * ]] || fail "velmora printed '$out'"
 }
 
-check_files "$root/prefix"
+if [ -n "$package" ]; then
+  check_files "$root/prefix" /usr
+  check_search "$root/prefix" by-hand
+else
+  check_files "$root/prefix" "$root/prefix"
+  check_search "$root/prefix" activate
+fi
 check_data "$root/prefix"
 check_programs "$root/prefix"
 mv "$root/prefix" "$root/moved"
 check_data "$root/moved"
 check_programs "$root/moved"
+check_search "$root/moved" by-hand
