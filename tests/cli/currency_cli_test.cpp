@@ -164,7 +164,8 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
             "2025-02-28\t" + RateFile().string() + "\tDownloaded from " + server.Url("/feed"));
   EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
 
-  for (const char* path : {"/missing", "/html", "/feed-truncated", "/feed-zero-rate"}) {
+  for (const char* path :
+       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
     SCOPED_TRACE(path);
     const CliRun bad = Tool("rates --download " + server.Url(path));
     EXPECT_EQ(bad.status, 1);
