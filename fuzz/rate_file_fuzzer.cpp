@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RateTable table(file);
   const RateDate before = table.Date();
   const bool loaded = table.Load();
-  Require(loaded == DecodeDataBytes(bytes).has_value(), "a rate file loads when it decodes");
+  Require(!loaded || DecodeDataBytes(bytes).has_value(), "a rate file loads only when it decodes");
   if (!loaded) {
     Require(table.AllRates().empty() && table.Date().year == before.year &&
                 table.Date().day == before.day,
@@ -37,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [code, rate] : table.AllRates()) {
     Require(!code.empty() && code.size() <= 3, "a code has one to three characters");
     Require(std::isfinite(rate) && table.Rate(code) == rate, "a rate is finite and found");
-    Require(std::isfinite(table.Factor(code, u"USD")), "a factor is finite");
+    if (rate != 0) {
+      for (const auto& [other, otherRate] : table.AllRates()) {
+        Require(otherRate == 0 || std::isnormal(table.Factor(code, other)), "a factor is normal");
+      }
+    }
   }
 
   const std::u16string text = fuzz::WidenBytes(bytes);

@@ -102,14 +102,17 @@ TEST_F(CurrencyCliTest, RatesShowsTheRatesInUseWithTheirDateAndSource) {
 }
 
 TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
-  PutRateFile("");
-  for (const char* args : {"rates", "currency 1 USD EUR"}) {
-    const CliRun run = Tool(args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "Unable to load the rate file. Please install the latest version of Velmora "
-              "Standard.\n");
+  // Empty, and with a rate whose factors would be infinite.
+  for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
+    PutRateFile(content);
+    for (const char* args : {"rates", "currency 100 EUR USD"}) {
+      const CliRun run = Tool(args);
+      EXPECT_EQ(run.status, 1) << args;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                "Unable to load the rate file. Please install the latest version of Velmora "
+                "Standard.\n");
+    }
   }
 }
 
