@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -141,6 +142,58 @@ TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(5000));
   EXPECT_EQ(next.exitCode(), 1);
+}
+
+TEST_F(TwoCopies, AnEmptyLockLeftByAKilledStartIsTakenAtOnce) {
+  {
+    QFile lock(dir.filePath("Velmora Standard.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  }
+  QProcess first;
+  Start(first);
+  ASSERT_TRUE(WaitForSocket());
+  QProcess second;
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_EQ(second.exitCode(), 1);
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitCode(), 1);
+}
+
+TEST_F(TwoCopies, StartsKilledAtAnyMomentLeaveNothingAfterTheNextRun) {
+  // A kill at every stage of a start: before the lock, holding it, while listening.
+  for (int delayMs = 0; delayMs < 300; delayMs += 30) {
+    QProcess killed;
+    Start(killed);
+    QThread::msleep(static_cast<unsigned long>(delayMs));
+    killed.kill();
+    killed.waitForFinished(5000);
+  }
+  QProcess next;
+  Start(next);
+  // A socket file may be a killed copy's; this one answers.
+  bool listening = false;
+  for (int i = 0; i < 100 && !listening; ++i) {
+    QLocalSocket probe;
+    probe.connectToServer(dir.filePath("Velmora Standard"));
+    listening = probe.waitForConnected(50);
+    if (!listening) QThread::msleep(50);
+  }
+  ASSERT_TRUE(listening);
+  // A second start is answered once next's window is up: one copy runs, and it takes the close
+  // request as a normal end.
+  QProcess second;
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_EQ(second.exitCode(), 1);
+  next.terminate();
+  ASSERT_TRUE(next.waitForFinished(5000));
+  EXPECT_EQ(next.exitCode(), 1);
+  const QStringList left =
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, QStringList{"config"});
 }
 
 TEST_F(TwoCopies, StartedTogetherOnlyOneRuns) {
