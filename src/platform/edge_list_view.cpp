@@ -15,9 +15,6 @@ namespace velmora {
 
 namespace {
 
-// More than a row can show; a longer text from a file would only stall measuring and painting.
-constexpr std::size_t kMaxCellLength = 1024;
-
 QString CellText(std::u16string_view text) {
   return ToQString(text.substr(0, kMaxCellLength));
 }
@@ -34,6 +31,7 @@ EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(0);
   header()->hide();
   header()->setStretchLastSection(false);
+  header()->setResizeContentsPrecision(400);
 }
 
 EdgeListView::~EdgeListView() {
