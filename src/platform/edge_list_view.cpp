@@ -31,6 +31,8 @@ EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(0);
   header()->hide();
   header()->setStretchLastSection(false);
+  // Column widths come from this many rows: more than any list that comes with the program has,
+  // few enough that the widest cells a file can hold measure in a moment.
   header()->setResizeContentsPrecision(400);
 }
 
