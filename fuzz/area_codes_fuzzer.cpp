@@ -19,9 +19,7 @@ constexpr std::size_t kCountriesLookedAt = 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / kAreaCodesFile;
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  const std::filesystem::path file = fuzz::WriteInput(kAreaCodesFile, fuzz::AsText(data, size));
 
   const AreaCodeBook book = ReadAreaCodes(file);
   const auto countries = book.Countries();

@@ -17,9 +17,7 @@ constexpr std::u16string_view kAllLabels = u"(All Labels)";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / kCareLabelsFile;
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  const std::filesystem::path file = fuzz::WriteInput(kCareLabelsFile, fuzz::AsText(data, size));
 
   const auto labels = ReadCareLabels(file, kAllLabels);
   Require(labels.has_value() == ReadDataText(file).has_value(), "a file reads when it decodes");

@@ -33,9 +33,8 @@ std::size_t CheckBranch(const EmergencyItem& item, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / kEmergencyNumbersFile;
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  const std::filesystem::path file =
+      fuzz::WriteInput(kEmergencyNumbersFile, fuzz::AsText(data, size));
 
   const auto tree = ReadEmergencyTree(file);
   Require(!tree.empty() && tree[0].text == u"Worldwide" && tree[0].children.size() == 2,

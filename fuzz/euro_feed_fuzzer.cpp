@@ -22,7 +22,6 @@ std::string_view View(const QByteArray& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
   const QByteArray body(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
   const auto converted = EuroFeedRateFile(body);
@@ -38,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!kept) return 0;
 
-  const std::filesystem::path file = folder.path() / "zqrCurRates.dat";
-  fuzz::WriteWhole(file, View(*kept));
-  RateTable table(file);
+  RateTable table(fuzz::WriteInput("zqrCurRates.dat", View(*kept)));
   Require(table.Load(), "what a download keeps loads as the rate file");
   Require(!table.AllRates().empty(), "it holds rates");
   const auto& [first, firstRate] = *table.AllRates().begin();

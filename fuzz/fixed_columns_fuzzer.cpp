@@ -28,9 +28,7 @@ void CheckRecord(const Record& record, std::u16string_view line, std::size_t wid
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / "codes.dat";
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  const std::filesystem::path file = fuzz::WriteInput("codes.dat", fuzz::AsText(data, size));
 
   const auto text = ReadDataText(file);
   const auto lines = text ? SplitDataLines(*text, {.cutLongLines = true, .stopAtShortLine = true})

@@ -15,9 +15,7 @@ using velmora::fuzz::Require;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / "table.dat";
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  const std::filesystem::path file = fuzz::WriteInput("table.dat", fuzz::AsText(data, size));
 
   const bool decodes = ReadDataText(file).has_value();
   for (int topic = 0; topic < kTopicCount; ++topic) {

@@ -92,13 +92,26 @@ class TwoCopies : public ::testing::Test {
     process.start();
     ASSERT_TRUE(process.waitForStarted(5000));
   }
-  // The first copy listens once its socket exists.
+  // A copy listens once its socket answers (a socket file may be a killed copy's).
   bool WaitForSocket() {
     for (int i = 0; i < 100; ++i) {
-      if (QFileInfo::exists(dir.filePath("Velmora Standard"))) return true;
+      QLocalSocket probe;
+      probe.connectToServer(dir.filePath("Velmora Standard"));
+      if (probe.waitForConnected(50)) return true;
       QThread::msleep(50);
     }
     return false;
+  }
+  // `running` is the one copy: a second start is answered once its window is up, and it takes a
+  // close request as a normal end.
+  void ExpectTheOnlyCopy(QProcess& running) {
+    QProcess second;
+    Start(second);
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    running.terminate();
+    ASSERT_TRUE(running.waitForFinished(5000));
+    EXPECT_EQ(running.exitCode(), 1);
   }
   QTemporaryDir dir;
   QProcessEnvironment env;
@@ -152,13 +165,7 @@ TEST_F(TwoCopies, AnEmptyLockLeftByAKilledStartIsTakenAtOnce) {
   QProcess first;
   Start(first);
   ASSERT_TRUE(WaitForSocket());
-  QProcess second;
-  Start(second);
-  ASSERT_TRUE(second.waitForFinished(5000));
-  EXPECT_EQ(second.exitCode(), 1);
-  first.terminate();
-  ASSERT_TRUE(first.waitForFinished(5000));
-  EXPECT_EQ(first.exitCode(), 1);
+  ExpectTheOnlyCopy(first);
 }
 
 TEST_F(TwoCopies, StartsKilledAtAnyMomentLeaveNothingAfterTheNextRun) {
@@ -172,24 +179,8 @@ TEST_F(TwoCopies, StartsKilledAtAnyMomentLeaveNothingAfterTheNextRun) {
   }
   QProcess next;
   Start(next);
-  // A socket file may be a killed copy's; this one answers.
-  bool listening = false;
-  for (int i = 0; i < 100 && !listening; ++i) {
-    QLocalSocket probe;
-    probe.connectToServer(dir.filePath("Velmora Standard"));
-    listening = probe.waitForConnected(50);
-    if (!listening) QThread::msleep(50);
-  }
-  ASSERT_TRUE(listening);
-  // A second start is answered once next's window is up: one copy runs, and it takes the close
-  // request as a normal end.
-  QProcess second;
-  Start(second);
-  ASSERT_TRUE(second.waitForFinished(5000));
-  EXPECT_EQ(second.exitCode(), 1);
-  next.terminate();
-  ASSERT_TRUE(next.waitForFinished(5000));
-  EXPECT_EQ(next.exitCode(), 1);
+  ASSERT_TRUE(WaitForSocket());
+  ExpectTheOnlyCopy(next);
   const QStringList left =
       QDir(dir.path())
           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
