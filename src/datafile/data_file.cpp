@@ -134,6 +134,7 @@ std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
 DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), rules_(rules) {}
 
 std::optional<std::u16string_view> DataLines::Next() {
+  if (count_ == kMaxDataLines) return std::nullopt;
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
@@ -148,6 +149,7 @@ std::optional<std::u16string_view> DataLines::Next() {
     pos_ = text_.size();
     return std::nullopt;
   }
+  ++count_;
   return line;
 }
 
@@ -165,7 +167,8 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
   std::u16string buffer;
   buffer.reserve(kScanBufferStart);
   std::size_t start = 0;
-  while (start < units) {
+  std::size_t lines = 0;
+  while (start < units && lines < kMaxDataLines) {
     std::size_t cr = start;
     while (cr < units && UnitAt(content, cr) != u'\r' && UnitAt(content, cr) != 0) ++cr;
     if (cr == units || UnitAt(content, cr) == 0) return;
@@ -173,6 +176,7 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
       buffer.clear();
       for (std::size_t i = start; i < cr; ++i) buffer.push_back(UnitAt(content, i));
       handler(buffer);
+      ++lines;
     }
     start = cr + 2;
   }

@@ -21,9 +21,6 @@ namespace velmora {
 
 namespace {
 
-// More than a row can show; a longer text from a file would only stall measuring and painting.
-constexpr std::size_t kMaxCellLength = 1024;
-
 QString CellText(std::u16string_view text) {
   return ToQString(text.substr(0, kMaxCellLength));
 }
@@ -41,6 +38,9 @@ EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   header()->hide();
   header()->setStretchLastSection(false);
   new GlyphFitDelegate(*this);
+  // Column widths come from this many rows: more than any list that comes with the program has,
+  // few enough that the widest cells a file can hold measure in a moment.
+  header()->setResizeContentsPrecision(400);
 }
 
 EdgeListView::~EdgeListView() {

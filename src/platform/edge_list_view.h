@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+// More than a row can show; a longer text from a file would only stall measuring and painting.
+inline constexpr std::size_t kMaxCellLength = 128;
+
 // A report-style list view (rows, optional columns, no tree) that tells its page when the user
 // tries to leave it by the arrow keys: Up on the first row (or with none selected) posts 1115,
 // Down on the last row posts 1114. The rows move as usual otherwise.

@@ -126,14 +126,17 @@ TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
 }
 
 TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
-  PutRateFile("");
-  for (const char* args : {"rates", "currency 1 USD EUR"}) {
-    const CliRun run = Tool(args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "Unable to load the rate file. Please install the latest version of Velmora "
-              "Standard.\n");
+  // Empty, and with a rate whose factors would be infinite.
+  for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
+    PutRateFile(content);
+    for (const char* args : {"rates", "currency 100 EUR USD"}) {
+      const CliRun run = Tool(args);
+      EXPECT_EQ(run.status, 1) << args;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                "Unable to load the rate file. Please install the latest version of Velmora "
+                "Standard.\n");
+    }
   }
 }
 
@@ -188,7 +191,8 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
             "2025-02-28\t" + RateFile().string() + "\tDownloaded from " + server.Url("/feed"));
   EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
 
-  for (const char* path : {"/missing", "/html", "/feed-truncated", "/feed-zero-rate"}) {
+  for (const char* path :
+       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
     SCOPED_TRACE(path);
     const CliRun bad = Tool("rates --download " + server.Url(path));
     EXPECT_EQ(bad.status, 1);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "currency/net/rate_fetch.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/rate_download.h"
 #include "currency_test_support.h"
@@ -39,6 +40,11 @@ class RateServer {
   }
   std::u16string Url(const char* path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path).toStdU16String();
+  }
+  // The body bytes the last endless answer got written.
+  qint64 Sent() const {
+    const auto answer = FetchBody(QString::fromStdU16String(Url("/sent")), std::chrono::seconds(5));
+    return answer ? answer->toLongLong() : -1;
   }
 
  private:
@@ -159,6 +165,23 @@ TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
     EXPECT_EQ(world.icons.back(), MessageIcon::Error);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
     EXPECT_FALSE(tempAfter);
+  }
+}
+
+TEST_F(DownloadTest, AnEndlessAnswerIsCutSoonAfterTheSizeLimit) {
+  // A few rounds each: how far an unbounded reader gets depends on the threads' timing.
+  for (const char* path : {"/endless", "/endless-chunked", "/endless-length", "/endless-gzip",
+                           "/endless", "/endless-chunked", "/endless-chunked"}) {
+    SCOPED_TRACE(path);
+    world.messages.clear();
+    EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
+    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+    EXPECT_FALSE(tempAfter);
+    // The limit and what the system's socket buffers take on the way.
+    const qint64 sent = server.Sent();
+    EXPECT_GE(sent, 0);
+    EXPECT_LT(sent, 32 << 20);
   }
 }
 

@@ -55,6 +55,16 @@ TEST(PictureLibraryTest, MissingNumbersAndBrokenPicturesGiveNoPicture) {
   }
 }
 
+// A dashed outline of thousands of dashes, and a shape drawn by reference over a thousand times:
+// drawing such pictures could hold the screen for seconds.
+TEST(PictureLibraryTest, PicturesTooCostlyToDrawAreLeftOut) {
+  const PictureLibrary library(VELMORA_BUILD_DIR "/tests/test_heavy_pictures.rcc");
+  ASSERT_TRUE(library.IsLoaded());
+  EXPECT_FALSE(library.Picture(1, 32, 1.0).isNull());
+  EXPECT_TRUE(library.Picture(2, 32, 1.0).isNull());
+  EXPECT_TRUE(library.Picture(3, 32, 2.0).isNull());
+}
+
 TEST(PictureLibraryTest, MissingOrDamagedLibrariesHoldNoPictures) {
   const TempFolder folder;
   const std::string bytes = ReadBytes(kPictures);

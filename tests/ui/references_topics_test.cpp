@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "datafile/data_file.h"
+#include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "references/ui/area_codes_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
@@ -346,17 +348,18 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   };
-  const QByteArray huge(8 << 20, 'x');
+  // The largest line a file can hold: 8-bit, and UTF-16 with its mark and line end.
+  const QByteArray huge(kMaxDataFileBytes - 64, 'x');
+  const QByteArray hugeUtf16 = huge.left(kMaxDataFileBytes / 2 - 64);
   write("Countries.dat", huge);
   write("ScrRes.dat", "Standard\tPixels\tAspect\n" + huge);
   write("WireGauges.dat", huge);
   QByteArray wide;
-  for (const char c : "Region\tCountry\tPolice\t" + huge.left(4 << 20) + "\r\n")
-    wide.append(c).append('\0');
+  for (const char c : "Region\tCountry\tPolice\t" + hugeUtf16 + "\r\n") wide.append(c).append('\0');
   wide.chop(2);
   write("EmerNums.dat", wide);
   QByteArray country;
-  for (const char c : "City\t" + huge.left(4 << 20) + "\t1\r\n") country.append(c).append('\0');
+  for (const char c : "City\t" + hugeUtf16 + "\t1\r\n") country.append(c).append('\0');
   country.chop(2);
   write("CityArea.dat", country);
   ReferenceWorld world(data.path().toStdString());
@@ -366,8 +369,8 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
   }});
   world.RunTopic<kTopicDisplayStandards>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
-    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), 1024)
-        << "as much as a row shows";
+    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), kMaxCellLength)
+        << "far more than a row shows";
     page.done(kIdOk);
   }});
   world.RunTopic<kTopicWireGauges>({[](FullScreenDialog& page) {
@@ -378,13 +381,15 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     QTreeWidget& tree = *Topic(page).tree();
     EXPECT_EQ(tree.topLevelItemCount(), 2);
     if (QTreeWidgetItem* region = tree.topLevelItem(1)) {
-      EXPECT_TRUE(region->child(0)->child(0)->text(0).startsWith("Police: xxx"));
+      const QString service = region->child(0)->child(0)->text(0);
+      EXPECT_TRUE(service.startsWith("Police: xxx"));
+      EXPECT_EQ(service.size(), kMaxCellLength);
     }
     page.grab();
     page.done(kIdOk);
   }});
-  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
-    EXPECT_EQ(Topic(page).spinner()->currentText().size(), 4 << 20);
+  world.Run<AreaCodesDialog>({[&hugeUtf16](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).spinner()->currentText().size(), hugeUtf16.size());
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
     page.grab();
     page.done(kIdOk);

@@ -1,5 +1,6 @@
 #include "references/ui/picture_library.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QResource>
@@ -9,10 +10,19 @@
 
 #include "datafile/data_file.h"
 #include "datafile/rcc_file_check.h"
+#include "references/ui/drawing_cost.h"
 
 namespace velmora {
 
 namespace {
+
+// Six times the costliest picture that comes with the program (a cost of 160): such a picture
+// draws in a few milliseconds at the sizes shown.
+constexpr double kMaxDrawingCost = 1000;
+// What drawing may take of a library in all; pictures not drawn by then are left out, so that no
+// library, however heavy its pictures, holds the screen for long. Those that come with the
+// program draw in a few milliseconds in all.
+constexpr qint64 kDrawingBudgetNs = 100'000'000;
 
 // Each library gets a root of its own, so two libraries (or one file twice) never meet.
 QString NextRoot() {
@@ -57,7 +67,10 @@ QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio,
   QPixmap picture;
   const QString path = QStringLiteral(":%1/%2.svg").arg(root_).arg(number);
   QSvgRenderer renderer;
-  if (pixels > 0 && QFile::exists(path) && renderer.load(path)) {
+  QElapsedTimer clock;
+  clock.start();
+  if (pixels > 0 && drawingSpentNs_ < kDrawingBudgetNs && QFile::exists(path) &&
+      renderer.load(path) && DrawingCost(renderer, pixels) <= kMaxDrawingCost) {
     picture = QPixmap(pixels, pixels);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -67,6 +80,7 @@ QPixmap PictureLibrary::Picture(int number, int size, qreal devicePixelRatio,
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
   }
+  drawingSpentNs_ += clock.nsecsElapsed();
   drawn_.emplace(key, picture);
   return picture;
 }

@@ -24,7 +24,8 @@ class PictureLibrary {
   // Picture `number` drawn `size` pixels square at `devicePixelRatio` in `ink` (the pictures are
   // black line drawings on a clear ground); null when the library lacks it or it is no
   // picture, and for number 0. Each picture is drawn once per size and ink and kept until the
-  // library ends.
+  // library ends. A picture too costly to draw is left out, and so is every picture once drawing
+  // the library has taken a tenth of a second in all.
   QPixmap Picture(int number, int size, qreal devicePixelRatio,
                   const QColor& ink = Qt::black) const;
 
@@ -32,6 +33,7 @@ class PictureLibrary {
   QByteArray bytes_;  // registered in place, so it lives as long as the registration
   QString root_;
   mutable std::map<std::tuple<int, int, QRgb>, QPixmap> drawn_;
+  mutable qint64 drawingSpentNs_ = 0;
 };
 
 }  // namespace velmora
