@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/number_text.h"
-#include "engine/number_text.h"
 
 namespace velmora {
 
@@ -23,9 +22,9 @@ double UnitPrice(double price, double quantity) {
   return quantity > 0 ? price / quantity + kRoundingAddend : 0;
 }
 
-std::u16string PriceForQuantityText(const Product& product) {
-  return FixedText(product.price, kAmountDecimals) + u" for " +
-         FixedText(product.quantity, kAmountDecimals);
+std::u16string PriceForQuantityText(const Product& product, const LocaleSource& locale) {
+  return WithDecimalPoint(FixedText(product.price, kAmountDecimals), locale) + u" for " +
+         WithDecimalPoint(FixedText(product.quantity, kAmountDecimals), locale);
 }
 
 std::u16string UnitPriceText(const Product& product, bool groupDigits, const LocaleSource& locale) {

@@ -151,8 +151,8 @@ void ConverterScreen::SetCategory(int category) {
 void ConverterScreen::Convert() {
   if (!category_) return;
   const std::u16string text = ToU16(fromEdit()->text().left(kReadLength));
-  const double result = category_->Convert(ParseNumberText(text), fromList()->currentIndex(),
-                                           toList()->currentIndex());
+  const double result = category_->Convert(ParseNumberText(text, locale_),
+                                           fromList()->currentIndex(), toList()->currentIndex());
   toEdit()->setText(
       ToQString(FormatResultText(result, settings_.DeciSize, settings_.GroupDigits, locale_)));
   toEdit()->setCursorPosition(0);

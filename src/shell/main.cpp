@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   FileRegistry store(DefaultRegistryPath());
   AppSettings settings;
   settings.store = &store;
-  SystemLocale locale;
+  SystemLocale locale(SystemLocale::Point::LocaleComma);
 
   const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
   MainFrame frame(settings, locale, folders);

@@ -45,7 +45,7 @@ CalculatorOutcome CalculatorPage::outcome() const {
   std::vector<double> values;
   values.reserve(definition_.fields.size() + definition_.lists.size());
   for (const CalculatorField& f : definition_.fields) {
-    values.push_back(FieldValue(f, ToU16(controlAs<QLineEdit>(f.id)->text())));
+    values.push_back(FieldValue(f, ToU16(controlAs<QLineEdit>(f.id)->text()), context_.locale));
   }
   for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     values.push_back(std::max(list(static_cast<int>(l))->currentIndex(), 0));
