@@ -29,7 +29,8 @@ std::u16string BmiText(BmiSystem system, double weight, double height, const Loc
   if (height == 0) return {};
   const double bmi = ComputeBmi(system, weight, height);
   const int category = static_cast<int>(ClassifyBmi(bmi));
-  return u"BMI: " + WithDecimalPoint(FixedText(bmi, 1), locale) + u" - " +
+  return std::u16string(LoadResourceString(kStrBmiResult)) +
+         WithDecimalPoint(FixedText(bmi, 1), locale) + u" - " +
          std::u16string(LoadResourceString(kStrBmiClassFirst + category));
 }
 

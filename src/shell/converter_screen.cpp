@@ -20,6 +20,7 @@
 #include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "platform/translating_list_sink.h"
 #include "resources/shell_resources.h"
 
 #include "platform/screen_context.h"
@@ -144,8 +145,10 @@ void ConverterScreen::SetCategory(int category) {
   if (!category_) return;
   fromEdit()->clear();
   toEdit()->clear();
-  category_->FillFromList(*fromList());
-  category_->FillToList(*toList());
+  TranslatingListSink from(*fromList(), TextGroup::Units);
+  TranslatingListSink to(*toList(), TextGroup::Units);
+  category_->FillFromList(from);
+  category_->FillToList(to);
 }
 
 void ConverterScreen::Convert() {
@@ -247,7 +250,8 @@ void ConverterScreen::paintClient(QPainter& painter) {
   const QRect area = client()->rect();
   FillGradient(painter, area, kHeaderLeft, kHeaderRight, GradientDirection::Horizontal);
 
-  const QString name = ToQString(CategoryName(settings_.Category));
+  const QString name =
+      ToQString(TranslatedText(TextGroup::Categories, CategoryName(settings_.Category)));
   painter.setFont(client()->font());
   const QFontMetrics metrics(painter.font());
   const int cx = metrics.horizontalAdvance(name);

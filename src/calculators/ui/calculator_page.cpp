@@ -13,6 +13,7 @@
 #include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "platform/spin_list_box.h"
+#include "platform/translating_list_sink.h"
 #include "settings/app_settings.h"
 
 namespace velmora {
@@ -61,7 +62,8 @@ void CalculatorPage::initDialog() {
       FillListBoxFromStrings(*box, list.firstString, list.count);
       box->SetCurSel(0);
     } else {
-      FillListBox(*box, list.items, 0);
+      TranslatingListSink units(*box, TextGroup::Units);
+      FillListBox(units, list.items, 0);
     }
     connect(box, &SpinListBox::selectionChanged, this, [this] { applyKind(); });
   };
@@ -99,8 +101,8 @@ void CalculatorPage::applyKind() {
     list(static_cast<int>(l))->setEnabled(HasBit(enabled, l));
   }
   for (const CalculatorKindLabel& label : definition_.kindLabels) {
-    controlAs<QLabel>(label.id)->setText(
-        ToQString(label.texts[static_cast<std::size_t>(std::max(k, 0))]));
+    controlAs<QLabel>(label.id)->setText(ToQString(
+        TranslatedText(TextGroup::Units, label.texts[static_cast<std::size_t>(std::max(k, 0))])));
   }
 }
 

@@ -1,0 +1,39 @@
+#include "resources/text_translation.h"
+
+namespace velmora {
+
+namespace {
+
+const TextTranslator* installedTranslator = nullptr;
+
+}  // namespace
+
+std::string_view TextGroupName(TextGroup group) {
+  switch (group) {
+    case TextGroup::Strings:
+      return "Strings";
+    case TextGroup::Menus:
+      return "Menus";
+    case TextGroup::Dialogs:
+      return "Dialogs";
+    case TextGroup::Categories:
+      return "Categories";
+    case TextGroup::Units:
+      return "Units";
+    case TextGroup::Tables:
+      return "Tables";
+  }
+  return {};
+}
+
+void InstallTextTranslator(const TextTranslator* translator) {
+  installedTranslator = translator;
+}
+
+std::u16string_view TranslatedText(TextGroup group, std::u16string_view english) {
+  if (installedTranslator == nullptr || english.empty()) return english;
+  const std::u16string_view translated = installedTranslator->Translate(group, english);
+  return translated.empty() ? english : translated;
+}
+
+}  // namespace velmora
