@@ -1,5 +1,6 @@
 // Prints every text the program translates, one line each: its group (the context of the
-// translation files), where it is used, and the English text with "\\", "\n" and "\t" escaped.
+// translation files), the place that tells it apart from equal texts of the group (empty for
+// none), where it is used, and the English text with "\\", "\n" and "\t" escaped.
 // tools/update_translations.py reads it to keep translations/*.ts in step with the tables.
 // Texts without a letter (numbers, "°", "<>") are shown as they are and not listed.
 // Usage: text_catalogue
@@ -26,7 +27,8 @@ bool HasLetter(std::u16string_view text) {
   });
 }
 
-void Print(TextGroup group, const std::string& where, std::u16string_view text) {
+void Print(TextGroup group, const std::string& where, std::u16string_view text,
+           const std::string& place = {}) {
   if (!HasLetter(text)) return;
   std::string escaped;
   for (const char c : velmora::ToUtf8(text)) {
@@ -44,8 +46,8 @@ void Print(TextGroup group, const std::string& where, std::u16string_view text) 
         escaped += c;
     }
   }
-  std::printf("%s\t%s\t%s\n", std::string(velmora::TextGroupName(group)).c_str(), where.c_str(),
-              escaped.c_str());
+  std::printf("%s\t%s\t%s\t%s\n", std::string(velmora::TextGroupName(group)).c_str(), place.c_str(),
+              where.c_str(), escaped.c_str());
 }
 
 void PrintMenuItems(const velmora::MenuItem& popup, const std::string& where) {
@@ -70,10 +72,10 @@ void PrintResources() {
       }
     }
     for (const velmora::DialogTemplate& dialog : area->dialogs) {
-      const std::string where = "dialog " + std::to_string(dialog.id);
+      const std::string where = velmora::DialogPlace(dialog.id);
       Print(TextGroup::Dialogs, where, dialog.caption);
       for (const velmora::ControlTemplate& control : dialog.controls) {
-        Print(TextGroup::Dialogs, where, control.text);
+        Print(TextGroup::Dialogs, where, control.text, where);
       }
     }
   }

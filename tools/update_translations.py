@@ -3,7 +3,8 @@
 
 The texts come from the program `text_catalogue` (tools/text_catalogue.cpp), which prints every
 text of the string tables, menus, dialog templates, unit tables and the program's own reference
-tables with its group. In each .ts file a text the file lacks is added unfinished, a text the
+tables with its group (the file's context) and, for a dialog's controls, the dialog (the
+message's disambiguation, so that "Height:" may read differently in two dialogs). In each .ts file a text the file lacks is added unfinished, a text the
 program no longer has is marked obsolete (its translation kept, should it come back), and the
 rest keep their translations; the file is then written in the program's order, as Qt Linguist
 writes it.
@@ -35,28 +36,28 @@ def unescape(text):
 
 
 def read_catalogue(program):
-    """{group: {english: [where, ...]}} in the program's order."""
+    """{group: {(english, place): [where, ...]}} in the program's order."""
     output = subprocess.run([program], check=True, capture_output=True).stdout.decode("utf-8")
     groups = {}
     for line in output.splitlines():
-        group, where, text = line.split("\t")
-        places = groups.setdefault(group, {}).setdefault(unescape(text), [])
+        group, place, where, text = line.split("\t")
+        places = groups.setdefault(group, {}).setdefault((unescape(text), place), [])
         if where not in places:
             places.append(where)
     return groups
 
 
 class Message:
-    def __init__(self, source, translation="", kind="unfinished", comment=""):
-        self.source = source
+    def __init__(self, key, translation="", kind="unfinished", note=""):
+        self.source, self.place = key
         self.translation = translation
         self.kind = kind  # "" for finished, "unfinished" or "obsolete"
-        self.comment = comment  # the translator's own comment
+        self.note = note  # the translator's own comment
         self.where = []
 
 
 def read_ts(path):
-    """(language, {group: {source: Message}}) in the file's order."""
+    """(language, {group: {(source, place): Message}}) in the file's order."""
     root = ElementTree.parse(path).getroot()
     contexts = {}
     for context in root.iter("context"):
@@ -64,14 +65,14 @@ def read_ts(path):
         for element in context.iter("message"):
             translation = element.find("translation")
             message = Message(
-                element.findtext("source", ""),
+                (element.findtext("source", ""), element.findtext("comment", "")),
                 (translation.text or "") if translation is not None else "",
                 translation.get("type", "") if translation is not None else "unfinished",
                 element.findtext("translatorcomment", ""),
             )
             if message.kind == "vanished":
                 message.kind = "obsolete"
-            messages[message.source] = message
+            messages[(message.source, message.place)] = message
     return root.get("language", ""), contexts
 
 
@@ -81,20 +82,20 @@ def merge(catalogue, contexts):
     for group, texts in catalogue.items():
         old = contexts.get(group, {})
         messages = merged.setdefault(group, {})
-        for source, where in texts.items():
-            message = old.get(source) or Message(source)
+        for key, where in texts.items():
+            message = old.get(key) or Message(key)
             if message.kind == "obsolete":  # back again: to be looked at before it counts
                 message.kind = "unfinished"
             message.where = where
-            messages[source] = message
+            messages[key] = message
     for group, old in contexts.items():
         messages = merged.setdefault(group, {})
-        for source, message in old.items():
-            if source in messages or not message.translation:
+        for key, message in old.items():
+            if key in messages or not message.translation:
                 continue
             message.kind = "obsolete"
             message.where = []
-            messages[source] = message
+            messages[key] = message
     return {group: messages for group, messages in merged.items() if messages}
 
 
@@ -122,12 +123,14 @@ def write_ts(language, contexts):
         lines += ["<context>", "    <name>%s</name>" % protect(group)]
         for message in messages.values():
             lines += ["    <message>", "        <source>%s</source>" % protect(message.source)]
-            if message.where:
+            if message.place:
+                lines.append("        <comment>%s</comment>" % protect(message.place))
+            if message.where and message.where != [message.place]:
                 lines.append("        <extracomment>%s</extracomment>" % protect(
                     "; ".join(message.where)))
-            if message.comment:
+            if message.note:
                 lines.append("        <translatorcomment>%s</translatorcomment>" % protect(
-                    message.comment))
+                    message.note))
             kind = ' type="%s"' % message.kind if message.kind else ""
             lines += ["        <translation%s>%s</translation>" % (kind, protect(message.translation)),
                       "    </message>"]

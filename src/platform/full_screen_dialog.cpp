@@ -144,8 +144,9 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
       widget->setAccessibleName(labelRun.join(u' '));
     }
   };
+  const std::string place = DialogPlace(dialog.id);
   for (const ControlTemplate& c : dialog.controls) {
-    const QString text = ToQString(TranslatedText(TextGroup::Dialogs, c.text));
+    const QString text = ToQString(TranslatedText(TextGroup::Dialogs, c.text, place));
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::Label: {

@@ -30,10 +30,15 @@ void InstallTextTranslator(const TextTranslator* translator) {
   installedTranslator = translator;
 }
 
-std::u16string_view TranslatedText(TextGroup group, std::u16string_view english) {
+std::u16string_view TranslatedText(TextGroup group, std::u16string_view english,
+                                   std::string_view place) {
   if (installedTranslator == nullptr || english.empty()) return english;
-  const std::u16string_view translated = installedTranslator->Translate(group, english);
+  const std::u16string_view translated = installedTranslator->Translate(group, english, place);
   return translated.empty() ? english : translated;
+}
+
+std::string DialogPlace(int id) {
+  return "dialog " + std::to_string(id);
 }
 
 }  // namespace velmora

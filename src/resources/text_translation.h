@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -8,7 +9,7 @@ namespace velmora {
 enum class TextGroup {
   Strings,     // the string tables
   Menus,       // menu and pop-up items
-  Dialogs,     // dialog captions and the texts of their controls
+  Dialogs,     // dialog captions, and the texts of their controls told apart by the dialog
   Categories,  // the unit categories' names
   Units,       // unit names, the calculators' unit lists among them
   Tables,      // the column titles and row names of the program's own reference tables
@@ -26,15 +27,21 @@ std::string_view TextGroupName(TextGroup group);
 class TextTranslator {
  public:
   virtual ~TextTranslator() = default;
-  // `english` of `group` in the user's language; empty where there is no translation. The text
-  // stays valid while the translator lives.
-  virtual std::u16string_view Translate(TextGroup group, std::u16string_view english) const = 0;
+  // `english` of `group` in the user's language; empty where there is no translation. `place`
+  // ("dialog 123") tells apart equal texts that may read differently there. The text stays valid
+  // while the translator lives.
+  virtual std::u16string_view Translate(TextGroup group, std::u16string_view english,
+                                        std::string_view place) const = 0;
 };
 
 // Every later lookup asks `translator` (nullptr for none), which must outlive its installation.
 void InstallTextTranslator(const TextTranslator* translator);
 
 // `english` in the installed language, else `english` itself.
-std::u16string_view TranslatedText(TextGroup group, std::u16string_view english);
+std::u16string_view TranslatedText(TextGroup group, std::u16string_view english,
+                                   std::string_view place = {});
+
+// The place that tells a control's text in dialog `id` apart: "dialog 123".
+std::string DialogPlace(int id);
 
 }  // namespace velmora
