@@ -1076,12 +1076,12 @@
     <message>
         <source>European VAT Info:</source>
         <comment>dialog 121</comment>
-        <translation>Mehrwertsteuer in Europa:</translation>
+        <translation>MwSt. in Europa:</translation>
     </message>
     <message>
         <source>Tax rates are for reference only. Please consult the local government for latest rates.</source>
         <comment>dialog 121</comment>
-        <translation>Die Steuersätze dienen nur zur Orientierung. Die aktuellen Sätze erfahren Sie bei den zuständigen Behörden.</translation>
+        <translation>Alle Angaben ohne Gewähr. Aktuelle Sätze nennen die örtlichen Behörden.</translation>
     </message>
 </context>
 <context>

@@ -555,17 +555,17 @@
     <message>
         <source>Last Update: Apr 1, 2025</source>
         <extracomment>string 285</extracomment>
-        <translation>Actualización: 1 de abril de 2025</translation>
+        <translation>Actualizado: 1 abr. 2025</translation>
     </message>
     <message>
         <source>Last Update: Jan 1, 2025</source>
         <extracomment>string 286</extracomment>
-        <translation>Actualización: 1 de enero de 2025</translation>
+        <translation>Actualizado: 1 ene. 2025</translation>
     </message>
     <message>
         <source>Last Update: Aug 1, 2025</source>
         <extracomment>string 287</extracomment>
-        <translation>Actualización: 1 de agosto de 2025</translation>
+        <translation>Actualizado: 1 ago. 2025</translation>
     </message>
     <message>
         <source>Metric Measures</source>
@@ -1081,7 +1081,7 @@
     <message>
         <source>Tax rates are for reference only. Please consult the local government for latest rates.</source>
         <comment>dialog 121</comment>
-        <translation>Los tipos impositivos son solo orientativos. Consulte a las autoridades locales los tipos vigentes.</translation>
+        <translation>Tipos solo orientativos. Consulte los vigentes a las autoridades locales.</translation>
     </message>
 </context>
 <context>

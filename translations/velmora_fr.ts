@@ -826,7 +826,7 @@
     <message>
         <source>(exclude monetary values)</source>
         <comment>dialog 104</comment>
-        <translation>(hors montants monétaires)</translation>
+        <translation>(sauf les montants)</translation>
     </message>
     <message>
         <source>About</source>
@@ -1081,7 +1081,7 @@
     <message>
         <source>Tax rates are for reference only. Please consult the local government for latest rates.</source>
         <comment>dialog 121</comment>
-        <translation>Les taux sont donnés à titre indicatif. Consultez les autorités locales pour connaître les taux en vigueur.</translation>
+        <translation>Taux donnés à titre indicatif. Consultez les autorités locales pour les taux à jour.</translation>
     </message>
 </context>
 <context>
