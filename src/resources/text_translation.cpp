@@ -1,5 +1,8 @@
 #include "resources/text_translation.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace velmora {
 
 namespace {
@@ -9,21 +12,11 @@ const TextTranslator* installedTranslator = nullptr;
 }  // namespace
 
 std::string_view TextGroupName(TextGroup group) {
-  switch (group) {
-    case TextGroup::Strings:
-      return "Strings";
-    case TextGroup::Menus:
-      return "Menus";
-    case TextGroup::Dialogs:
-      return "Dialogs";
-    case TextGroup::Categories:
-      return "Categories";
-    case TextGroup::Units:
-      return "Units";
-    case TextGroup::Tables:
-      return "Tables";
-  }
-  return {};
+  // In the order of TextGroup.
+  static constexpr std::string_view kNames[] = {"Strings",    "Menus", "Dialogs",
+                                                "Categories", "Units", "Tables"};
+  static_assert(std::size(kNames) == std::size(kTextGroups));
+  return kNames[static_cast<std::size_t>(group)];
 }
 
 void InstallTextTranslator(const TextTranslator* translator) {

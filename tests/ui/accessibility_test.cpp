@@ -12,10 +12,9 @@
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
 #include "currency_test_support.h"
+#include "every_screen.h"
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
-#include "platform/list_helpers.h"
-#include "platform/list_page.h"
 #include "platform/message_box.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
@@ -25,7 +24,6 @@
 #include "shell/about_dialog.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
-#include "shell/features.h"
 #include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
@@ -240,36 +238,17 @@ void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
   }
 }
 
-// Every feature screen, and every page a list screen opens from one of its rows (the reference
-// topics, a product to compare), with the data the program ships.
+// Every feature screen, and every page a list screen opens from one of its rows.
 TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
-  int pages = 0;
-  for (const FeatureEntry& feature : Features()) {
-    testing::CurrencyWorld world;
-    world.PutRateFile("rates_20080315.dat");
-    world.context.folders.data = VELMORA_BUILD_DIR;
-    std::unique_ptr<FullScreenDialog> screen = feature.make(world.context);
-    if (!screen) continue;
-    const std::string name = "feature " + std::to_string(feature.command);
-    QString openingRow;
-    world.window.stack.setPageStartedHook([&](FullScreenDialog& page) {
-      ++pages;
-      const bool own = &page == screen.get();
-      ExpectEveryControlNamed(page, own ? name : name + " page " + Describe(&page));
-      if (!own && !openingRow.isEmpty()) {
+  const int pages = testing::VisitEveryScreen(
+      [](FullScreenDialog& page, const std::string& feature, const QString& openingRow) {
+        if (openingRow.isEmpty()) {
+          ExpectEveryControlNamed(page, feature);
+          return;
+        }
+        ExpectEveryControlNamed(page, feature + " page " + Describe(&page));
         EXPECT_EQ(Tell(&page).name, openingRow) << "a page is named after the row it opened from";
-      }
-      auto* list = qobject_cast<ListPage*>(&page);
-      for (int row = 0; own && list && row < list->list()->rowCount(); ++row) {
-        SelectListItem(*list->list(), row);
-        openingRow = list->list()->topLevelItem(row)->text(0);
-        page.sendCommand(kIdOk);
-      }
-      page.done(kIdCancel);
-    });
-    screen->exec(world.window.stack);
-    world.window.stack.setPageStartedHook({});
-  }
+      });
   EXPECT_GE(pages, 20);
 }
 

@@ -9,9 +9,8 @@
 #include <string>
 
 #include "currency_test_support.h"
+#include "every_screen.h"
 #include "platform/edge_list_view.h"
-#include "platform/list_helpers.h"
-#include "platform/list_page.h"
 #include "platform/message_box.h"
 #include "platform/program_translation.h"
 #include "platform/soft_key_bar.h"
@@ -23,7 +22,6 @@
 #include "settings/file_registry.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
-#include "shell/features.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -210,27 +208,10 @@ TEST(Translation, EveryScreenShowsItsTextsThroughTheTranslation) {
     }});
     converter.exec(world.window.stack);
   }
-  for (const FeatureEntry& feature : Features()) {
-    testing::CurrencyWorld world;
-    world.PutRateFile("rates_20080315.dat");
-    world.context.folders.data = VELMORA_BUILD_DIR;
-    std::unique_ptr<FullScreenDialog> screen = feature.make(world.context);
-    if (!screen) continue;
-    const std::string name = "feature " + std::to_string(feature.command);
-    world.window.stack.setPageStartedHook([&](FullScreenDialog& page) {
-      ++pages;
-      const bool own = &page == screen.get();
-      ExpectEveryTextTranslated(page, own ? name : name + " page");
-      auto* list = qobject_cast<ListPage*>(&page);
-      for (int row = 0; own && list && row < list->list()->rowCount(); ++row) {
-        SelectListItem(*list->list(), row);
-        page.sendCommand(kIdOk);
-      }
-      page.done(kIdCancel);
-    });
-    screen->exec(world.window.stack);
-    world.window.stack.setPageStartedHook({});
-  }
+  pages += testing::VisitEveryScreen(
+      [](FullScreenDialog& page, const std::string& feature, const QString& openingRow) {
+        ExpectEveryTextTranslated(page, openingRow.isEmpty() ? feature : feature + " page");
+      });
   InstallTextTranslator(nullptr);
   EXPECT_GE(pages, 20);
 }
