@@ -30,6 +30,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/frame_numbers.h"
 #include "resources/string_table.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -115,7 +116,7 @@ FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
   announcement_ = new Announcement(this);
 
   if (template_) {
-    setCaption(ToQString(template_->caption));
+    setCaption(ToQString(TranslatedText(TextGroup::Dialogs, template_->caption)));
     createControls(*template_);
   }
 }
@@ -152,11 +153,13 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
                                    : name);
     ++namedByRun;
   };
+  const std::string place = DialogPlace(dialog.id);
   for (const ControlTemplate& c : dialog.controls) {
+    const QString text = ToQString(TranslatedText(TextGroup::Dialogs, c.text, place));
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::Label: {
-        auto* label = new QLabel(ToQString(c.text), client_);
+        auto* label = new QLabel(text, client_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(c.h > 10);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -164,7 +167,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         break;
       }
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(ToQString(c.text), client_);
+        auto* edit = new QLineEdit(text, client_);
         edit->setReadOnly(c.style & kStyleReadOnly);
         FollowReadOnlyLook(*edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
@@ -180,7 +183,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         widget = new EdgeListView(client_);
         break;
       case ControlKind::CheckBox:
-        widget = new QCheckBox(ToQString(c.text), client_);
+        widget = new QCheckBox(text, client_);
         break;
       case ControlKind::Icon: {
         auto* icon = new QLabel(client_);
@@ -211,7 +214,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         nameFromLabels(widget, c.kind);
       } else if (!isUnitOfPrevious(c)) {
         if (!afterLabel) labelRun.clear();
-        labelRun.append(ToQString(c.text));
+        labelRun.append(text);
         namedByRun = 0;
         afterLabel = true;
       }

@@ -24,6 +24,7 @@
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "platform/surface_colours.h"
+#include "platform/translating_list_sink.h"
 #include "resources/shell_resources.h"
 
 #include "platform/screen_context.h"
@@ -185,12 +186,14 @@ void ConverterScreen::SetCategory(int category) {
   if (!category_) return;
   fromEdit()->clear();
   toEdit()->clear();
-  category_->FillFromList(*fromList());
-  category_->FillToList(*toList());
+  TranslatingListSink from(*fromList(), TextGroup::Units);
+  TranslatingListSink to(*toList(), TextGroup::Units);
+  category_->FillFromList(from);
+  category_->FillToList(to);
 }
 
 double ConverterScreen::fromValue() const {
-  return ParseNumberText(ToU16(fromEdit()->text().left(kReadLength)));
+  return ParseNumberText(ToU16(fromEdit()->text().left(kReadLength)), locale_);
 }
 
 void ConverterScreen::Convert() {
@@ -325,7 +328,8 @@ void ConverterScreen::paintClient(QPainter& painter) {
   const QColor ink =
       TextColourForGradient(kHeaderLeft, kHeaderRight, palette().color(QPalette::WindowText));
 
-  const QString name = ToQString(CategoryName(settings_.Category));
+  const QString name =
+      ToQString(TranslatedText(TextGroup::Categories, CategoryName(settings_.Category)));
   painter.setFont(client()->font());
   const std::array<QPoint, 6> outline = TabOutline(area, QFontMetrics(painter.font()), name);
   painter.setPen(Qt::white);

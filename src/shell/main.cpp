@@ -1,6 +1,7 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "datafile/folders.h"
 #include "engine/system_locale.h"
 #include "platform/program_icon.h"
+#include "platform/program_translation.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
 #include "platform/terminate_signal.h"
@@ -59,9 +61,10 @@ int main(int argc, char** argv) {
   FileRegistry store(DefaultRegistryPath());
   AppSettings settings;
   settings.store = &store;
-  SystemLocale locale;
+  SystemLocale locale(SystemLocale::Point::LocaleComma);
 
   const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
+  const ProgramTranslation translation(QLocale::system().uiLanguages(), folders);
   MainFrame frame(settings, locale, folders);
   instance.setActivationHandler([&frame] { frame.activate(); });
   if (qEnvironmentVariableIsSet("VELMORA_STARTUP_PROBE")) {

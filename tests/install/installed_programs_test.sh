@@ -2,8 +2,9 @@
 # Installs the build under a fresh prefix (or unpacks its Debian package into a fresh root), then
 # checks that every file lies in its usual place, that the desktop entry, the AppStream file and
 # the manual page are valid, that the installed programs run and that every data file is found
-# there, also once the whole prefix has moved elsewhere, and that the search provider answers on
-# a session bus (started by D-Bus from the installed service file after `cmake --install`).
+# there (the translations among them), also once the whole prefix has moved elsewhere, and that
+# the search provider answers on a session bus (started by D-Bus from the installed service file
+# after `cmake --install`).
 # Usage: installed_programs_test.sh CMAKE BUILD_DIR SOURCE_DIR DATA_PATH_PROBE [PACKAGE.deb]
 set -euo pipefail
 cmake=$1 build=$2 source=$3 probe=$4 package=${5:-}
@@ -23,6 +24,10 @@ export XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
 names=()
 for file in "$source"/data/*.dat; do names+=("$(basename "$file")"); done
 [ ${#names[@]} -gt 0 ] || fail "no data files in $source/data"
+# The translations, compiled from translations/velmora_LANG.ts.
+built=(wLabels.rcc wPlugs.rcc)
+for file in "$source"/translations/velmora_*.ts; do built+=("$(basename "$file" .ts).qm"); done
+[ ${#built[@]} -gt 2 ] || fail "no translations in $source/translations"
 
 id=example.velmora.Standard
 search=$id.SearchProvider
@@ -32,8 +37,8 @@ installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
   share/man/man1/velmora.1.gz share/man/man1/velmora-cli.1.gz share/doc/velmora/copyright
-  share/doc/velmora/changelog.gz share/velmora/wLabels.rcc share/velmora/wPlugs.rcc)
-for name in "${names[@]}"; do installed+=("share/velmora/$name"); done
+  share/doc/velmora/changelog.gz)
+for name in "${names[@]}" "${built[@]}"; do installed+=("share/velmora/$name"); done
 
 if [ -n "$package" ]; then
   listing=$(dpkg-deb --contents "$package") || fail "$package is no Debian package"
@@ -84,8 +89,8 @@ check_data() {
     found=$("$prefix/bin/data_path_probe" "$name")
     [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"
   done
-  # The picture libraries are built, not copied from data/.
-  for name in wLabels.rcc wPlugs.rcc; do
+  # The picture libraries and the translations are built, not copied from data/.
+  for name in "${built[@]}"; do
     cmp -s "$build/$name" "$prefix/share/velmora/$name" || fail "$name is not installed"
     found=$("$prefix/bin/data_path_probe" "$name")
     [ "$found" = "$prefix/share/velmora/$name" ] || fail "$name found at '$found' in $prefix"

@@ -254,6 +254,37 @@ TEST_F(ConverterFixture, ResultsFollowTheOptionsOfTheirMoment) {
   }});
 }
 
+// German number fields, followed as the screens follow a locale that writes a decimal comma.
+class CommaLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {2, 1, 3, u",", u".", 1}; }
+  bool DecimalComma() const override { return true; }
+};
+
+TEST_F(ConverterFixture, UnderACommaLocaleTheBoxReadsAndTheResultShowsTheDecimalComma) {
+  const CommaLocale comma;
+  ScreenContext commaContext{settings, comma, window.stack, {}, &testing::TestToday};
+  settings.Category = 2;
+  ConverterScreen screen(commaContext);
+  window.Script({[this](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromList()->SetCurSel(IndexOf(*s.fromList(), "km"));
+    s.toList()->SetCurSel(IndexOf(*s.toList(), "m"));
+    for (const auto& [typed, shown] :
+         {std::pair{"1234,5", "1234500,0000"}, std::pair{"1.5", "1500,0000"},
+          std::pair{"1234,5x", "1234500,0000"}}) {
+      s.fromEdit()->setText(typed);
+      s.Convert();
+      EXPECT_EQ(s.toEdit()->text(), shown) << typed;
+    }
+    settings.GroupDigits = true;
+    s.Convert();
+    EXPECT_EQ(s.toEdit()->text(), "1.234.500,0000");
+    s.done(kIdCancel);
+  }});
+  screen.exec(window.stack);
+}
+
 TEST_F(ConverterFixture, LosingActivationSavesTheSettings) {
   QWidget other;
   other.show();

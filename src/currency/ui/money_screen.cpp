@@ -50,7 +50,7 @@ QString MoneyScreen::source() const {
 }
 
 double MoneyScreen::amount() const {
-  return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)));
+  return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)), locale_);
 }
 
 QString MoneyScreen::amountText(int slot) const {

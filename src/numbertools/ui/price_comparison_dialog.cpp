@@ -22,7 +22,7 @@ EdgeListView* PriceComparisonDialog::list() const {
 ProductRowText PriceComparisonDialog::rowText(int slot) const {
   if (slot < 0 || slot >= kProductCount) return {};
   const Product& p = product(slot);
-  return {ToQString(p.name), ToQString(PriceForQuantityText(p)),
+  return {ToQString(p.name), ToQString(PriceForQuantityText(p, context_.locale)),
           ToQString(UnitPriceText(p, context_.settings.GroupDigits, context_.locale))};
 }
 
@@ -60,7 +60,7 @@ void PriceComparisonDialog::redrawList() {
 void PriceComparisonDialog::editProduct() {
   const int row = list()->selectedRow();
   if (row < 0 || row >= kProductCount) return;
-  ProductEntryDialog entry(product(row));
+  ProductEntryDialog entry(product(row), context_.locale);
   if (entry.execOver(*this) == kIdOk) {
     products_.at(static_cast<std::size_t>(row)) = entry.product();
     redrawList();
