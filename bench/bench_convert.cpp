@@ -79,5 +79,19 @@ void BM_ConvertAndFormatSystemLocale(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAndFormatSystemLocale)->ArgName("e")->Arg(3)->Arg(6)->Arg(15)->Arg(300);
 
+// The screens' plain result, four places: the real locale is looked up for its decimal comma.
+void BM_ConvertAndFormatScreenLocale(benchmark::State& state) {
+  AppSettings settings;
+  SettingsSelection selection(settings);
+  auto speed = CreateUnitCategory(kSpeed, selection);
+  const SystemLocale locale(SystemLocale::Point::LocaleComma);
+  double value = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        FormatResultText(speed->Convert(value, kKmPerHour, kMph), 2, false, locale));
+  }
+}
+BENCHMARK(BM_ConvertAndFormatScreenLocale);
+
 }  // namespace
 }  // namespace velmora

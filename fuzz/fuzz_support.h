@@ -55,6 +55,14 @@ inline void WriteWhole(const std::filesystem::path& file, std::string_view bytes
   ::close(fd);
 }
 
+// `bytes` as the file `name` in the fuzzer's scratch folder, whose path it returns.
+inline std::filesystem::path WriteInput(std::string_view name, std::string_view bytes) {
+  static const ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / name;
+  WriteWhole(file, bytes);
+  return file;
+}
+
 inline std::string ReadWhole(const std::filesystem::path& file) {
   std::string bytes;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -27,17 +27,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RateTable table(file);
   const RateDate before = table.Date();
   const bool loaded = table.Load();
-  Require(loaded == DecodeDataBytes(bytes).has_value(), "a rate file loads when it decodes");
+  Require(!loaded || DecodeDataBytes(bytes).has_value(), "a rate file loads only when it decodes");
   if (!loaded) {
     Require(table.AllRates().empty() && table.Date().year == before.year &&
                 table.Date().day == before.day,
             "a failed load keeps the date and holds no rates");
   }
   Require(table.Date().dayOfWeek <= 6, "the day of week is a weekday");
+  // The factors between the rates furthest apart are the largest and the smallest.
+  std::u16string_view smallest;
+  std::u16string_view largest;
   for (const auto& [code, rate] : table.AllRates()) {
     Require(!code.empty() && code.size() <= 3, "a code has one to three characters");
     Require(std::isfinite(rate) && table.Rate(code) == rate, "a rate is finite and found");
-    Require(std::isfinite(table.Factor(code, u"USD")), "a factor is finite");
+    if (rate == 0) continue;
+    if (smallest.empty() || std::fabs(rate) < std::fabs(table.Rate(smallest))) smallest = code;
+    if (largest.empty() || std::fabs(rate) > std::fabs(table.Rate(largest))) largest = code;
+  }
+  for (const auto& [code, rate] : table.AllRates()) {
+    if (rate == 0) continue;
+    for (const std::u16string_view extreme : {smallest, largest}) {
+      Require(
+          std::isnormal(table.Factor(code, extreme)) && std::isnormal(table.Factor(extreme, code)),
+          "a factor is normal");
+    }
   }
 
   const std::u16string text = fuzz::WidenBytes(bytes);

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build=${BUILD:-build}
-targets=(settings_store data_file rate_file number_text rcc_file)
+targets=(settings_store data_file rate_file number_text rcc_file plain_query area_codes
+  fixed_columns emergency_tree care_labels header_tables euro_feed)
 
 test -f "$build/build.ninja" || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if ! cmake --build "$build" --target velmora_fuzzers >"$build/fuzz-build.log" 2>&1; then

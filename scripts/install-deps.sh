@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-l10n-tools qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   python3 units iso-codes
   python3-phonenumbers tzdata
-  dpkg-dev file appstream desktop-file-utils groff-base
+  dpkg-dev file appstream desktop-file-utils groff-base lintian
+  dbus-daemon dbus-bin
   fonts-dejavu-core
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3 -B
 """Checks VoltPlugs.dat (data/, or the file named): the title line, and for every row a country
 name of iso-codes, a voltage from 100 to 240 V, a frequency of 50 or 60 Hz and socket letters
-from A to M, once each and in order; and that every ISO 3166-1 country but those left out on
+from A to O (the IEC's types, N and O beyond the program's pictures), once each and in order; and that every ISO 3166-1 country but those left out on
 purpose has exactly one row. Prints each fault and exits with 1 when there is one.
 
 Run with Debian's own interpreter: /usr/bin/python3 tools/check_volt_plugs.py [FILE]
@@ -18,7 +18,7 @@ import refdata  # noqa: E402
 
 VOLTAGE = re.compile(r"^(\d+)(?:/(\d+))? V$")
 FREQUENCY = re.compile(r"^(\d+)(?:/(\d+))? Hz$")
-SOCKETS = re.compile(r"^[A-M](?:, [A-M])*$")
+SOCKETS = re.compile(r"^[A-O](?:, [A-O])*$")
 
 
 def values(match) -> list:
@@ -59,7 +59,7 @@ def check(path: pathlib.Path) -> list:
             faults.append(f"{where}: implausible frequency {frequency!r}")
         letters = sockets.split(", ")
         if not SOCKETS.match(sockets) or letters != sorted(set(letters)):
-            faults.append(f"{where}: socket letters {sockets!r} are not A to M, once each, in order")
+            faults.append(f"{where}: socket letters {sockets!r} are not A to O, once each, in order")
     for name, code in sorted(codes.items()):
         if code in make_volt_plugs.LEFT_OUT and name in seen:
             faults.append(f"{path}: {name} ({code}) is listed but has no public mains supply")

@@ -2,14 +2,21 @@
 """Writes EmerNums.dat: the emergency numbers of libphonenumber's short-number metadata.
 
 Each region's numbers are every digit string of its emergency lengths that its emergency pattern
-matches; ten or more consecutive numbers are written as one range. The region of the tree is the
-continent of the country's first time zone in tzdata's zone.tab; the service names come from
-emergency_services.tsv beside this script, "Emergency" where it names none.
+matches. Ten or more consecutive numbers are a block the pattern reserves, not a number to call
+(Gabon's 1300 to 1399), and are left out. The region of the tree is the continent of the UN M49
+regions, as the Unicode CLDR's territory containment gives it, named as CLDR's English names it.
+The metadata names no service: the names come from emergency_services.tsv beside this script,
+"Emergency" where it names none.
+
+Needs Debian's unicode-cldr-core (CLDR's common data) besides python3-phonenumbers and
+iso-codes; only this generator reads it, so only a machine that runs it needs it installed.
 
 UTF-16 LE with CR LF; each line is region, tab, country, tab, service, tab, number.
 """
 
+import pathlib
 import re
+import xml.etree.ElementTree as ElementTree
 
 import phonenumbers
 from phonenumbers import PhoneMetadata
@@ -17,28 +24,41 @@ from phonenumbers.shortnumberinfo import SUPPORTED_SHORT_REGIONS
 
 import refdata
 
-ZONE_TABLE = "/usr/share/zoneinfo/zone.tab"
-# tz names continents and oceans by one word; the tree shows what they stand for.
-AREA_NAMES = {
-    "America": "Americas",
-    "Atlantic": "Atlantic Ocean",
-    "Indian": "Indian Ocean",
-    "Pacific": "Pacific Ocean",
-}
-# Regions zone.tab does not list, and the country whose clocks they keep.
-ZONE_OF = {"AC": "SH", "TA": "SH", "XK": "RS"}
+CLDR_DIR = pathlib.Path("/usr/share/unicode/cldr/common")
+SUPPLEMENTAL = CLDR_DIR / "supplemental/supplementalData.xml"
+ENGLISH = CLDR_DIR / "main/en.xml"
+WORLD = "001"
+# CLDR files Ascension and Tristan da Cunha under its own "Outlying Oceania", outside the UN's
+# data; they are parts of Saint Helena, which the UN places in Western Africa.
+PART_OF = {"AC": "SH", "TA": "SH"}
 UNNAMED = "Emergency"
-RANGE_MIN = 10
+BLOCK_MIN = 10
 
 
 def continents() -> dict:
-    first = {}
-    with open(ZONE_TABLE, encoding="ascii") as table:
-        for line in table:
-            if not line.startswith("#"):
-                country, _, zone = line.split("\t")[:3]
-                first.setdefault(country, zone.split("/")[0])
-    return {c: AREA_NAMES.get(area, area) for c, area in first.items()}
+    """Each territory's continent: the group of the world that contains it, as CLDR names it."""
+    if not SUPPLEMENTAL.exists():
+        raise SystemExit(f"{SUPPLEMENTAL} is missing: install Debian's unicode-cldr-core")
+    parent = {}
+    for group in ElementTree.parse(SUPPLEMENTAL).iterfind("territoryContainment/group"):
+        # Only the regions proper: not groupings (EU, UN, Latin America) or deprecated codes.
+        if group.get("status") or group.get("grouping"):
+            continue
+        for child in group.get("contains").split():
+            parent[child] = group.get("type")
+    names = {
+        t.get("type"): t.text
+        for t in ElementTree.parse(ENGLISH).iterfind("localeDisplayNames/territories/territory")
+        if t.get("alt") is None
+    }
+    area = {}
+    for territory in parent:
+        code = territory
+        while parent.get(code) not in (WORLD, None):
+            code = parent[code]
+        if parent.get(code) == WORLD and len(territory) == 2:
+            area[territory] = names[code]
+    return area
 
 
 def emergency_numbers(region: str) -> list:
@@ -54,16 +74,16 @@ def emergency_numbers(region: str) -> list:
     ]
 
 
-def as_ranges(numbers: list) -> list:
-    """Numbers in order, each run of RANGE_MIN or more consecutive ones as 'first-last'."""
+def without_blocks(numbers: list) -> list:
+    """Numbers in order, less each run of BLOCK_MIN or more consecutive ones."""
     out, run = [], []
-    for text in numbers:
-        if run and len(text) == len(run[-1]) and int(text) == int(run[-1]) + 1:
+    for text in numbers + [None]:
+        if text and run and len(text) == len(run[-1]) and int(text) == int(run[-1]) + 1:
             run.append(text)
             continue
-        out += [f"{run[0]}-{run[-1]}"] if len(run) >= RANGE_MIN else run
+        out += run if len(run) < BLOCK_MIN else []
         run = [text]
-    return out + ([f"{run[0]}-{run[-1]}"] if len(run) >= RANGE_MIN else run)
+    return out
 
 
 def main() -> None:
@@ -71,18 +91,15 @@ def main() -> None:
     area = continents()
     rows, without = [], []
     for region in sorted(SUPPORTED_SHORT_REGIONS):
-        numbers = emergency_numbers(region)
+        numbers = without_blocks(emergency_numbers(region))
         if not numbers:
             without.append(region)
-        for number in numbers:
-            services.setdefault((region, number), UNNAMED)
         country = refdata.country_name(region)
-        for number in as_ranges(numbers):
+        for number in numbers:
             service = services.pop((region, number), UNNAMED)
-            rows.append((area[ZONE_OF.get(region, region)], country, service, number))
-    named = {k: v for k, v in services.items() if v != UNNAMED}
-    if named:
-        raise SystemExit(f"emergency_services.tsv names numbers the metadata lacks: {named}")
+            rows.append((area[PART_OF.get(region, region)], country, service, number))
+    if services:
+        raise SystemExit(f"emergency_services.tsv names numbers the metadata lacks: {services}")
     rows.sort(key=lambda r: (r[0], refdata.sort_key(r[1]), len(r[3]), r[3]))
     path = refdata.output_dir() / "EmerNums.dat"
     refdata.write_utf16(path, [refdata.tab_line(r) for r in rows])

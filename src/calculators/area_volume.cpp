@@ -5,6 +5,7 @@
 
 #include "engine/number_text.h"
 #include "resources/calculators_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
@@ -36,8 +37,9 @@ double ComputeAreaVolume(int kind, double b, double w, double h) {
 
 CalculatorOutcome AreaVolumeOutcome(int kind, double b, double w, double h,
                                     const ResultStyle& style) {
-  return {u"Result: " + FormatResultText(ComputeAreaVolume(kind, b, w, h), style.deciSize,
-                                         style.groupDigits, style.locale)};
+  return {std::u16string(LoadResourceString(kStrResult)) +
+          FormatResultText(ComputeAreaVolume(kind, b, w, h), style.deciSize, style.groupDigits,
+                           style.locale)};
 }
 
 namespace {

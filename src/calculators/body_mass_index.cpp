@@ -25,11 +25,12 @@ BmiCategory ClassifyBmi(double bmi) {
   return BmiCategory::MorbidlyObese;
 }
 
-std::u16string BmiText(BmiSystem system, double weight, double height) {
+std::u16string BmiText(BmiSystem system, double weight, double height, const LocaleSource& locale) {
   if (height == 0) return {};
   const double bmi = ComputeBmi(system, weight, height);
   const int category = static_cast<int>(ClassifyBmi(bmi));
-  return u"BMI: " + FixedText(bmi, 1) + u" - " +
+  return std::u16string(LoadResourceString(kStrBmiResult)) +
+         WithDecimalPoint(FixedText(bmi, 1), locale) + u" - " +
          std::u16string(LoadResourceString(kStrBmiClassFirst + category));
 }
 
@@ -50,8 +51,8 @@ constexpr std::array<CalculatorKindLabel, 2> kUnitLabels = {
 constexpr std::array<CalculatorPair, 2> kPairs = {
     {{D::kWeight, D::kWeightUnit}, {D::kHeight, D::kHeightUnit}}};
 
-CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle&) {
-  return {BmiText(static_cast<BmiSystem>(kind), values[0], values[1])};
+CalculatorOutcome Calculate(int kind, std::span<const double> values, const ResultStyle& style) {
+  return {BmiText(static_cast<BmiSystem>(kind), values[0], values[1], style.locale)};
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ BmiCategory ClassifyBmi(double bmi);
 
 // "BMI: 22.9 - Ideal" for the given weight and height; empty (nothing to show) when the height
 // is 0.
-std::u16string BmiText(BmiSystem system, double weight, double height);
+std::u16string BmiText(BmiSystem system, double weight, double height, const LocaleSource& locale);
 
 // Dialog 123 and the command "bmi": the system of units as the kind, a weight and a height.
 extern const CalculatorDefinition kBmiCalculator;

@@ -26,9 +26,10 @@ std::uint32_t CalculatorDefinition::emptiedOf(int kind) const {
   return KindEntry(emptiedInputs, kind, 0);
 }
 
-double FieldValue(const CalculatorField& field, std::u16string_view text) {
+double FieldValue(const CalculatorField& field, std::u16string_view text,
+                  const LocaleSource& locale) {
   const std::u16string_view kept = text.substr(0, kCalculatorFieldLength);
-  return field.wholeNumber ? ParseIntegerText(kept) : ParseNumberText(kept);
+  return field.wholeNumber ? ParseIntegerText(kept) : ParseNumberText(kept, locale);
 }
 
 double DateValue(std::chrono::year_month_day date) {

@@ -125,8 +125,9 @@ inline bool HasBit(std::uint32_t mask, std::size_t bit) {
 }
 
 // The value of a field holding `text`: its first kCalculatorFieldLength characters, read by the
-// field's rule.
-double FieldValue(const CalculatorField& field, std::u16string_view text);
+// field's rule (a decimal comma where `locale` writes one).
+double FieldValue(const CalculatorField& field, std::u16string_view text,
+                  const LocaleSource& locale);
 
 // The value of a date: its days from 1970-01-01.
 double DateValue(std::chrono::year_month_day date);

@@ -7,6 +7,7 @@
 #include "calculators/calculator_text.h"
 #include "engine/number_text.h"
 #include "resources/calculators_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
@@ -93,7 +94,8 @@ CalculatorOutcome CircleOutcome(int kind, double r, double a, AngleUnit unit, do
                                 const ResultStyle& style) {
   const std::optional<double> result = ComputeCircle(kind, r, a, unit, h);
   if (!result) return InvalidValue();
-  return {u"Result: " + FormatResultText(*result, style.deciSize, style.groupDigits, style.locale)};
+  return {std::u16string(LoadResourceString(kStrResult)) +
+          FormatResultText(*result, style.deciSize, style.groupDigits, style.locale)};
 }
 
 namespace {

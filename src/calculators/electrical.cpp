@@ -7,6 +7,7 @@
 #include "calculators/calculator_text.h"
 #include "engine/number_text.h"
 #include "resources/calculators_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
@@ -51,12 +52,11 @@ std::optional<double> ComputeElectrical(int kind, double p, double v, double r, 
 }
 
 std::u16string_view ElectricalResultLabel(int kind) {
-  // "Amphere" is the program's own spelling.
-  static constexpr std::array<std::u16string_view, kElectricalKindCount> kLabels = {
-      u"Volt: %s",    u"Volt: %s",    u"Volt: %s",    u"Ohm: %s",  u"Ohm: %s",  u"Ohm: %s",
-      u"Amphere: %s", u"Amphere: %s", u"Amphere: %s", u"Watt: %s", u"Watt: %s", u"Watt: %s"};
-  return kind >= 0 && kind < kElectricalKindCount ? kLabels[static_cast<std::size_t>(kind)]
-                                                  : std::u16string_view();
+  // Three kinds compute each quantity, in the order of the labels.
+  constexpr int kKindsPerLabel = 3;
+  return kind >= 0 && kind < kElectricalKindCount
+             ? LoadResourceString(kStrElectricalResultFirst + kind / kKindsPerLabel)
+             : std::u16string_view();
 }
 
 CalculatorOutcome ElectricalOutcome(int kind, double p, double v, double r, double i,

@@ -16,14 +16,17 @@ TipResult ComputeTip(double amount, int percentage, int people) {
   return {total, tip, total / people};
 }
 
-std::u16string TipText(double amount, int percentage, int people) {
+std::u16string TipText(double amount, int percentage, int people, const LocaleSource& locale) {
   const TipResult result = ComputeTip(amount, percentage, people);
   const auto line = [](int format, std::u16string_view text) {
     return FillDirective(LoadResourceString(format), text);
   };
-  return line(kStrTipTotal, FixedText(result.total, 2)) +
-         line(kStrTipAmount, FixedText(result.tip, 2)) +
-         line(kStrTipPerPerson, people == 0 ? u"-" : FixedText(result.perPerson, 2));
+  const auto amountText = [&locale](double value) {
+    return WithDecimalPoint(FixedText(value, 2), locale);
+  };
+  return line(kStrTipTotal, amountText(result.total)) +
+         line(kStrTipAmount, amountText(result.tip)) +
+         line(kStrTipPerPerson, people == 0 ? u"-" : amountText(result.perPerson));
 }
 
 namespace {
@@ -38,8 +41,9 @@ constexpr std::array<CalculatorField, 3> kFields = {{
 }};
 constexpr std::array<std::uint32_t, 1> kInputs = {0b111};
 
-CalculatorOutcome Calculate(int, std::span<const double> values, const ResultStyle&) {
-  return {TipText(values[0], static_cast<int>(values[1]), static_cast<int>(values[2]))};
+CalculatorOutcome Calculate(int, std::span<const double> values, const ResultStyle& style) {
+  return {
+      TipText(values[0], static_cast<int>(values[1]), static_cast<int>(values[2]), style.locale)};
 }
 
 }  // namespace

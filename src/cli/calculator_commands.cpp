@@ -287,7 +287,7 @@ int RunCalculator(const CalculatorDefinition& d, CliCall& call) {
     if (text && !HasBit(inputs, f)) {
       return notRead(IsWord(d, {Input::Field, f}) ? *text : d.fields[f].option);
     }
-    values.push_back(FieldValue(d.fields[f], FromUtf8(text.value_or(""))));
+    values.push_back(FieldValue(d.fields[f], FromUtf8(text.value_or("")), call.locale));
   }
   const std::uint32_t enabled = d.listsOf(kind);
   for (std::size_t l = 0; l < d.lists.size(); ++l) {

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <vector>
@@ -9,7 +10,11 @@
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
 #include "cli/numbertools_commands.h"
+#include "cli/query_commands.h"
 #include "cli/reference_commands.h"
+#include "engine/utf8.h"
+#include "resources/dialog_templates.h"
+#include "resources/shell_resources.h"
 
 namespace velmora {
 
@@ -31,6 +36,7 @@ constexpr auto kCommandsAfterCalculators = std::to_array<CliCommand>({
     {"sexagesimal", "DECIMAL | D M S", &RunSexagesimal},
     {"price", "PRICE QUANTITY [--group]", &RunPrice},
     {"reference", "[TOPIC [ENTRY]] [--data DIR]", &RunReference},
+    {"find", "WORD...", &RunFind},
 });
 
 // Every command, in the order the usage lists them.
@@ -46,14 +52,36 @@ const std::vector<CliCommand>& Commands() {
   return commands;
 }
 
-void WriteUsage(std::ostream& err) {
+constexpr auto kHelpWords = std::to_array<std::string_view>({"--help", "-h"});
+constexpr auto kVersionWords = std::to_array<std::string_view>({"--version", "-V"});
+
+bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+void WriteUsage(std::ostream& stream) {
   const char* lead = "usage: ";
   for (const CliCommand& command : Commands()) {
-    err << lead << "velmora-cli " << command.name;
-    if (!command.usage.empty()) err << ' ' << command.usage;
-    err << '\n';
+    stream << lead << "velmora-cli " << command.name;
+    if (!command.usage.empty()) stream << ' ' << command.usage;
+    stream << '\n';
     lead = "       ";
   }
+  stream << lead << "velmora-cli " << kQueryUsage << '\n';
+  stream << lead << "velmora-cli --help | --version\n";
+}
+
+// The name and version the About box shows: "velmora-cli (Velmora Standard) 3.50.29.1".
+void WriteVersion(std::ostream& out) {
+  std::u16string_view name;
+  std::u16string_view version;
+  if (const DialogTemplate* about = FindDialogTemplate(AboutDlg::kId)) {
+    for (const ControlTemplate& control : about->controls) {
+      if (control.id == AboutDlg::kName) name = control.text;
+      if (control.id == AboutDlg::kVersion) version = control.text;
+    }
+  }
+  out << "velmora-cli (" << ToUtf8(name) << ") " << ToUtf8(version) << '\n';
 }
 
 int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
@@ -62,10 +90,23 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
     WriteUsage(err);
     return kCliUsageError;
   }
+  // Asked for, the usage and the version are the answer: standard output, status 0.
+  if (IsOneOf(args[0], kHelpWords)) {
+    WriteUsage(out);
+    return 0;
+  }
+  if (IsOneOf(args[0], kVersionWords)) {
+    WriteVersion(out);
+    return 0;
+  }
   for (const CliCommand& command : Commands()) {
     if (command.name != args[0]) continue;
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
+  }
+  if (StartsQuery(args[0])) {
+    CliCall call{args, in, out, err, locale};
+    return RunQuery(call);
   }
   err << "velmora-cli: unknown command " << CliQuoted(args[0]) << '\n';
   WriteUsage(err);

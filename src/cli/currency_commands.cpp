@@ -19,26 +19,25 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr std::size_t kAmountReadLength = 31;  // what the amount box reads of its text
-
-// The folders the currency screen uses: the installed data and the user's documents.
 Folders CurrencyFolders() {
   return {{}, UserDocumentsFolder()};
 }
 
-void WriteMessage(std::ostream& err, int number) {
+void WriteRateMessage(std::ostream& err, int number) {
   err << ToUtf8(LoadResourceString(number));
   if (number == kStrRateFileMissing) err << ToUtf8(kDefaultWebSite) << '.';
   err << '\n';
 }
 
+namespace {
+
+constexpr std::size_t kAmountReadLength = 31;  // what the amount box reads of its text
+
 // Messages 21 and 26 on the error stream.
 class StreamRateReport : public RateReport {
  public:
   explicit StreamRateReport(std::ostream& err) : err_(err) {}
-  void ShowMessage(int number) override { WriteMessage(err_, number); }
+  void ShowMessage(int number) override { WriteRateMessage(err_, number); }
 
  private:
   std::ostream& err_;
@@ -73,7 +72,7 @@ int ListRates(std::ostream& out, std::ostream& err) {
 
 int DownloadRates(std::string_view url, std::ostream& err) {
   const bool saved = RunRateFetchProgram(url, CurrencyFolders().documents);
-  WriteMessage(err, saved ? kStrDownloaded : kStrDownloadFailed);
+  WriteRateMessage(err, saved ? kStrDownloaded : kStrDownloadFailed);
   return saved ? 0 : kCliIoError;
 }
 

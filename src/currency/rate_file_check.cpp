@@ -14,13 +14,13 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-bool IsRateLine(std::u16string_view line) {
-  if (line.size() <= 4) return false;
-  if (!std::all_of(line.begin(), line.begin() + 3,
+bool IsRateLine(const RateLine& line) {
+  if (line.code.size() < 3 || line.rateText.empty()) return false;
+  if (!std::all_of(line.code.begin(), line.code.end(),
                    [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
     return false;
   }
-  const double rate = ReadRateText(line.substr(4));
+  const double rate = ReadRateText(line.rateText);
   return std::isfinite(rate) && rate > 0;
 }
 
@@ -47,10 +47,15 @@ bool LooksLikeRateFile(std::string_view bytes) {
   DataLines lines(*text);
   const auto dateLine = lines.Next();
   if (!dateLine || !IsRateDateLine(*dateLine)) return false;
+  // The rates as the table will read them, so that it can stand as the rate file.
+  RateTable::Rates rates;
+  bool anyRate = false;
   while (const auto line = lines.Next()) {
-    if (IsRateLine(*line)) return true;
+    const RateLine parts = SplitRateLine(*line);
+    anyRate = anyRate || IsRateLine(parts);
+    rates.insert_or_assign(std::u16string(parts.code), ReadRateText(parts.rateText));
   }
-  return false;
+  return anyRate && FactorsAreNormal(rates);
 }
 
 }  // namespace velmora

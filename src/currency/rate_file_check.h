@@ -9,8 +9,9 @@ namespace velmora {
 bool IsRateDateLine(std::u16string_view line);
 
 // Whether downloaded bytes can stand as the rate file: they decode as a data file does, the first
-// line is a real calendar date written as eight digits (YYYYMMDD), and at least one later line
-// holds a three-letter code (A to Z) and a positive, finite rate.
+// line is a real calendar date written as eight digits (YYYYMMDD), at least one later line holds
+// a three-letter code (A to Z) and a positive, finite rate, and the rate table would load it (its
+// factors stay normal).
 bool LooksLikeRateFile(std::string_view bytes);
 
 }  // namespace velmora

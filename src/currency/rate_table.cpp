@@ -59,6 +59,11 @@ double ReadRateText(std::u16string_view text) {
   return std::isfinite(rate) ? rate : 0.0;
 }
 
+RateLine SplitRateLine(std::u16string_view line) {
+  return {line.substr(0, kCodeLength),
+          line.size() > kRateTextStart ? line.substr(kRateTextStart) : std::u16string_view()};
+}
+
 RateTable::RateTable(std::filesystem::path path) : path_(std::move(path)), date_(Today()) {}
 
 bool RateTable::Exists() const {
@@ -74,14 +79,18 @@ bool RateTable::Load() {
   DataLines lines(*text);
   const auto dateLine = lines.Next();
   if (!dateLine) return true;
-  date_ = ReadRateDate(*dateLine);
   while (const auto line = lines.Next()) {
-    const std::u16string_view rateText =
-        line->size() > kRateTextStart ? line->substr(kRateTextStart) : std::u16string_view();
-    std::u16string code(line->substr(0, kCodeLength));
-    rates_.insert_or_assign(code, ReadRateText(rateText));
-    texts_.insert_or_assign(std::move(code), std::u16string(rateText));
+    const RateLine parts = SplitRateLine(*line);
+    std::u16string code(parts.code);
+    rates_.insert_or_assign(code, ReadRateText(parts.rateText));
+    texts_.insert_or_assign(std::move(code), std::u16string(parts.rateText));
   }
+  if (!FactorsAreNormal(rates_)) {
+    rates_.clear();
+    texts_.clear();
+    return false;
+  }
+  date_ = ReadRateDate(*dateLine);
   return true;
 }
 
@@ -105,6 +114,21 @@ double RateTable::Factor(std::u16string_view source, std::u16string_view target)
   const double b = Rate(target);
   if (b == 0) return 0;
   return (1.0 / b) * a;
+}
+
+bool FactorsAreNormal(const RateTable::Rates& rates) {
+  double smallest = 0;
+  double largest = 0;
+  for (const auto& [code, rate] : rates) {
+    const double size = std::fabs(rate);
+    if (size == 0) continue;
+    if (smallest == 0 || size < smallest) smallest = size;
+    if (size > largest) largest = size;
+  }
+  if (largest == 0) return true;
+  // Division and product round monotonically, so the extreme factors come from the extreme rates
+  // and every other factor lies between them.
+  return std::isnormal((1.0 / smallest) * largest) && std::isnormal((1.0 / largest) * smallest);
 }
 
 }  // namespace velmora

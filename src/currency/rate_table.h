@@ -30,6 +30,14 @@ RateDate ReadRateDate(std::u16string_view line);
 // Only the first 63 characters count, the rate text's limit.
 double ReadRateText(std::u16string_view text);
 
+// A rate line's parts: the code is its first three characters, the fourth separates whatever it
+// is, and the rate text is the rest.
+struct RateLine {
+  std::u16string_view code;
+  std::u16string_view rateText;
+};
+RateLine SplitRateLine(std::u16string_view line);
+
 // Shows a message of the string table (21: the rate file is missing, 26: it can't be loaded).
 class RateReport {
  public:
@@ -49,7 +57,8 @@ class RateTable {
   // Reads from `path` from the next load on; the rates and the date stay until then.
   void SetPath(std::filesystem::path path) { path_ = std::move(path); }
   bool Exists() const;
-  // False, with no rates and the date unchanged, when the file can't be opened or decoded.
+  // False, with no rates and the date unchanged, when the file can't be opened or decoded, or
+  // when its rates are too far apart for their factors (FactorsAreNormal).
   bool Load();
   bool LoadAndReport(RateReport& report);
 
@@ -68,5 +77,9 @@ class RateTable {
   Rates rates_;
   RateTexts texts_;
 };
+
+// Whether every factor between two known (nonzero) rates is a finite, normal number. A rate
+// such as 5E-320 or 1e308 beside ordinary ones would make factors infinite or lose their digits.
+bool FactorsAreNormal(const RateTable::Rates& rates);
 
 }  // namespace velmora

@@ -133,6 +133,7 @@ std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
 DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), rules_(rules) {}
 
 std::optional<std::u16string_view> DataLines::Next() {
+  if (count_ == kMaxDataLines) return std::nullopt;
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
@@ -147,6 +148,7 @@ std::optional<std::u16string_view> DataLines::Next() {
     pos_ = text_.size();
     return std::nullopt;
   }
+  ++count_;
   return line;
 }
 
@@ -166,10 +168,14 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
   // DecodeContent ends the text at its first NUL, which ends the content here too.
   const std::u16string_view units(*text);
   std::size_t start = 0;
-  while (start < units.size()) {
+  std::size_t lines = 0;
+  while (start < units.size() && lines < kMaxDataLines) {
     const std::size_t cr = units.find(u'\r', start);
     if (cr == std::u16string_view::npos) return;
-    if (cr > start) handler(units.substr(start, cr - start));
+    if (cr > start) {
+      handler(units.substr(start, cr - start));
+      ++lines;
+    }
     start = cr + 2;
   }
 }

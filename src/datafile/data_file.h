@@ -15,8 +15,13 @@
 
 namespace velmora {
 
-// Far above any real table; a larger file is not read, so a giant can't freeze the screen.
-inline constexpr std::size_t kMaxDataFileBytes = 16 << 20;
+// Four times the largest file that comes with the program, and the download's size limit; a
+// larger file is not read. With kMaxDataLines, this bounds what any reader holds and how long a
+// screen takes to show it.
+inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
+// Lines after this many are not read: a table with more rows than this is no reference table
+// (the largest that comes with the program has 4,554).
+inline constexpr std::size_t kMaxDataLines = 20000;
 
 // Owns the whole content of one data file for the time of one read. The file is read into memory
 // with a single read and closed again at once, so it is never held open while lines are handled.
@@ -60,8 +65,8 @@ struct LineRules {
   bool stopAtShortLine = false;  // a line under 3 characters ends the reading
 };
 
-// The lines of a decoded text, one at a time, as views into it. Every run of CR and LF is one
-// break, so blank lines never show; a NUL ends the text.
+// The lines of a decoded text, one at a time, as views into it, up to kMaxDataLines of them.
+// Every run of CR and LF is one break, so blank lines never show; a NUL ends the text.
 class DataLines {
  public:
   explicit DataLines(std::u16string_view text, LineRules rules = {});
@@ -70,14 +75,15 @@ class DataLines {
  private:
   std::u16string_view text_;
   std::size_t pos_ = 0;
+  std::size_t count_ = 0;
   LineRules rules_;
 };
 
 std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
 
 // Calls `handler` for each non-empty line of UTF-16 LE content used in place, `byteSize` being
-// the bytes of the content. A line ends at CR and the unit after the CR is skipped, so only lines
-// ended by CR LF are read; a NUL ends the content.
+// the bytes of the content, up to kMaxDataLines lines. A line ends at CR and the unit after the
+// CR is skipped, so only lines ended by CR LF are read; a NUL ends the content.
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
 // The same for the content of the file at `path`, which is closed again before this returns;

@@ -30,4 +30,13 @@ std::filesystem::path HelperProgramPath(std::string_view name) {
   return FindDataFile(name, ProgramFolder(), VELMORA_INSTALL_PREFIX, "libexec/velmora");
 }
 
+std::filesystem::path ModulePath(std::string_view name) {
+  const std::filesystem::path folder = ProgramFolder();
+  const std::filesystem::path found =
+      FindDataFile(name, folder, VELMORA_INSTALL_PREFIX, "lib/velmora");
+  std::error_code error;
+  if (std::filesystem::exists(found, error)) return found;
+  return folder.parent_path() / name;
+}
+
 }  // namespace velmora

@@ -84,7 +84,7 @@ class TreeCheck {
   bool PayloadFits(std::int64_t node) const {
     const std::int64_t at = payloads_ + bytes_.I32(Node(node) + 10);
     if (at < payloads_ || !bytes_.Holds(at, 4)) return false;
-    return bytes_.Holds(at + 4, bytes_.U32(at));
+    return bytes_.U32(at) <= kMaxPictureBytes && bytes_.Holds(at + 4, bytes_.U32(at));
   }
 
   const Bytes& bytes_;

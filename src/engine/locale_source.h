@@ -6,12 +6,12 @@ namespace velmora {
 
 // The number-format fields of the user's locale that result and money texts follow.
 struct LocaleNumberFields {
-  int decimals = 2;        // the locale's own count of decimals (money texts)
-  int leadingZero = 1;     // 1: a value below 1 shows "0" before the separator
-  int grouping = 3;        // digits per group; 0 means no grouping
+  int decimals = 2;     // the locale's own count of decimals (money texts)
+  int leadingZero = 1;  // 1: a value below 1 shows "0" before the separator
+  int grouping = 3;     // digits per group; 0 means no grouping
   std::u16string decimalSeparator = u".";
   std::u16string thousandSeparator = u",";
-  int negativeOrder = 1;   // 0 "(1.1)", 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -"
+  int negativeOrder = 1;  // 0 "(1.1)", 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -"
 };
 
 // Where the locale fields come from. Asked anew for every text, so a change of the regional
@@ -20,6 +20,9 @@ class LocaleSource {
  public:
   virtual ~LocaleSource() = default;
   virtual LocaleNumberFields NumberFields() const = 0;
+  // Whether edit boxes also read "," as the decimal point and plain results are written with
+  // ",": the screens do where the locale writes its decimal separator so; velmora-cli never.
+  virtual bool DecimalComma() const { return false; }
 };
 
 }  // namespace velmora

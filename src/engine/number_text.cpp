@@ -174,9 +174,7 @@ void DropTrailingZeros(std::u16string& text) {
   text.resize(last == std::u16string::npos ? 0 : last + 1);
 }
 
-}  // namespace
-
-double ParseNumberText(std::u16string_view text) {
+double ParseNumber(std::u16string_view text, bool decimalComma) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && IsCSpace(text[i])) ++i;
@@ -195,7 +193,7 @@ double ParseNumberText(std::u16string_view text) {
     significant.push_back(static_cast<char>(text[i]));
     ++order;
   }
-  if (i < n && text[i] == u'.') {
+  if (i < n && (text[i] == u'.' || (decimalComma && text[i] == u','))) {
     for (++i; i < n && IsDigit(text[i]); ++i) {
       anyDigit = true;
       if (significant.empty() && text[i] == u'0') {
@@ -232,6 +230,16 @@ double ParseNumberText(std::u16string_view text) {
   return sign * magnitude;
 }
 
+}  // namespace
+
+double ParseNumberText(std::u16string_view text) {
+  return ParseNumber(text, false);
+}
+
+double ParseNumberText(std::u16string_view text, const LocaleSource& locale) {
+  return ParseNumber(text, locale.DecimalComma());
+}
+
 std::int32_t ParseIntegerText(std::u16string_view text) {
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::size_t i = 0;
@@ -259,6 +267,13 @@ std::u16string FixedText(double value, int decimals) {
   return std::u16string(buffer.data(), result.ptr);
 }
 
+std::u16string WithDecimalPoint(std::u16string plain, const LocaleSource& locale) {
+  if (!locale.DecimalComma()) return plain;
+  const std::size_t point = plain.find(u'.');
+  if (point != std::u16string::npos) plain[point] = u',';
+  return plain;
+}
+
 std::u16string TrimTrailingZeros(std::u16string_view text) {
   std::u16string trimmed(text);
   DropTrailingZeros(trimmed);
@@ -279,7 +294,7 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
   FixedBuffer buffer;
   std::string_view plain = PrintFixed(buffer, value, d > 0 ? 2 * d : kUnlimitedPrecision);
   if (d == 0) plain = WithoutTrailingZeros(plain);
-  if (!groupDigits) return Widen(plain);
+  if (!groupDigits) return WithDecimalPoint(Widen(plain), locale);
 
   const LocaleNumberFields fields = locale.NumberFields();
   const std::size_t point = plain.find('.');
@@ -312,7 +327,7 @@ std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSourc
   if (const std::u16string* special = SpecialValueText(value)) return *special;
   FixedBuffer buffer;
   const std::string_view plain = PrintFixed(buffer, value, 2);
-  if (!groupDigits) return Widen(plain);
+  if (!groupDigits) return WithDecimalPoint(Widen(plain), locale);
   const LocaleNumberFields fields = locale.NumberFields();
   const std::u16string grouped =
       FormatPlain(PrintedParts(plain), fields.decimals, fields, kNoLimit);

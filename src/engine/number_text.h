@@ -15,6 +15,9 @@ namespace velmora {
 // numbers here (they read as 0, or as the leading "0" of "0x..."). Out-of-range magnitudes give
 // infinity or zero.
 double ParseNumberText(std::u16string_view text);
+// The edit boxes' reading: as above, and where `locale` writes a decimal comma "," is a decimal
+// point too, so "1234,5" is 1234.5 and "1.5" still 1.5.
+double ParseNumberText(std::u16string_view text, const LocaleSource& locale);
 
 // White space (of the whole character set), optional sign, decimal digits; stops at the first
 // other character; no digits give 0. Values beyond the 32-bit range saturate. Edit texts and the
@@ -24,6 +27,10 @@ std::int32_t ParseIntegerText(std::u16string_view text);
 // printf "%.*f" with "." as the point whatever the C library's locale; `decimals` is taken as 0
 // to 40. Infinite and not-a-number values show as results do ("∞", "-∞", "NaN").
 std::u16string FixedText(double value, int decimals);
+
+// `plain` (a text FixedText or FormatResultText wrote without grouping) with its "." made ","
+// where `locale` writes a decimal comma.
+std::u16string WithDecimalPoint(std::u16string plain, const LocaleSource& locale);
 
 // Removes the run of "0" characters at the end of the text.
 std::u16string TrimTrailingZeros(std::u16string_view text);
@@ -38,11 +45,13 @@ std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
 
 // The display text of a computed result: `deciSize` 0 is unlimited (up to 14 significant
 // decimals), n > 0 gives 2n decimals (n above 8 counts as 8); `groupDigits` applies the locale's
-// grouping. Infinite and not-a-number values show as "∞", "-∞" and "NaN".
+// grouping; without it the point is the locale's decimal comma where it writes one. Infinite and
+// not-a-number values show as "∞", "-∞" and "NaN".
 std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale);
 
-// A monetary amount: two decimals, or with `groupDigits` the locale's own decimals and grouping.
+// A monetary amount: two decimals (the point as in FormatResultText), or with `groupDigits` the
+// locale's own decimals and grouping.
 std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale);
 
 }  // namespace velmora

@@ -160,4 +160,8 @@ LocaleNumberFields SystemLocale::NumberFields() const {
   return loaded;
 }
 
+bool SystemLocale::DecimalComma() const {
+  return point_ == Point::LocaleComma && NumberFields().decimalSeparator == u",";
+}
+
 }  // namespace velmora

@@ -10,7 +10,17 @@ namespace velmora {
 // GroupingWhereNone.
 class SystemLocale : public LocaleSource {
  public:
+  // Which point plain number texts take: "." whatever the locale (for scripts), or the locale's
+  // decimal comma where it writes one (the screens).
+  enum class Point { Always, LocaleComma };
+
+  explicit SystemLocale(Point point = Point::Always) : point_(point) {}
+
   LocaleNumberFields NumberFields() const override;
+  bool DecimalComma() const override;
+
+ private:
+  Point point_;
 };
 
 // `fields` with groups of three joined by "," (by a blank where "," is the decimal separator)

@@ -75,7 +75,25 @@ bool InTable(std::span<const UnitRow> units, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < units.size();
 }
 
+double ConvertLinear(std::span<const UnitRow> units, double value, int from, int to) {
+  if (!InTable(units, from) || !InTable(units, to)) return 0;
+  return value * units[from].factor / units[to].factor;
+}
+
 }  // namespace
+
+double ConvertUnits(int category, double value, int from, int to) {
+  if (category < 0 || category >= kCategoryCount) return 0;
+  switch (CategoryTableOf(category).rule) {
+    case ConversionRule::Temperature:
+      return ConvertTemperature(value, from, to);
+    case ConversionRule::FuelConsumption:
+      return FuelFromBase(FuelToBase(value, from), to);
+    case ConversionRule::Linear:
+      break;
+  }
+  return ConvertLinear(CategoryTableOf(category).units, value, from, to);
+}
 
 UnitCategory::UnitCategory(int number, SelectionSlot& selection)
     : number_(number),
@@ -109,9 +127,7 @@ void UnitCategory::RecordSelection(int from, int to) {
 
 double LinearUnitCategory::Convert(double value, int from, int to) {
   RecordSelection(from, to);
-  const auto units = Table().units;
-  if (!InTable(units, from) || !InTable(units, to)) return 0;
-  return value * units[from].factor / units[to].factor;
+  return ConvertUnits(Number(), value, from, to);
 }
 
 TemperatureCategory::TemperatureCategory(SelectionSlot& selection)
@@ -119,7 +135,7 @@ TemperatureCategory::TemperatureCategory(SelectionSlot& selection)
 
 double TemperatureCategory::Convert(double value, int from, int to) {
   RecordSelection(from, to);
-  return ConvertTemperature(value, from, to);
+  return ConvertUnits(Number(), value, from, to);
 }
 
 FuelConsumptionCategory::FuelConsumptionCategory(SelectionSlot& selection)
@@ -127,7 +143,7 @@ FuelConsumptionCategory::FuelConsumptionCategory(SelectionSlot& selection)
 
 double FuelConsumptionCategory::Convert(double value, int from, int to) {
   RecordSelection(from, to);
-  return FuelFromBase(FuelToBase(value, from), to);
+  return ConvertUnits(Number(), value, from, to);
 }
 
 std::unique_ptr<UnitCategory> CreateUnitCategory(int category, SelectionSlot& selection) {

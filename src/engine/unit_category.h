@@ -30,7 +30,6 @@ class UnitCategory {
   UnitCategory(int number, SelectionSlot& selection);
 
   void RecordSelection(int from, int to);
-  const CategoryTable& Table() const { return table_; }
 
  private:
   void Fill(ListBoxSink& list, int selected) const;
@@ -59,6 +58,11 @@ class FuelConsumptionCategory final : public UnitCategory {
   explicit FuelConsumptionCategory(SelectionSlot& selection);
   double Convert(double value, int from, int to) override;
 };
+
+// `value` in unit `from` of `category` converted to unit `to` by the category's rule, as
+// UnitCategory::Convert converts it but remembering nothing; 0 for a number outside 0 to 18 or a
+// unit outside the table.
+double ConvertUnits(int category, double value, int from, int to);
 
 // Nullptr for a number outside 0 to 18. The object keeps a reference to `selection`.
 std::unique_ptr<UnitCategory> CreateUnitCategory(int category, SelectionSlot& selection);

@@ -10,10 +10,12 @@ inline constexpr int kCategoryCount = 19;
 enum class ConversionRule { Linear, Temperature, FuelConsumption };
 
 // One unit as the lists show it. For a linear category `factor` is the size of one such unit in
-// the category's base unit; the two non-linear categories leave it 0.
+// the category's base unit; the two non-linear categories leave it 0. `words` are the unit's
+// search words besides its name, separated by "|" (word_index.h reads them).
 struct UnitRow {
   std::u16string_view name;
   double factor;
+  std::u16string_view words;
 };
 
 struct CategoryTable {

@@ -22,8 +22,9 @@ Product DefaultProduct(int slot);
 // round up), otherwise 0.
 double UnitPrice(double price, double quantity);
 
-// "%.02f for %.02f" of the price and the quantity.
-std::u16string PriceForQuantityText(const Product& product);
+// "%.02f for %.02f" of the price and the quantity, the point "," where `locale` writes a decimal
+// comma.
+std::u16string PriceForQuantityText(const Product& product, const LocaleSource& locale);
 
 // The unit price as a monetary amount (FormatMoneyText).
 std::u16string UnitPriceText(const Product& product, bool groupDigits, const LocaleSource& locale);

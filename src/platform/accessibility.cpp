@@ -1,6 +1,7 @@
 #include "platform/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace velmora {
@@ -26,6 +27,11 @@ class ValueInterface : public QAccessibleWidget, public QAccessibleTextInterface
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
+  // The step buttons are there for the mouse; the control itself steps from the keyboard, so
+  // screen readers meet the one control and its value, not two unnamed buttons.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
@@ -55,14 +61,101 @@ class ValueInterface : public QAccessibleWidget, public QAccessibleTextInterface
   }
 };
 
+// A line edit as Qt's own interface tells it, except that a read-only one is read-only only: Qt
+// calls every line edit editable, so a result box read as "editable, read-only". The edit's
+// read-only state may change while the interface lives (a calculator's unused fields).
+class FieldInterface : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (edit()->isReadOnly()) {
+      state.readOnly = true;
+    } else {
+      state.editable = true;
+    }
+    state.selectableText = true;
+    state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+    return state;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+    } else if (!edit()->isReadOnly()) {
+      edit()->setText(text);
+    }
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly()) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !edit()->hasSelectedText()) return;
+    *start = edit()->selectionStart();
+    *end = *start + static_cast<int>(edit()->selectedText().size());
+  }
+  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { edit()->deselect(); }
+  void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+  int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(shown().size()); }
+  // Measured from the caret, which already holds the text's scrolling and margins.
+  QRect characterRect(int offset) const override {
+    const QString text = shown();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics = edit()->fontMetrics();
+    const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
+                  metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
+    const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
+    return local.translated(edit()->mapToGlobal(QPoint(0, 0)));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+  void deleteText(int start, int end) override { replaceText(start, end, {}); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    if (edit()->isReadOnly()) return;
+    edit()->setText(edit()->text().replace(start, end - start, text));
+  }
+
+ private:
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+  QString shown() const { return edit()->displayText(); }
+};
+
 // Qt asks the factories once per class of an object's chain, most derived first; only that first
-// question names one of the program's classes, whose own base classes Qt's factory knows.
+// question names one of the program's classes, whose own base classes Qt's factory knows. Line
+// edits, Qt's own and the program's, all take the interface above.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType() ||
       className != QLatin1String(object->metaObject()->className())) {
     return nullptr;
   }
   auto* widget = static_cast<QWidget*>(object);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return new FieldInterface(edit);
   if (dynamic_cast<AccessibleValue*>(widget)) return new ValueInterface(widget);
   const QVariant role = widget->property(kRoleProperty);
   if (role.isValid()) return new QAccessibleWidget(widget, role.value<QAccessible::Role>());

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTreeWidgetItem>
 
 #include "platform/gradient_fill.h"
 #include "platform/screen_scale.h"
+#include "platform/surface_colours.h"
 
 namespace velmora {
 
@@ -25,7 +27,8 @@ void AmountRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   } else {
     FillGradient(*painter, option.rect, look_.gradientStart, look_.gradientEnd,
                  GradientDirection::Vertical);
-    painter->setPen(option.palette.color(QPalette::Text));
+    painter->setPen(TextColourForGradient(look_.gradientStart, look_.gradientEnd,
+                                          option.palette.color(QPalette::Text)));
   }
   const QRect inner = option.rect.adjusted(ScaleX(1), ScaleY(1), -ScaleX(1), -ScaleY(1));
   const AmountRowLayout layout = look_.fit(source_(index.row()), inner, option.font, bold_);
@@ -39,6 +42,10 @@ void AmountRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->drawText(QRect(inner.left(), inner.top() + line, layout.textWidth, line), flags,
                     layout.second);
   painter->restore();
+}
+
+void SetRowReading(QTreeWidgetItem& item, const AmountRowText& row) {
+  item.setData(0, Qt::AccessibleTextRole, row.first + u' ' + row.second + u' ' + row.amount);
 }
 
 QSize AmountRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

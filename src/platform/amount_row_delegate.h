@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QTreeWidgetItem;
+
 namespace velmora {
 
 // What one row shows: two texts at the top left, one under the other, and an amount at the right.
@@ -61,5 +63,9 @@ class AmountRowDelegate : public QStyledItemDelegate {
   RowSource source_;
   QFont bold_;
 };
+
+// Screen readers read a row the delegate draws as its two texts and its amount, in that order;
+// the item itself holds no text.
+void SetRowReading(QTreeWidgetItem& item, const AmountRowText& row);
 
 }  // namespace velmora

@@ -1,22 +1,25 @@
 #include "platform/edge_list_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <numeric>
 
 #include "platform/full_screen_dialog.h"
+#include "platform/glyph_fit_delegate.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
+#include "platform/surface_colours.h"
 #include "resources/frame_numbers.h"
 
 namespace velmora {
 
 namespace {
-
-// More than a row can show; a longer text from a file would only stall measuring and painting.
-constexpr std::size_t kMaxCellLength = 1024;
 
 QString CellText(std::u16string_view text) {
   return ToQString(text.substr(0, kMaxCellLength));
@@ -34,6 +37,10 @@ EdgeListView::EdgeListView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(0);
   header()->hide();
   header()->setStretchLastSection(false);
+  new GlyphFitDelegate(*this);
+  // Column widths come from this many rows: more than any list that comes with the program has,
+  // few enough that the widest cells a file can hold measure in a moment.
+  header()->setResizeContentsPrecision(400);
 }
 
 EdgeListView::~EdgeListView() {
@@ -90,25 +97,42 @@ void EdgeListView::InsertColumn(int index, std::u16string_view title, const Colu
   fitColumns();
 }
 
-// A column of the rest takes what the others leave of a row, the thirds share a row equally,
-// and no column is narrower than its title or its cells.
+// Every column starts at the width its topic gives, never narrower than its title; a column of
+// the rest starts at its title, and the thirds share the row equally. The room left in the row
+// then widens the columns whose cells need it, the smallest need first so that as many columns
+// as possible show whole; what is still left goes to a column of the rest. A table never grows
+// past the row on its own cells: a cell too long for its column is elided, whole in its tooltip.
 void EdgeListView::fitColumns() {
   if (columns_.isEmpty()) return;
-  const auto content = [this](int c) {
-    return std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
-  };
-  int taken = 0;
+  const int room = rowWidth();
+  QList<int> widths;
+  QList<int> needs;
+  int spare = room;
   for (int c = 0; c < columns_.size(); ++c) {
     const Column& column = columns_[c];
-    if (column.rule == WidthRule::Remaining) continue;
-    const int width = column.rule == WidthRule::Third ? rowWidth() / 3 : column.width;
-    setColumnWidth(c, std::max(width, content(c)));
-    taken += columnWidth(c);
+    const int given = column.rule == WidthRule::Third       ? room / 3
+                      : column.rule == WidthRule::Remaining ? 0
+                                                            : column.width;
+    const int width = std::max(given, header()->sectionSizeHint(c));
+    widths.append(width);
+    needs.append(std::max(sizeHintForColumn(c) - width, 0));
+    spare -= width;
+  }
+  QList<int> order(columns_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&needs](int a, int b) { return needs[a] < needs[b]; });
+  for (int c : order) {
+    const int grow = std::clamp(needs[c], 0, std::max(spare, 0));
+    widths[c] += grow;
+    spare -= grow;
   }
   for (int c = 0; c < columns_.size(); ++c) {
-    if (columns_[c].rule == WidthRule::Remaining) {
-      setColumnWidth(c, std::max(rowWidth() - taken, content(c)));
+    if (columns_[c].rule == WidthRule::Remaining && spare > 0) {
+      widths[c] += spare;
+      spare = 0;
     }
+    setColumnWidth(c, widths[c]);
   }
 }
 
@@ -152,16 +176,41 @@ void EdgeListView::keyPressEvent(QKeyEvent* event) {
   QTreeWidget::keyPressEvent(event);
 }
 
+bool EdgeListView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QRect cell = visualRect(index);
+  if (index.isValid() && sizeHintForIndex(index).width() > cell.width()) {
+    QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), cell);
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
+}
+
 void EdgeListView::resizeEvent(QResizeEvent* event) {
   QTreeWidget::resizeEvent(event);
   fitColumns();
 }
 
-// The shade fills the whole row, past the last column too, before the cells draw over it.
+// The shade fills the whole row, past the last column too, before the cells draw over it; their
+// text takes a colour that reads on the shade, which stays light in a dark palette.
 void EdgeListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
-  if (shade_.isValid() && index.row() % 2 == 0) painter->fillRect(option.rect, shade_);
-  QTreeWidget::drawRow(painter, option, index);
+  if (!shade_.isValid() || index.row() % 2 != 0) {
+    QTreeWidget::drawRow(painter, option, index);
+    return;
+  }
+  painter->fillRect(option.rect, shade_);
+  QStyleOptionViewItem shaded = option;
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    shaded.palette.setColor(group, QPalette::Text,
+                            TextColourFor(shade_, option.palette.color(group, QPalette::Text)));
+  }
+  QTreeWidget::drawRow(painter, shaded, index);
 }
 
 }  // namespace velmora

@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+// More than a row can show; a longer text from a file would only stall measuring and painting.
+inline constexpr std::size_t kMaxCellLength = 128;
+
 // A report-style list view (rows, optional columns, no tree) that tells its page when the user
 // tries to leave it by the arrow keys: Up on the first row (or with none selected) posts 1115,
 // Down on the last row posts 1114. The rows move as usual otherwise.
@@ -33,8 +36,9 @@ class EdgeListView : public QTreeWidget, public ListViewSink {
 
   // Removes every row, then every column.
   void removeRowsAndColumns();
-  // Fits the columns inserted through the sink: those whose width follows the list's, and any
-  // that its title or its cells would not fit in. Runs on every change of the list's width.
+  // Fits the columns inserted through the sink to the row: those whose width follows the list's,
+  // and, as far as the row has room, any that its title or its cells would not fit in. Runs on
+  // every change of the list's width.
   void fitColumns();
 
   void SetRedraw(bool on) override;
@@ -45,6 +49,8 @@ class EdgeListView : public QTreeWidget, public ListViewSink {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A cell cut short shows its whole text as its tooltip.
+  bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

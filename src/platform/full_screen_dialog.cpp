@@ -7,19 +7,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/accessibility.h"
+#include "platform/branch_lines_tree.h"
 #include "platform/edge_list_view.h"
+#include "platform/glyph_fit_delegate.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
+#include "platform/read_only_look.h"
 #include "platform/screen_metrics.h"
 #include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
@@ -27,6 +30,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/frame_numbers.h"
 #include "resources/string_table.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -112,7 +116,7 @@ FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
   announcement_ = new Announcement(this);
 
   if (template_) {
-    setCaption(ToQString(template_->caption));
+    setCaption(ToQString(TranslatedText(TextGroup::Dialogs, template_->caption)));
     createControls(*template_);
   }
 }
@@ -127,27 +131,35 @@ FullScreenDialog::~FullScreenDialog() {
 // ("From:", "Decimal places: (exclude monetary values)"); a control with no label before it is
 // named after the page when the page starts (see exec). A check box keeps its own text as its name.
 // A label on the row of the control before it, at its right, is that control's unit ("kg") and
-// names nothing.
+// names nothing; a spin list after a box named by the same labels is that box's unit list.
 void FullScreenDialog::createControls(const DialogTemplate& dialog) {
   QStringList labelRun;
+  int namedByRun = 0;  // controls the current run of labels has named
   bool afterLabel = false;
   const ControlTemplate* previous = nullptr;
   const auto isUnitOfPrevious = [&previous](const ControlTemplate& label) {
     return previous && label.x >= previous->x + previous->w &&
            label.y < previous->y + previous->h && label.y + label.h > previous->y;
   };
-  const auto nameFromLabels = [&](QWidget* widget) {
+  const auto nameFromLabels = [&](QWidget* widget, ControlKind kind) {
     if (labelRun.isEmpty()) {
       unlabelled_.append(widget);
-    } else {
-      widget->setAccessibleName(labelRun.join(u' '));
+      return;
     }
+    const QString name = labelRun.join(u' ');
+    // A spin list below the box its labels named holds that box's unit: "From: unit".
+    const bool unit = kind == ControlKind::SpinList && namedByRun > 0;
+    widget->setAccessibleName(unit ? ToQString(LoadResourceString(kStrUnitListName)).arg(name)
+                                   : name);
+    ++namedByRun;
   };
+  const std::string place = DialogPlace(dialog.id);
   for (const ControlTemplate& c : dialog.controls) {
+    const QString text = ToQString(TranslatedText(TextGroup::Dialogs, c.text, place));
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::Label: {
-        auto* label = new QLabel(ToQString(c.text), client_);
+        auto* label = new QLabel(text, client_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(c.h > 10);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -155,8 +167,9 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         break;
       }
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(ToQString(c.text), client_);
+        auto* edit = new QLineEdit(text, client_);
         edit->setReadOnly(c.style & kStyleReadOnly);
+        FollowReadOnlyLook(*edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
           if (edit->isReadOnly() && !text.isEmpty()) announce(edit->accessibleName() + u' ' + text);
         });
@@ -170,7 +183,7 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         widget = new EdgeListView(client_);
         break;
       case ControlKind::CheckBox:
-        widget = new QCheckBox(ToQString(c.text), client_);
+        widget = new QCheckBox(text, client_);
         break;
       case ControlKind::Icon: {
         auto* icon = new QLabel(client_);
@@ -181,9 +194,10 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
         break;
       }
       case ControlKind::TreeView: {
-        auto* tree = new QTreeWidget(client_);
+        auto* tree = new BranchLinesTree(client_);
         tree->setHeaderHidden(true);
         tree->setDragEnabled(false);
+        new GlyphFitDelegate(*tree);
         widget = tree;
         break;
       }
@@ -197,17 +211,18 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
     if (c.kind == ControlKind::Label) {
       if (c.text.empty()) {
         // An empty label holds the place of a control made later, which takes this name.
-        nameFromLabels(widget);
+        nameFromLabels(widget, c.kind);
       } else if (!isUnitOfPrevious(c)) {
         if (!afterLabel) labelRun.clear();
-        labelRun.append(ToQString(c.text));
+        labelRun.append(text);
+        namedByRun = 0;
         afterLabel = true;
       }
     } else {
       afterLabel = false;
       previous = &c;
       if (c.kind == ControlKind::Edit || c.text.empty()) {
-        if (widget->accessibleName().isEmpty()) nameFromLabels(widget);
+        if (widget->accessibleName().isEmpty()) nameFromLabels(widget, c.kind);
       }
     }
     widget->setGeometry(dialogUnitsToPixels(QRect(c.x, c.y, c.w, c.h)));
@@ -259,8 +274,10 @@ bool FullScreenDialog::createMenuBar(int resourceId) {
 }
 
 void FullScreenDialog::setCaption(const QString& caption) {
+  // A name of the page's own (the way it was opened) outlives a new caption.
+  const bool named = accessibleName() != captionLabel_->text();
   captionLabel_->setText(caption);
-  setAccessibleName(caption);
+  if (!named) setAccessibleName(caption);
 }
 QString FullScreenDialog::caption() const {
   return captionLabel_->text();
@@ -281,9 +298,27 @@ void FullScreenDialog::postCommand(int id) {
   QMetaObject::invokeMethod(
       this,
       [this, id] {
-        if (isRunning() && stack_ && stack_->top() == this) command(id);
+        if (isRunning() && stack_ && stack_->top() == this) runCommand(id);
       },
       Qt::QueuedConnection);
+}
+
+void FullScreenDialog::runCommand(int id) {
+  const int outer = running_;
+  running_ = id;
+  command(id);
+  running_ = outer;
+}
+
+QString FullScreenDialog::commandText(int id) const {
+  if (!menuBar_ || id == 0) return {};
+  for (int key = 0; key < menuBar_->keyCount(); ++key) {
+    if (menuBar_->keyCommand(key) == id) return menuBar_->keyText(key);
+    if (const QMenu* popup = menuBar_->subMenu(menuBar_->keyCommand(key))) {
+      if (const QAction* item = FindMenuAction(*popup, id)) return item->text();
+    }
+  }
+  return {};
 }
 
 FullScreenDialog* FullScreenDialog::PageOf(const QWidget* widget) {

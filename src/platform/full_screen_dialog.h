@@ -91,7 +91,11 @@ class FullScreenDialog : public QWidget {
   // Queues command `id`; it runs only if the page is then still running and on top.
   void postCommand(int id);
   // Runs the command handler now (tests and the menu bar call it through postCommand).
-  void sendCommand(int id) { command(id); }
+  void sendCommand(int id) { runCommand(id); }
+  // The command the handler is running (0 when none) and the text the user chose it by, its
+  // soft key's or menu item's (empty for one without, such as IDOK).
+  int runningCommand() const { return running_; }
+  QString commandText(int id) const;
 
   virtual void initMenuPopup(QMenu& popup);
 
@@ -116,6 +120,7 @@ class FullScreenDialog : public QWidget {
  private:
   friend class PageStack;
   void createControls(const DialogTemplate& dialog);
+  void runCommand(int id);
   void notifyDeactivated();
 
   int templateId_;
@@ -135,6 +140,7 @@ class FullScreenDialog : public QWidget {
   QEventLoop* loop_ = nullptr;
   PageStack* stack_ = nullptr;
   int result_ = -1;
+  int running_ = 0;
   bool ending_ = false;
 };
 

@@ -2,16 +2,9 @@
 
 #include <QPainter>
 
+#include "platform/surface_colours.h"
+
 namespace velmora {
-
-namespace {
-
-Rgb ToRgb(QColor c) {
-  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue())};
-}
-
-}  // namespace
 
 void FillGradient(QPainter& painter, const QRect& rect, QColor start, QColor end,
                   GradientDirection direction) {
@@ -20,7 +13,7 @@ void FillGradient(QPainter& painter, const QRect& rect, QColor start, QColor end
   for (const GradientBand& band : GradientBands(area, ToRgb(start), ToRgb(end), direction)) {
     painter.fillRect(QRect(band.rect.left, band.rect.top, band.rect.right - band.rect.left,
                            band.rect.bottom - band.rect.top),
-                     QColor(band.colour.red, band.colour.green, band.colour.blue));
+                     ToQColor(band.colour));
   }
 }
 

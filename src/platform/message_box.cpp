@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -63,6 +65,31 @@ QString Wrappable(std::u16string_view text) {
   return shown;
 }
 
+// While a box is up the window beneath is inactive, and a style may draw an inactive window
+// with its selection and scroll bars greyed or gone; the page keeps its look instead.
+class ActiveLook {
+ public:
+  explicit ActiveLook(QWidget* window) : window_(window) {
+    if (!window) return;
+    if (window->testAttribute(Qt::WA_SetPalette)) saved_ = window->palette();
+    QPalette look = window->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      look.setBrush(QPalette::Inactive, r, look.brush(QPalette::Active, r));
+    }
+    window->setPalette(look);
+  }
+  ~ActiveLook() {
+    if (window_) window_->setPalette(saved_);  // an empty palette: inherited again
+  }
+  ActiveLook(const ActiveLook&) = delete;
+  ActiveLook& operator=(const ActiveLook&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+  QPalette saved_;
+};
+
 }  // namespace
 
 MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon icon,
@@ -80,7 +107,6 @@ MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon ic
   row->addWidget(picture, 0, Qt::AlignTop);
   text_ = new QLabel(text, this);
   text_->setTextFormat(Qt::PlainText);
-  text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(text_, 1);
   column->addLayout(row);
@@ -94,18 +120,24 @@ MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon ic
   fitToOwner(OwnerArea(owner));
 }
 
-// As wide as the text wants, at most the owner's width less a margin each side; as tall as the
-// wrapped text then needs; centred over the owner and kept on its screen.
+// As wide as the text on its own lines wants, where the owner's width less a margin each side
+// has room for that; else that width, the text wrapped to it and as tall as it then needs.
+// Centred over the owner and kept on its screen.
 void MessageDialog::fitToOwner(const QRect& area) {
   QLayout* column = layout();
+  text_->setWordWrap(false);
   column->activate();
-  const QFontMetrics metrics(text_->font());
-  const int chrome = column->sizeHint().width() - text_->sizeHint().width();
-  int width = chrome + metrics.horizontalAdvance(text_->text());
-  width = std::max(width, column->minimumSize().width());
-  if (!area.isEmpty()) width = std::min(width, std::max(area.width() - 2 * ScaleX(8), 1));
-  const int height =
-      column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+  int width = column->sizeHint().width();
+  int height = column->sizeHint().height();
+  const int roomWidth = std::max(area.width() - 2 * ScaleX(8), 1);
+  if (!area.isEmpty() && width > roomWidth) {
+    text_->setWordWrap(true);
+    column->invalidate();
+    column->activate();
+    width = roomWidth;
+    height =
+        column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+  }
   setFixedSize(width, height);
   if (area.isEmpty()) return;
   QRect placed(QPoint(0, 0), size());
@@ -126,6 +158,7 @@ void SetMessageHook(MessageHook hook) {
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons) {
   if (Hook()) return Hook()(text, icon, buttons);
+  const ActiveLook look(parent ? parent->window() : nullptr);
   MessageDialog box(parent, Wrappable(text), icon, buttons);
   return box.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -17,12 +16,33 @@ bool IsBackKey(int key) {
   return key == Qt::Key_Backspace || key == Qt::Key_Back;
 }
 
-// A page opened from a row of a list (a reference topic) is named after that row's text for
-// screen readers, since its caption is only the program's title.
-void NameAfterOpeningRow(FullScreenDialog& page, const FullScreenDialog& below) {
-  const auto* list = qobject_cast<const QTreeWidget*>(below.focusWidget());
+// The edit box a Back key belongs to: the receiver, or the focused edit that passed the key on
+// to the receiver, one of its parents.
+QWidget* BackKeyEdit(QWidget& receiver) {
+  if (IsEditBox(&receiver)) return &receiver;
+  QWidget* focus = QApplication::focusWidget();
+  return IsEditBox(focus) && receiver.isAncestorOf(focus) ? focus : nullptr;
+}
+
+// Screen readers know a page by the way the user opened it, since its caption is mostly only the
+// program's title: the menu item or soft key of the command that opens it ("Currency", "Find"),
+// else the row of a list it opens from (a reference topic), else, unless the page names itself
+// (a product), the control it opens from (the currency box: "From currency:").
+void NameAfterOpener(FullScreenDialog& page, const FullScreenDialog& below) {
+  const QString command = below.commandText(below.runningCommand());
+  if (!command.isEmpty()) {
+    page.setAccessibleName(command);
+    return;
+  }
+  const QWidget* focus = below.focusWidget();
+  const auto* list = qobject_cast<const QTreeWidget*>(focus);
   const QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
-  if (row && !row->text(0).isEmpty()) page.setAccessibleName(row->text(0));
+  if (row && !row->text(0).isEmpty()) {
+    page.setAccessibleName(row->text(0));
+  } else if (focus && !focus->accessibleName().isEmpty() &&
+             page.accessibleName() == page.caption()) {
+    page.setAccessibleName(focus->accessibleName());
+  }
 }
 
 }  // namespace
@@ -40,7 +60,7 @@ void PageStack::cancelAll() {
 bool PageStack::push(FullScreenDialog& page) {
   if (depth() >= kMaxPages) return false;
   if (FullScreenDialog* below = top()) {
-    NameAfterOpeningRow(page, *below);
+    NameAfterOpener(page, *below);
     below->notifyDeactivated();
   }
   pages_.append(&page);
@@ -81,11 +101,14 @@ bool PageStack::handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* eve
   auto* key = static_cast<QKeyEvent*>(event);
   const bool press = event->type() == QEvent::KeyPress;
   if (IsBackKey(key->key())) {
-    // Key events go to the focus widget, so the receiver tells whether an edit has the focus.
-    if (IsEditBox(&receiver)) {
+    if (QWidget* edit = BackKeyEdit(receiver)) {
+      // An edit that leaves a key unhandled passes it on to its parents: it stays the edit's.
+      if (edit != &receiver) return true;
       if (key->key() == Qt::Key_Backspace) return false;
-      auto* edit = qobject_cast<QLineEdit*>(&receiver);
-      if (press && edit && !edit->isReadOnly()) edit->backspace();
+      if (press) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, key->modifiers());
+        QApplication::sendEvent(edit, &backspace);
+      }
       return true;
     }
     if (!press && !key->isAutoRepeat()) page.postCommand(kIdCancel);

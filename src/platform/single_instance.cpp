@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -101,39 +103,117 @@ class Request : public QObject {
   QByteArray received_;
 };
 
+// A lock file replaced while it was being locked is opened afresh this often.
+constexpr int kLockReopens = 5;
+
+// The display of a Qt platform, as a name part: its screen number left out (":0.1" shows on
+// ":0"), and "/" escaped; empty for platforms without a shared display.
+QString DisplayPart(const QString& platform) {
+  QString display;
+  if (platform.startsWith(QLatin1String("wayland"))) {
+    display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+  } else if (platform == QLatin1String("xcb")) {
+    display = qEnvironmentVariable("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon >= 0 && dot > colon) display.truncate(dot);
+  }
+  return QString::fromLatin1(QUrl::toPercentEncoding(display, ":"));
+}
+
+// The folder for the lock and the socket: the runtime folder, which is the user's alone, or one
+// made for the user in the temporary folder and used only while it is theirs alone.
+QString PrivateFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
+  const QString folder = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(getuid());
+  const QByteArray path = QFile::encodeName(folder);
+  ::mkdir(path.constData(), S_IRWXU);
+  struct stat info {};
+  if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+      (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    return {};
+  }
+  return folder;
+}
+
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& title) : name_(ServerName(title)) {}
+// The lock that decides which copy is first: a kernel lock on a file, so it ends with its owner
+// however the owner ends, and a file left by a killed copy is simply taken.
+class SessionLock {
+ public:
+  enum class Result { Taken, Held, Failed };
+
+  explicit SessionLock(QString path) : path_(QFile::encodeName(path)) {}
+  SessionLock(const SessionLock&) = delete;
+  SessionLock& operator=(const SessionLock&) = delete;
+  // Removed while still held, so the next copy never finds a file of an ended one.
+  ~SessionLock() {
+    if (fd_ < 0) return;
+    ::unlink(path_.constData());
+    ::close(fd_);
+  }
+
+  Result TryTake() {
+    for (int reopen = 0; reopen < kLockReopens; ++reopen) {
+      const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      if (fd < 0) return Result::Failed;
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Result::Held : Result::Failed;
+      }
+      // The owner before may have removed the file between our open and our lock.
+      struct stat opened {};
+      struct stat named {};
+      if (::fstat(fd, &opened) == 0 && ::stat(path_.constData(), &named) == 0 &&
+          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        fd_ = fd;
+        return Result::Taken;
+      }
+      ::close(fd);
+    }
+    return Result::Failed;
+  }
+
+ private:
+  QByteArray path_;
+  int fd_ = -1;
+};
+
+SingleInstance::SingleInstance(const QString& title)
+    : name_(ServerName(title, QGuiApplication::platformName())) {}
 
 SingleInstance::~SingleInstance() {
+  // The socket goes before the lock, so a copy that takes the lock finds no socket of ours.
   delete incoming_;
   if (server_) ::unlink(QFile::encodeName(name_).constData());
 }
 
-QString SingleInstance::ServerName(const QString& title) {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + QLatin1Char('/') + title;
-  return QDir::tempPath() + QLatin1Char('/') + title + QLatin1Char('-') + QString::number(getuid());
+QString SingleInstance::ServerName(const QString& title, const QString& platform) {
+  const QString folder = PrivateFolder();
+  if (folder.isEmpty()) return {};
+  const QString display = DisplayPart(platform);
+  return folder + QLatin1Char('/') + title +
+         (display.isEmpty() ? QString() : QLatin1Char('-') + display);
 }
 
 SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
-  // The lock decides who is first, so two copies started together cannot both take the socket.
-  // The kernel drops it with the copy that holds it, so a crashed copy's lock is free at once.
-  // The file stays: removing it would let a copy lock a name no later copy sees.
-  const QByteArray lockPath = QFile::encodeName(name_ + QStringLiteral(".lock"));
-  lock_ = std::make_unique<FileDescriptor>(
-      ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (lock_->get() < 0) return Outcome::RunAnyway;
+  if (name_.isEmpty()) return Outcome::RunAnyway;
+  auto lock = std::make_unique<SessionLock>(name_ + QStringLiteral(".lock"));
   const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(name_));
   std::unique_ptr<FileDescriptor> socket;
   bool asked = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     QElapsedTimer timer;
     timer.start();
-    if (::flock(lock_->get(), LOCK_EX | LOCK_NB) == 0) {
+    const SessionLock::Result taken = lock->TryTake();
+    if (taken == SessionLock::Result::Taken) {
+      lock_ = std::move(lock);
       return Listen() ? Outcome::First : Outcome::RunAnyway;
     }
-    if (errno != EWOULDBLOCK && errno != EINTR) return Outcome::RunAnyway;
+    if (taken == SessionLock::Result::Failed) return Outcome::RunAnyway;
     if (!socket && address) {
       socket = Connect(*address);
       asked = false;
@@ -165,7 +245,7 @@ bool SingleInstance::Listen() {
   auto server = std::make_unique<FileDescriptor>(
       ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (server->get() < 0) return false;
-  // Holding the lock, any socket file left is a crashed copy's.
+  // Holding the lock, any socket file left is an ended copy's. The folder is the user's alone.
   ::unlink(path.constData());
   if (::bind(server->get(), AsSockaddr(*address), sizeof *address) != 0) return false;
   if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(server->get(), kBacklog) != 0) {

@@ -10,10 +10,12 @@ class QSocketNotifier;
 namespace velmora {
 
 class FileDescriptor;
+class SessionLock;
 
-// Lets one copy of the program run per user. The first copy listens on a local socket named
-// after the program title; a later copy asks it to come to the front and then exits. Plain
-// POSIX sockets under Qt's event loop, so that starting needs no network library.
+// Lets one copy of the program run per graphical session of a user. The first copy listens on
+// a local socket named after the program title and the display; a later copy asks it to come to
+// the front and then exits. Plain POSIX sockets under Qt's event loop, so that starting needs no
+// network library.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -24,25 +26,28 @@ class SingleInstance : public QObject {
     RunAnyway,       // a copy holds the name but never answered: run without the name
   };
 
+  // For the display of the running application's platform.
   explicit SingleInstance(const QString& title);
   ~SingleInstance() override;
 
   // Up to `attempts` tries, `waitMs` apart, to claim the name or to reach the copy that holds it.
-  // A name left behind by a crashed copy is claimed.
+  // The name of a copy that has ended, however it ended, is claimed at once.
   Outcome Claim(int attempts = 25, int waitMs = 100);
 
   // Runs when a later copy asks this one to come to the front.
   void setActivationHandler(std::function<void()> handler) { activate_ = std::move(handler); }
 
-  // The socket path: in $XDG_RUNTIME_DIR when set, else the temporary folder with the user id.
-  static QString ServerName(const QString& title);
+  // The socket path: in $XDG_RUNTIME_DIR when set, else in a folder of the user's own in the
+  // temporary folder, named after `title` and the display that `platform` (a Qt platform name)
+  // shows on. Empty when no private folder can be had.
+  static QString ServerName(const QString& title, const QString& platform);
 
  private:
   bool Listen();
   void answer();
 
   QString name_;
-  std::unique_ptr<FileDescriptor> lock_;
+  std::unique_ptr<SessionLock> lock_;
   std::unique_ptr<FileDescriptor> server_;
   QSocketNotifier* incoming_ = nullptr;
   std::function<void()> activate_;

@@ -8,6 +8,7 @@
 #include "platform/qt_text.h"
 #include "platform/window_menu.h"
 #include "resources/resource_area.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -83,11 +84,11 @@ void BuildMenu(QMenu& menu, const MenuItem& popup, FullScreenDialog& page) {
     if (item.IsSeparator()) {
       menu.addSeparator();
     } else if (item.IsPopup()) {
-      auto* sub = new WindowMenu(ToQString(item.text), &menu);
+      auto* sub = new WindowMenu(ToQString(TranslatedText(TextGroup::Menus, item.text)), &menu);
       menu.addMenu(sub);
       BuildMenu(*sub, item, page);
     } else {
-      QAction* action = menu.addAction(ToQString(item.text));
+      QAction* action = menu.addAction(ToQString(TranslatedText(TextGroup::Menus, item.text)));
       action->setData(item.command);
       const int command = item.command;
       QObject::connect(action, &QAction::triggered, &page,

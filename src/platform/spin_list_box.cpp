@@ -1,5 +1,6 @@
 #include "platform/spin_list_box.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -121,7 +122,34 @@ void SpinListBox::keyPressEvent(QKeyEvent* event) {
       choose(count() - 1);
       return;
     default:
+      if (const QString text = event->text();
+          !text.isEmpty() && text.at(0).isPrint() &&
+          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        typeAhead(text);
+        return;
+      }
       QFrame::keyPressEvent(event);
+  }
+}
+
+void SpinListBox::typeAhead(const QString& typed) {
+  if (!typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval()) {
+    typed_.clear();
+  }
+  typedAt_.start();
+  typed_ += typed;
+  if (items_.isEmpty()) return;
+  // The same letter again goes on through the strings starting with it; a longer text first
+  // tries the string shown.
+  const bool sameLetter = typed_.count(typed_.at(0)) == typed_.size();
+  const QString prefix = sameLetter ? typed_.left(1) : typed_;
+  const int start = sameLetter ? current_ + 1 : std::max(current_, 0);
+  for (int k = 0; k < count(); ++k) {
+    const int index = (start + k) % count();
+    if (items_[index].startsWith(prefix, Qt::CaseInsensitive)) {
+      choose(index);
+      return;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QStringList>
 
@@ -11,7 +12,9 @@ class QToolButton;
 namespace velmora {
 
 // A one-line list box: shows its selected string only and steps through its strings with the
-// arrow keys and the mouse wheel; Home and End go to the first and the last string. With a
+// arrow keys and the mouse wheel; Home and End go to the first and the last string. Typing
+// letters chooses the next string that starts with them, as desktop lists do (the same letter
+// again goes on to the next string with that letter). With a
 // spinner attached (AttachSpinner) it gets small step buttons at its right and stepping wraps
 // around at both ends. Screen readers read it as a spin box whose value is the string shown.
 class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
@@ -53,6 +56,8 @@ class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
 
  private:
   void placeSpinner();
+  // Typed text: chooses the next string that starts with what was typed lately.
+  void typeAhead(const QString& typed);
   // Selects `index` (-1 for none) and tells screen readers; true when the selection changed.
   bool setCurrent(int index);
 
@@ -60,6 +65,8 @@ class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
   int current_ = -1;
   int wheelRest_ = 0;  // wheel movement short of a whole step
   QWidget* spinner_ = nullptr;
+  QString typed_;          // typed lately, within the keyboard input interval
+  QElapsedTimer typedAt_;  // since the last typed key
 };
 
 }  // namespace velmora

@@ -1,20 +1,19 @@
 #include "references/emergency_numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string_view>
 
 #include "datafile/data_file.h"
 #include "references/list_text_order.h"
+#include "resources/references_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::u16string_view kWorldwide = u"Worldwide";
-constexpr std::array<std::u16string_view, 2> kWorldwideNumbers = {u"GSM Emergency: 112",
-                                                                  u"Satellite Emergency: 767"};
+constexpr int kWorldwideNumberCount = 2;
 
 EmergencyItem Item(std::u16string text, bool worldwide = false) {
   return {std::move(text), worldwide, {}};
@@ -65,9 +64,10 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
         Item(std::move(service)));
   });
   SortTree(regions);
-  EmergencyItem worldwide = Item(std::u16string(kWorldwide));
-  for (std::u16string_view number : kWorldwideNumbers) {
-    worldwide.children.push_back(Item(std::u16string(number), true));
+  EmergencyItem worldwide = Item(std::u16string(LoadResourceString(kStrWorldwide)));
+  for (int number = 0; number < kWorldwideNumberCount; ++number) {
+    worldwide.children.push_back(
+        Item(std::u16string(LoadResourceString(kStrWorldwideNumberFirst + number)), true));
   }
   SortTree(worldwide.children);
   regions.insert(regions.begin(), std::move(worldwide));

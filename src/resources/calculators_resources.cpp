@@ -99,7 +99,7 @@ constexpr std::array<DialogTemplate, 7> kDialogs = {{
 
 // The message texts keep their printf directives; the core fills each with its number. Lines of
 // a message end in "\n", the line break of this platform.
-constexpr std::array<StringEntry, 49> kStrings = {{
+constexpr std::array<StringEntry, 55> kStrings = {{
     {kStrInvalidValue, u"Invalid value."},
     {kStrTipTotal, u"Total to pay: %.02f\n"},
     {kStrTipAmount, u"Tip amount: %.02f\n"},
@@ -149,6 +149,13 @@ constexpr std::array<StringEntry, 49> kStrings = {{
     {kStrBmiClassFirst + 4, u"Overweight"},
     {kStrBmiClassFirst + 5, u"Obese"},
     {kStrBmiClassFirst + 6, u"Morbidly obese"},
+    {kStrResult, u"Result: "},
+    // "Amphere" is the program's own spelling.
+    {kStrElectricalResultFirst, u"Volt: %s"},
+    {kStrElectricalResultFirst + 1, u"Ohm: %s"},
+    {kStrElectricalResultFirst + 2, u"Amphere: %s"},
+    {kStrElectricalResultFirst + 3, u"Watt: %s"},
+    {kStrBmiResult, u"BMI: "},
 }};
 
 }  // namespace

@@ -86,5 +86,9 @@ inline constexpr int kStrElectricalKindFirst = 250;  // 250..261
 inline constexpr int kStrAreaVolumeKindFirst = 300;  // 300..305
 inline constexpr int kStrBmiUnitFirst = 372;         // 372, 373
 inline constexpr int kStrBmiClassFirst = 380;        // 380..386
+// The words before a result.
+inline constexpr int kStrResult = 3500;                 // circle, area and volume
+inline constexpr int kStrElectricalResultFirst = 3501;  // 3501..3504: volt, ohm, ampere, watt
+inline constexpr int kStrBmiResult = 3505;
 
 }  // namespace velmora

@@ -69,7 +69,7 @@ constexpr std::array<MenuBarResource, 1> kMenuBars = {{
     {CurrencyDlg::kMenuBar, CurrencyDlg::kMenu, kCurrencyKeys},
 }};
 
-constexpr std::array<StringEntry, 9> kStrings = {{
+constexpr std::array<StringEntry, 10> kStrings = {{
     {kStrCopy, u"Copy "},
     {kStrRateFileMissing,
      u"The currency exchange rate file does not exist. Please download the latest version from "},
@@ -83,6 +83,7 @@ constexpr std::array<StringEntry, 9> kStrings = {{
     {kStrRatesShipped, u"The rate file that came with the program"},
     {kStrRatesInDocuments, u"The rate file in your documents folder"},
     {kStrRatesDownloaded, u"Downloaded from "},
+    {kStrAmountName, u"Amount"},
 }};
 
 }  // namespace

@@ -71,10 +71,12 @@ constexpr std::array<MenuItem, 1> kNumberBaseMenu = {{{0, u"Menu", kNumberBaseIt
 
 constexpr std::array<MenuResource, 1> kMenus = {{{B::kMenu, kNumberBaseMenu}}};
 
-constexpr std::array<StringEntry, 3> kStrings = {{
+constexpr std::array<StringEntry, 5> kStrings = {{
     {kStrNumberTooLarge, u"The number is too large."},
     {kStrFromDecimal, u"Decimal"},
     {kStrFromDecimal + 1, u"Degree/Minute/Second"},
+    {kStrDefaultProduct, u"Product "},
+    {kStrPriceFor, u" for "},
 }};
 
 }  // namespace

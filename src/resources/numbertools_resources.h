@@ -65,7 +65,9 @@ struct ProductEntryDlg {
 
 // Strings of the number tools.
 inline constexpr int kStrNumberTooLarge = 20;
-inline constexpr int kStrFromDecimal = 3100;  // 3100, 3101: the two directions
+inline constexpr int kStrFromDecimal = 3100;     // 3100, 3101: the two directions
+inline constexpr int kStrDefaultProduct = 3520;  // "Product ", followed by its number
+inline constexpr int kStrPriceFor = 3521;        // " for " between a price and a quantity
 inline constexpr int kSexagesimalDirectionCount = 2;
 
 }  // namespace velmora

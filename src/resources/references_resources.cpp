@@ -62,7 +62,7 @@ constexpr std::array<MenuItem, 1> kFindMenu = {{{0, u"Menu", kFindItems}}};
 
 constexpr std::array<MenuResource, 1> kMenus = {{{kMenuFind, kFindMenu}}};
 
-constexpr std::array<StringEntry, 42> kStrings = {{
+constexpr std::array<StringEntry, 45> kStrings = {{
     {kStrTopicFirst + 0, u"International dialing codes"},
     {kStrTopicFirst + 1, u"City area codes"},
     {kStrTopicFirst + 2, u"Worldwide emergency numbers"},
@@ -108,6 +108,9 @@ constexpr std::array<StringEntry, 42> kStrings = {{
     {kStrAllLabels, u"(All Labels)"},
     {kStrVoltageViewFirst + 0, u"World Voltage & Socket Reference"},
     {kStrVoltageViewFirst + 1, u"Socket Reference"},
+    {kStrWorldwide, u"Worldwide"},
+    {kStrWorldwideNumberFirst, u"GSM Emergency: 112"},
+    {kStrWorldwideNumberFirst + 1, u"Satellite Emergency: 767"},
 }};
 
 }  // namespace

@@ -72,5 +72,8 @@ inline constexpr int kStrVoltageViewFirst = 370;   // 370, 371: the voltage tabl
 inline constexpr int kStrCanadaTaxDate = 285;
 inline constexpr int kStrUsTaxDate = 286;
 inline constexpr int kStrEuropeTaxDate = 287;
+// The emergency tree's first branch and the two numbers that work everywhere.
+inline constexpr int kStrWorldwide = 3540;
+inline constexpr int kStrWorldwideNumberFirst = 3541;  // 3541, 3542: GSM, satellite
 
 }  // namespace velmora

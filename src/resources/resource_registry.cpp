@@ -6,6 +6,7 @@
 #include "resources/references_resources.h"
 #include "resources/resource_area.h"
 #include "resources/shell_resources.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ const MenuBarResource* FindMenuBar(int id) {
 std::u16string_view LoadResourceString(int id) {
   const StringEntry* entry =
       FindIn<StringEntry>([](const ResourceArea& a) { return a.strings; }, id);
-  return entry ? entry->text : std::u16string_view();
+  return entry ? TranslatedText(TextGroup::Strings, entry->text) : std::u16string_view();
 }
 
 }  // namespace velmora

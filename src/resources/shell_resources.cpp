@@ -44,11 +44,23 @@ constexpr std::array<ControlTemplate, 6> kAboutControls = {{
     {AboutDlg::kAddress, Label, 2, 54, 114, 8, u"www.velmora.example"},
 }};
 
-constexpr std::array<DialogTemplate, 4> kDialogs = {{
+constexpr std::array<ControlTemplate, 3> kFindUnitControls = {{
+    {kNoControl, Label, 2, 2, 113, 8, u"Find:"},
+    {FindUnitDlg::kText, Edit, 2, 11, 113, 12, u""},
+    {FindUnitDlg::kList, ListView, 2, 26, 113, 76, u""},
+}};
+
+constexpr std::array<ControlTemplate, 1> kAllUnitsControls = {{
+    {AllUnitsDlg::kList, ListView, 1, 1, 60, 50, u""},
+}};
+
+constexpr std::array<DialogTemplate, 6> kDialogs = {{
     {ConverterDlg::kId, u"Velmora Standard", u"Nina", 90, 116, 104, kConverterControls},
     {CategoryPickerDlg::kId, u"Velmora Standard", u"Nina", 90, 108, 94, kPickerControls},
     {OptionsDlg::kId, u"Velmora Standard", u"Nina", 90, 109, 94, kOptionsControls},
     {AboutDlg::kId, u"About", u"Nina", 90, 118, 103, kAboutControls},
+    {FindUnitDlg::kId, u"Find Unit", u"Nina", 90, 116, 104, kFindUnitControls},
+    {AllUnitsDlg::kId, u"All Units", u"Nina", 90, 108, 94, kAllUnitsControls},
 }};
 
 constexpr std::array<MenuItem, 7> kConvertItems = {{
@@ -71,9 +83,13 @@ constexpr std::array<MenuItem, 7> kCalculationItems = {{
     {C::kTip, u"Tip Calculator", {}},
 }};
 
-constexpr std::array<MenuItem, 2> kEditItems = {{
+// After the tab, the key that gives the command too.
+constexpr std::array<MenuItem, 5> kEditItems = {{
     {C::kCopyToValue, u"Copy To Value", {}},
     {C::kPaste, u"Paste", {}},
+    {},
+    {C::kFindUnit, u"Find Unit\tCtrl+F", {}},
+    {C::kAllUnits, u"All Units\tCtrl+L", {}},
 }};
 
 constexpr std::array<MenuItem, 10> kConverterMenuItems = {{
@@ -107,7 +123,10 @@ constexpr std::array<Key, 2> kClearAllKeys = {
 constexpr std::array<Key, 2> kTopicAboutKeys = {
     kDoneKey, Key{.command = kCmdTopicAbout, .stringId = kStrAbout}};
 
-constexpr std::array<MenuBarResource, 7> kMenuBars = {{
+constexpr std::array<Key, 2> kAllUnitsKeys = {
+    kDoneKey, Key{.command = AllUnitsDlg::kCopy, .stringId = kStrCopyRow}};
+
+constexpr std::array<MenuBarResource, 8> kMenuBars = {{
     {kMenuBarDone, 0, kDoneKeys},
     {kMenuBarDoneCancel, 0, kDoneCancelKeys},
     {ConverterDlg::kMenuBar, ConverterDlg::kMenu, kConverterKeys},
@@ -115,11 +134,14 @@ constexpr std::array<MenuBarResource, 7> kMenuBars = {{
     {kMenuBarClearAll, 0, kClearAllKeys},
     {kMenuBarFind, kMenuBarFind, kDoneMenuKeys},
     {kMenuBarTopicAbout, 0, kTopicAboutKeys},
+    {AllUnitsDlg::kMenuBar, 0, kAllUnitsKeys},
 }};
 
-constexpr std::array<StringEntry, 14> kStrings = {{
+constexpr std::array<StringEntry, 17> kStrings = {{
     {kStrFrom, u"From:"},
     {kStrTo, u"To:"},
+    {kStrFoundUnit, u"%1 \u2014 %2"},
+    {kStrCopyRow, u"Copy"},
     {kStrDecimalPlacesFirst, u"(Unlimited)"},
     {kStrDecimalPlacesFirst + 1, u"2"},
     {kStrDecimalPlacesFirst + 2, u"4"},
@@ -132,6 +154,7 @@ constexpr std::array<StringEntry, 14> kStrings = {{
     {kStrCancel, u"Cancel"},
     {kStrMenu, u"Menu"},
     {kStrUnit, u"Unit"},
+    {kStrUnitListName, u"%1 unit"},
 }};
 
 }  // namespace

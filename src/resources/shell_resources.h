@@ -44,8 +44,26 @@ struct ConverterCmd {
   static constexpr int kCalculator = 40082;
   static constexpr int kOptions = 40026;
   static constexpr int kAbout = 57664;
+  static constexpr int kFindUnit = 40110;  // also Ctrl+F
+  static constexpr int kAllUnits = 40111;  // also Ctrl+L
   // Position of the "Edit" pop-up inside pop-up 0 of menu 128.
   static constexpr int kEditPosition = 6;
+};
+
+// Dialog 133, Find Unit: a box and the units it matches.
+struct FindUnitDlg {
+  static constexpr int kId = 133;
+  static constexpr int kText = 1061;
+  static constexpr int kList = kListControl;
+  static constexpr int kMaxTextLength = 64;
+};
+
+// Dialog 134, All Units: the "From:" value in every unit of the category; menu bar 134.
+struct AllUnitsDlg {
+  static constexpr int kId = 134;
+  static constexpr int kList = kListControl;
+  static constexpr int kMenuBar = 134;
+  static constexpr int kCopy = 40112;
 };
 
 // Dialog 122, the category picker.
@@ -84,5 +102,7 @@ inline constexpr int kStrFrom = 3;
 inline constexpr int kStrTo = 4;
 inline constexpr int kStrDecimalPlacesFirst = 100;  // 100..104: "(Unlimited)", "2" .. "8"
 inline constexpr int kDecimalPlacesCount = 5;
+inline constexpr int kStrFoundUnit = 30;  // a row of Find Unit: %1 the unit, %2 its category
+inline constexpr int kStrCopyRow = 31;    // the All Units soft key
 
 }  // namespace velmora

@@ -9,7 +9,8 @@ struct StringEntry {
   std::u16string_view text;
 };
 
-// The text of string `id`; empty when no area holds it.
+// The text of string `id` in the installed language (text_translation.h); empty when no area
+// holds it.
 std::u16string_view LoadResourceString(int id);
 
 }  // namespace velmora

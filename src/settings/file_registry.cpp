@@ -319,13 +319,18 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   const auto target = ReplacedFile(file);
   if (!target) return false;
-  // A FIFO, a device or a folder in the store's place is left as it is.
-  const auto status = std::filesystem::symlink_status(*target, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+  // A FIFO, a device, a folder or a file too large to be a store in the store's place is left as
+  // it is, as it was not read either; a store that is replaced keeps its mode.
+  struct stat old {};
+  const bool replaces = ::lstat(target->c_str(), &old) == 0;
+  if (replaces &&
+      (!S_ISREG(old.st_mode) || static_cast<std::uintmax_t>(old.st_size) > kMaxRegistryFileBytes)) {
+    return false;
+  }
   std::string temp = (target->string() + ".XXXXXX");
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = true;
+  bool ok = !replaces || ::fchmod(fd, old.st_mode & 07777) == 0;
   for (std::size_t done = 0; ok && done < content.size();) {
     const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
     if (written > 0) {

@@ -29,8 +29,9 @@ inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
 // ASCII is \uXXXX. In key paths such characters, '%' and ']' are %XXXX. A line that cannot be
 // read is treated as missing; the lines around it still count. A store that is no regular file
 // or is larger than kMaxRegistryFileBytes reads as empty. A save replaces the file through a
-// temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays; a
-// FIFO, a device or a folder in its place is never replaced. Making the store removes the
+// temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays,
+// and keeps the replaced file's mode; a FIFO, a device, a folder or a file larger than
+// kMaxRegistryFileBytes in its place is never replaced. Making the store removes the
 // temporaries that an interrupted save left. Failures to write are silent and leave the previous
 // file in place.
 class FileRegistry : public Registry {

@@ -12,6 +12,9 @@ class AboutDialog : public FullScreenDialog {
 
  public:
   explicit AboutDialog(ScreenContext& context);
+
+ protected:
+  void clientResized() override;
 };
 
 }  // namespace velmora

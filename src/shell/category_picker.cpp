@@ -2,23 +2,33 @@
 
 #include <QStyle>
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "engine/unit_tables.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
+#include "references/list_text_order.h"
 #include "resources/shell_resources.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
 CategoryPicker::CategoryPicker(int startCategory)
     : ListPage(CategoryPickerDlg::kId, kMenuBarDoneCancel), chosen_(startCategory) {}
 
+// Sorted by the shown names as the other sorted lists are, accents aside ("Énergie" with the E's).
 void CategoryPicker::fillList(EdgeListView& list) {
   list.setColumnCount(1);
-  list.setSortingEnabled(true);
-  list.sortByColumn(0, Qt::AscendingOrder);
-  for (int number = 0; number < kCategoryCount; ++number) {
-    const int row = InsertListItem(list, CategoryName(number));
+  std::array<int, kCategoryCount> order{};
+  std::iota(order.begin(), order.end(), 0);
+  const auto name = [](int number) {
+    return TranslatedText(TextGroup::Categories, CategoryName(number));
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&name](int a, int b) { return ListTextLess(name(a), name(b)); });
+  for (const int number : order) {
+    const int row = InsertListItem(list, name(number));
     SetListItemData(list, row, static_cast<std::uint32_t>(number));
     if (number == chosen_) SelectListItem(list, row);
   }

@@ -4,14 +4,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 
+#include "engine/all_units.h"
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
+#include "platform/accessibility.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_calculator.h"
 #include "platform/gradient_fill.h"
@@ -20,13 +23,17 @@
 #include "platform/select_on_focus.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "platform/surface_colours.h"
+#include "platform/translating_list_sink.h"
 #include "resources/shell_resources.h"
 
 #include "platform/screen_context.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
+#include "shell/all_units_page.h"
 #include "shell/category_picker.h"
 #include "shell/features.h"
+#include "shell/find_unit_page.h"
 
 namespace velmora {
 
@@ -39,9 +46,10 @@ const QColor kHeaderLeft(154, 170, 245);
 const QColor kHeaderRight(222, 224, 253);
 
 // The commands the screen answers itself; every other command of its menu opens a feature.
-constexpr std::array<int, 6> kOwnCommands = {ConverterCmd::kUnit,        ConverterCmd::kSwapUnit,
+constexpr std::array<int, 8> kOwnCommands = {ConverterCmd::kUnit,        ConverterCmd::kSwapUnit,
                                              ConverterCmd::kCopyToValue, ConverterCmd::kPaste,
-                                             ConverterCmd::kCalculator,  kCmdSoftKeyMenu};
+                                             ConverterCmd::kCalculator,  kCmdSoftKeyMenu,
+                                             ConverterCmd::kFindUnit,    ConverterCmd::kAllUnits};
 
 bool IsOwnCommand(int command) {
   return std::find(kOwnCommands.begin(), kOwnCommands.end(), command) != kOwnCommands.end();
@@ -59,6 +67,20 @@ void EnableFeatures(const QMenu& menu) {
   }
 }
 
+// The tab of the header: its outline from the left edge to the right one, P2 to P4 the tab itself.
+std::array<QPoint, 6> TabOutline(const QRect& area, const QFontMetrics& metrics,
+                                 const QString& name) {
+  const int cx = metrics.horizontalAdvance(name);
+  const int h = metrics.height() + 2 * ScaleY(4);
+  const QPoint p0(area.left(), area.top() + ScaleY(2) + h);
+  const QPoint p1(p0.x() + ScaleX(10), p0.y());
+  const QPoint p2(p1.x() + ScaleX(10), p1.y() - h);
+  const QPoint p3(p2.x() + cx + 2 * ScaleX(4), p2.y());
+  const QPoint p4(p3.x(), p2.y() + h);
+  const QPoint p5(area.right(), p4.y());
+  return {p0, p1, p2, p3, p4, p5};
+}
+
 }  // namespace
 
 ConverterScreen::ConverterScreen(ScreenContext& context)
@@ -66,7 +88,12 @@ ConverterScreen::ConverterScreen(ScreenContext& context)
       context_(context),
       settings_(context.settings),
       selection_(context.settings),
-      locale_(context.locale) {}
+      locale_(context.locale),
+      tab_(new QWidget(client())) {
+  // The painted tab, for screen readers: it tells the category the screen converts in.
+  tab_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetAccessibleRole(*tab_, QAccessible::PageTab);
+}
 
 ConverterScreen::~ConverterScreen() = default;
 
@@ -96,6 +123,11 @@ void ConverterScreen::initDialog() {
   AttachSpinner(*this, ConverterDlg::kToList);
   for (SpinListBox* list : {fromList(), toList()}) {
     connect(list, &SpinListBox::selectionChanged, this, [this] { postMessage(kMsgConvert); });
+  }
+  for (const auto& [keys, id] : {std::pair{Qt::CTRL | Qt::Key_F, ConverterCmd::kFindUnit},
+                                 std::pair{Qt::CTRL | Qt::Key_L, ConverterCmd::kAllUnits}}) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+            [this, id] { postCommand(id); });
   }
   const int category = CategoryName(settings_.Category).empty() ? 0 : settings_.Category;
   settings_.Category = static_cast<std::uint16_t>(category);
@@ -131,7 +163,16 @@ void ConverterScreen::applyLayout() {
       control(id)->setGeometry(r);
     }
   }
+  placeTab();
   client()->update();
+}
+
+void ConverterScreen::placeTab() {
+  const QString name = ToQString(CategoryName(settings_.Category));
+  const std::array<QPoint, 6> outline =
+      TabOutline(client()->rect(), QFontMetrics(client()->font()), name);
+  tab_->setGeometry(QRect(outline[2], outline[4]));
+  tab_->setAccessibleName(name);
 }
 
 void ConverterScreen::clientResized() {
@@ -141,18 +182,24 @@ void ConverterScreen::clientResized() {
 void ConverterScreen::SetCategory(int category) {
   category_.reset();
   category_ = CreateUnitCategory(category, selection_);
+  placeTab();
   if (!category_) return;
   fromEdit()->clear();
   toEdit()->clear();
-  category_->FillFromList(*fromList());
-  category_->FillToList(*toList());
+  TranslatingListSink from(*fromList(), TextGroup::Units);
+  TranslatingListSink to(*toList(), TextGroup::Units);
+  category_->FillFromList(from);
+  category_->FillToList(to);
+}
+
+double ConverterScreen::fromValue() const {
+  return ParseNumberText(ToU16(fromEdit()->text().left(kReadLength)), locale_);
 }
 
 void ConverterScreen::Convert() {
   if (!category_) return;
-  const std::u16string text = ToU16(fromEdit()->text().left(kReadLength));
-  const double result = category_->Convert(ParseNumberText(text), fromList()->currentIndex(),
-                                           toList()->currentIndex());
+  const double result =
+      category_->Convert(fromValue(), fromList()->currentIndex(), toList()->currentIndex());
   toEdit()->setText(
       ToQString(FormatResultText(result, settings_.DeciSize, settings_.GroupDigits, locale_)));
   toEdit()->setCursorPosition(0);
@@ -176,6 +223,31 @@ void ConverterScreen::ChooseCategory() {
   SetCategory(chosen);
   client()->update(0, 0, client()->width(), ScaleY(30));
   fromEdit()->setFocus();
+}
+
+void ConverterScreen::FindUnit() {
+  SpinListBox* list = focusWidget() == toList() ? toList() : fromList();
+  FindUnitPage page;
+  if (page.execOver(*this) != kIdOk) return;
+  const int chosen = page.chosenCategory();
+  if (chosen != settings_.Category || !category_) {
+    const QString value = fromEdit()->text();
+    settings_.Category = static_cast<std::uint16_t>(chosen);
+    SetCategory(chosen);
+    fromEdit()->setText(value);
+    client()->update(0, 0, client()->width(), ScaleY(30));
+  }
+  list->SetCurSel(page.chosenUnit());
+  Convert();
+}
+
+void ConverterScreen::ShowAllUnits() {
+  if (!category_) return;
+  const int from = fromList()->currentIndex();
+  AllUnitsPage page(AllUnitsRows(category_->Number(), fromValue(), from, settings_.DeciSize,
+                                 settings_.GroupDigits, locale_),
+                    from);
+  page.execOver(*this);
 }
 
 void ConverterScreen::CopyToValue() {
@@ -217,6 +289,12 @@ void ConverterScreen::command(int id) {
     case ConverterCmd::kCalculator:
       StartCalculator();
       return;
+    case ConverterCmd::kFindUnit:
+      FindUnit();
+      return;
+    case ConverterCmd::kAllUnits:
+      ShowAllUnits();
+      return;
     default:
       if (FindFeature(id)) {
         openFeature(id);
@@ -246,28 +324,23 @@ void ConverterScreen::initMenuPopup(QMenu&) {
 void ConverterScreen::paintClient(QPainter& painter) {
   const QRect area = client()->rect();
   FillGradient(painter, area, kHeaderLeft, kHeaderRight, GradientDirection::Horizontal);
+  // The header stays light in a dark palette, so its texts take a colour that reads on it.
+  const QColor ink =
+      TextColourForGradient(kHeaderLeft, kHeaderRight, palette().color(QPalette::WindowText));
 
-  const QString name = ToQString(CategoryName(settings_.Category));
+  const QString name =
+      ToQString(TranslatedText(TextGroup::Categories, CategoryName(settings_.Category)));
   painter.setFont(client()->font());
-  const QFontMetrics metrics(painter.font());
-  const int cx = metrics.horizontalAdvance(name);
-  const int h = metrics.height() + 2 * ScaleY(4);
-  const QPoint p0(area.left(), area.top() + ScaleY(2) + h);
-  const QPoint p1(p0.x() + ScaleX(10), p0.y());
-  const QPoint p2(p1.x() + ScaleX(10), p1.y() - h);
-  const QPoint p3(p2.x() + cx + 2 * ScaleX(4), p2.y());
-  const QPoint p4(p3.x(), p2.y() + h);
-  const QPoint p5(area.right(), p4.y());
+  const std::array<QPoint, 6> outline = TabOutline(area, QFontMetrics(painter.font()), name);
   painter.setPen(Qt::white);
-  const std::array<QPoint, 6> outline = {p0, p1, p2, p3, p4, p5};
   painter.drawPolyline(outline.data(), static_cast<int>(outline.size()));
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QRect(p2, p4), Qt::AlignCenter | Qt::TextSingleLine, name);
+  painter.setPen(ink);
+  painter.drawText(QRect(outline[2], outline[4]), Qt::AlignCenter | Qt::TextSingleLine, name);
   painter.setPen(Qt::black);
-  painter.drawLine(p3, p4);
+  painter.drawLine(outline[3], outline[4]);
 
   painter.setFont(labelFont_);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(ink);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
   painter.drawText(control(ConverterDlg::kFromLabel)->geometry(), flags,
                    ToQString(LoadResourceString(kStrFrom)));

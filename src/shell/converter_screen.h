@@ -35,12 +35,18 @@ class ConverterScreen : public FullScreenDialog {
   void CopyToValue();
   void Paste();
   void StartCalculator();
+  // Find Unit: the unit found goes into the unit list that had the focus (else "From:"), in its
+  // category, and converts; the value typed stays.
+  void FindUnit();
+  // All Units: the "From:" value in every unit of the category.
+  void ShowAllUnits();
 
   const UnitCategory* category() const { return category_.get(); }
   QLineEdit* fromEdit() const;
   QLineEdit* toEdit() const;
   SpinListBox* fromList() const;
   SpinListBox* toList() const;
+  QWidget* categoryTab() const { return tab_; }
 
   // Called once, after the first paint (the start-up probe).
   std::function<void()> onFirstPaint;
@@ -56,7 +62,10 @@ class ConverterScreen : public FullScreenDialog {
 
  private:
   void applyLayout();
+  // The screen-reader stand-in of the painted category tab follows the category.
+  void placeTab();
   void openFeature(int command);
+  double fromValue() const;
 
   ScreenContext& context_;
   AppSettings& settings_;
@@ -64,6 +73,7 @@ class ConverterScreen : public FullScreenDialog {
   const LocaleSource& locale_;
   std::unique_ptr<UnitCategory> category_;
   QFont labelFont_;
+  QWidget* tab_ = nullptr;
   bool painted_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "engine/system_locale.h"
 #include "platform/font_config_load.h"
 #include "platform/program_icon.h"
+#include "platform/program_translation.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
 #include "platform/startup_probe.h"
@@ -46,9 +48,10 @@ int main(int argc, char** argv) {
   FileRegistry store(DefaultRegistryPath());
   AppSettings settings;
   settings.store = &store;
-  SystemLocale locale;
+  SystemLocale locale(SystemLocale::Point::LocaleComma);
 
   const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
+  const ProgramTranslation translation(QLocale::system().uiLanguages(), folders);
   MainFrame frame(settings, locale, folders);
   instance.setActivationHandler([&frame] { frame.activate(); });
   if (StartupProbeWanted()) {
@@ -58,7 +61,6 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(1); });
   CloseOnTerminateSignal(frame);
-  frame.resize(360, 640);
-  frame.show();
+  frame.showFirst();
   return app.exec();
 }

@@ -1,18 +1,30 @@
 #include "shell/main_frame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
 #include "platform/screen_context.h"
+#include "platform/screen_scale.h"
+#include "platform/window_fit.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
 #include "shell/converter_screen.h"
 
 namespace velmora {
+
+namespace {
+
+// 96-dpi pixels, more than the title bars of the usual window managers.
+constexpr int kTitleBarRoom = 40;
+
+}  // namespace
 
 MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders)
     : settings_(settings) {
@@ -29,6 +41,30 @@ MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Fo
 }
 
 MainFrame::~MainFrame() = default;
+
+void MainFrame::showFirst() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) {
+    resize(kHandheldSize.width, kHandheldSize.height);
+    show();
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  // The window manager's frame is known only once the native window exists, and on X11 only
+  // once it is mapped: until then room for a title bar is kept.
+  winId();
+  QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) frame.setTop(ScaleY(kTitleBarRoom));
+  const WindowSize size = FitWindowSize(
+      kHandheldSize,
+      {room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom()});
+  resize(size.width, size.height);
+  const QSize whole(size.width + frame.left() + frame.right(),
+                    size.height + frame.top() + frame.bottom());
+  move(room.left() + std::max(room.width() - whole.width(), 0) / 2,
+       room.top() + std::max(room.height() - whole.height(), 0) / 2);
+  show();
+}
 
 void MainFrame::activate() {
   if (isMinimized()) showNormal();

@@ -24,6 +24,9 @@ class MainFrame : public QWidget {
   ~MainFrame() override;
 
   PageStack& pages() const { return *pages_; }
+  // Shows the window for the first time: at the handheld's size where the screen has the room,
+  // else smaller with the same aspect, frame and all on the screen's free area.
+  void showFirst();
   // Runs with the converter screen once it is made, before it starts (the start-up probe).
   std::function<void(ConverterScreen&)> onConverterMade;
   // Brings the window to the front (a second start of the program asks for this).

@@ -61,14 +61,16 @@ TEST(BmiText, ShowsOneDecimalAndTheClassOfTheUnroundedIndex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Utf8(BmiText(c.system, c.weight, c.height)), c.text);
+    EXPECT_EQ(Utf8(BmiText(c.system, c.weight, c.height, testing::English())), c.text);
   }
-  EXPECT_TRUE(BmiText(BmiSystem::Metric, 70, 0).empty()) << "no height: nothing to show";
+  EXPECT_TRUE(BmiText(BmiSystem::Metric, 70, 0, testing::English()).empty())
+      << "no height: nothing to show";
 }
 
 TEST(BmiText, InfinityReadsAsTheConvertersResultsShowIt) {
   const std::u16string infinity = FormatResultText(INFINITY, 0, false, testing::English());
-  EXPECT_EQ(BmiText(BmiSystem::Metric, 70, 1e-200), u"BMI: " + infinity + u" - Morbidly obese");
+  EXPECT_EQ(BmiText(BmiSystem::Metric, 70, 1e-200, testing::English()),
+            u"BMI: " + infinity + u" - Morbidly obese");
 }
 
 }  // namespace

@@ -68,6 +68,34 @@ TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
   }
 }
 
+// Asked for, the usage and the version go to standard output with status 0; the usage a mistake
+// brings stays on standard error with status 2.
+TEST(CliHelp, HelpAndVersionAnswerOnStandardOutput) {
+  const CliRun bare = Cli({});
+  EXPECT_EQ(bare.status, kCliUsageError);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_EQ(bare.err.rfind("usage: velmora-cli categories\n", 0), 0u) << bare.err;
+  for (const std::string_view help : {"--help", "-h"}) {
+    const CliRun run = Cli({help});
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_EQ(run.out, bare.err) << help;
+    EXPECT_EQ(run.err, "") << help;
+  }
+  EXPECT_NE(bare.err.find("\n       velmora-cli --help | --version\n"), std::string::npos);
+  for (const std::string_view version : {"--version", "-V"}) {
+    const CliRun run = Cli({version});
+    EXPECT_EQ(run.status, 0) << version;
+    EXPECT_EQ(run.out, "velmora-cli (Velmora Standard) 3.50.29.1\n") << version;
+    EXPECT_EQ(run.err, "") << version;
+  }
+  for (const std::string_view wrong : {"--helps", "-v", "help"}) {
+    const CliRun run = Cli({wrong});
+    EXPECT_EQ(run.status, kCliUsageError) << wrong;
+    EXPECT_EQ(run.out, "") << wrong;
+    EXPECT_NE(run.err.find("unknown command"), std::string::npos) << wrong;
+  }
+}
+
 TEST(CliLists, CategoriesAndUnitsInTableOrder) {
   const CliRun categories = Cli({"categories"});
   EXPECT_EQ(categories.status, 0);

@@ -101,15 +101,42 @@ TEST_F(CurrencyCliTest, RatesShowsTheRatesInUseWithTheirDateAndSource) {
   EXPECT_EQ(hand.err, "");
 }
 
-TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
-  PutRateFile("");
-  for (const char* args : {"rates", "currency 1 USD EUR"}) {
+TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
+  PutRateFile(kHandRates);
+  const std::pair<std::string, std::string> cases[] = {
+      {"'100 USD to EUR'", "66.67 EUR\n"},
+      {"100 us dollar in euro", "66.67 EUR\n"},
+      {"'1234567 EUR to USD' --group", "1,851,850.50 USD\n"},
+      {"'100 EUR'", "100.00\tEUR\n60.00\tGBP\n150.00\tUSD\n50.00\tusd\n"},
+  };
+  for (const auto& [args, expected] : cases) {
     const CliRun run = Tool(args);
-    EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "Unable to load the rate file. Please install the latest version of Velmora "
-              "Standard.\n");
+    EXPECT_EQ(run.status, 0) << args << run.err;
+    EXPECT_EQ(run.out, expected) << args;
+  }
+  const CliRun noRate = Tool("'100 EUR to JPY'");
+  EXPECT_EQ(noRate.status, 1);
+  EXPECT_EQ(noRate.err, "velmora-cli: the rate file has no rate for 'JPY'\n");
+  PutRateFile("");
+  const CliRun unreadable = Tool("'100 EUR to USD'");
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(FirstLine(unreadable.err),
+            "Unable to load the rate file. Please install the latest "
+            "version of Velmora Standard.");
+}
+
+TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
+  // Empty, and with a rate whose factors would be infinite.
+  for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
+    PutRateFile(content);
+    for (const char* args : {"rates", "currency 100 EUR USD"}) {
+      const CliRun run = Tool(args);
+      EXPECT_EQ(run.status, 1) << args;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                "Unable to load the rate file. Please install the latest version of Velmora "
+                "Standard.\n");
+    }
   }
 }
 
@@ -164,7 +191,8 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
             "2025-02-28\t" + RateFile().string() + "\tDownloaded from " + server.Url("/feed"));
   EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
 
-  for (const char* path : {"/missing", "/html", "/feed-truncated", "/feed-zero-rate"}) {
+  for (const char* path :
+       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
     SCOPED_TRACE(path);
     const CliRun bad = Tool("rates --download " + server.Url(path));
     EXPECT_EQ(bad.status, 1);

@@ -38,6 +38,10 @@ TEST(LooksLikeRateFileTest, AcceptsOnlyADatedListOfRates) {
       {"negative rate", "20251231\nUSD -1\n", false},
       {"rate out of range", "20251231\nUSD 1e999\n", false},
       {"no rate text", "20251231\nUSD\n", false},
+      {"a rate whose factors overflow", "20251231\nUSD 1\nEUR 5E-320\n", false},
+      {"rates too far apart", "20251231\nUSD 1e308\nEUR 0.5\n", false},
+      {"too far apart from a line the table reads", "20251231\nUSD 1\nxau 1e-310\n", false},
+      {"a far rate replaced by a later line", "20251231\nUSD 1e-320\nUSD 1\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,44 @@ TEST_F(RateTableTest, FailedLoadEmptiesTheRatesAndKeepsTheDate) {
   folder_.Write("zqrCurRates.dat", "\r\n\r\n");
   EXPECT_TRUE(table.Load());
   EXPECT_EQ(table.Date().day, 15);
+}
+
+TEST_F(RateTableTest, RatesWhoseFactorsOverflowAreRefusedAsAnUnreadableFile) {
+  const auto path = folder_.Write("zqrCurRates.dat", "20080315\nUSD 1\n");
+  RateTable table(path);
+  ASSERT_TRUE(table.Load());
+  struct Case {
+    const char* text;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"20250228\nEUR 1\nUSD 5E-320\n", false},  // 1 / rate is infinite
+      {"20250228\nEUR 1e-300\nUSD 1e10\n", false},
+      {"20250228\nEUR 1e300\nUSD 1e-10\n", false},
+      {"20250228\nEUR 1e308\nUSD 1e-10\n", false},  // the factor would be subnormal
+      {"20250228\nEUR 1e308\n", true},              // against itself only
+      {"20250228\nEUR 1e150\nUSD 1e-150\n", true},
+      {"20250228\nEUR 1\nUSD 5E-320\nUSD 1.04\n", true},  // the last line of a code counts
+      {"20250228\nEUR 1\nUSD -1e-320\n", false},
+      {"20250228\nEUR 1\nUSD 0\nGBP abc\n", true},  // unknown rates make no factor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    folder_.Write("zqrCurRates.dat", c.text);
+    EXPECT_EQ(table.Load(), c.loads);
+    EXPECT_EQ(table.Date().year, c.loads ? 2025 : 2008);
+    EXPECT_EQ(table.AllRates().empty(), !c.loads);
+    EXPECT_EQ(table.AllRateTexts().empty(), !c.loads);
+    for (const auto& [from, a] : table.AllRates()) {
+      for (const auto& [to, b] : table.AllRates()) {
+        if (a != 0 && b != 0) {
+          EXPECT_TRUE(std::isnormal(table.Factor(from, to)));
+        }
+      }
+    }
+    folder_.Write("zqrCurRates.dat", "20080315\nUSD 1\n");
+    ASSERT_TRUE(table.Load());
+  }
 }
 
 TEST_F(RateTableTest, NewTableHoldsTodayAndNothingElse) {

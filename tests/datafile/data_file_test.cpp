@@ -76,6 +76,33 @@ TEST(RefDataFileTest, FileOverTheSizeLimitOpensAsMissing) {
   EXPECT_EQ(file.Open(path), nullptr);
 }
 
+// The largest file that comes with the program is 244 KB of 4,554 lines: four times that is
+// read, no more, so that any file opens in a moment and holds little memory.
+TEST(DataLimitsTest, AFileOfMoreThanAMebibyteIsNotReadAndLinesAfterTheTwentyThousandthAreNot) {
+  const TempFolder folder;
+  std::string lines;
+  for (int i = 0; i < 25000; ++i) lines += "line " + std::to_string(i) + "\n";
+  const auto many = folder.Write("many.dat", lines);
+  const auto text = ReadDataText(many);
+  ASSERT_TRUE(text.has_value());
+  const auto split = SplitDataLines(*text);
+  ASSERT_EQ(split.size(), 20000u);
+  EXPECT_EQ(split.back(), u"line 19999");
+
+  std::u16string wide;
+  for (int i = 0; i < 25000; ++i) wide += u"a\tb\r\n";
+  const std::string bytes = Utf16Bytes(wide);
+  std::size_t scanned = 0;
+  ScanUtf16Lines(bytes.data() + 2, bytes.size() - 2,
+                 [&scanned](std::u16string_view) { ++scanned; });
+  EXPECT_EQ(scanned, 20000u);
+
+  const auto giant = folder.Write("giant.dat", std::string(2 << 20, 'x'));
+  EXPECT_FALSE(ReadDataText(giant).has_value());
+  const auto limit = folder.Write("limit.dat", std::string(1 << 20, 'x'));
+  EXPECT_TRUE(ReadDataText(limit).has_value());
+}
+
 TEST(RefDataFileTest, Utf16FileSkipsTheMarkAndStopsAtNul) {
   const TempFolder folder;
   const auto path = folder.Write("u.dat", Utf16Bytes(std::u16string(u"ab\0cd", 5)) + "x");

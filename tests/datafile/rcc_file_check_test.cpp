@@ -103,6 +103,18 @@ TEST(RccFileCheckTest, OneDamagedFieldMakesTheLibraryUnsound) {
   }
 }
 
+// The largest picture that comes with the program has 826 bytes; 64 KiB is the most an entry
+// may claim.
+TEST(RccFileCheckTest, AnEntryOver64KiBMakesTheLibraryUnsound) {
+  for (const std::uint32_t length : {60000u, 64u << 10, (64u << 10) + 1, 70000u}) {
+    SCOPED_TRACE(length);
+    Rcc rcc;
+    rcc.Put32(rcc.Get32(12) + rcc.Get32(rcc.Node(rcc.FirstFile()) + 10), length);
+    const std::string padded = rcc.bytes() + std::string(80000, '\0');
+    EXPECT_EQ(RccFileIsSound(padded), length <= (64u << 10));
+  }
+}
+
 TEST(RccFileCheckTest, ShortOrForeignBytesAreNotALibrary) {
   for (const std::string& bytes : {std::string(), std::string("qres"), std::string(19, 'q'),
                                    std::string("\xFF\xFE"

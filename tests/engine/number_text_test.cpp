@@ -43,6 +43,68 @@ class FakeLocale : public LocaleSource {
   LocaleNumberFields fields_;
 };
 
+// The fixture comma locale: German fields, followed as the screens follow them.
+class CommaLocale : public FakeLocale {
+ public:
+  CommaLocale() : FakeLocale(GermanFields()) {}
+  bool DecimalComma() const override { return true; }
+};
+
+TEST(ParseNumberText, EditBoxesReadTheDecimalCommaWhereTheLocaleWritesOne) {
+  const CommaLocale comma;
+  const FakeLocale point(GermanFields());
+  struct Case {
+    std::u16string text;
+    double withComma;
+    double withPoint;
+  };
+  const std::vector<Case> cases = {
+      {u"1234,5", 1234.5, 1234},
+      {u"1234.5", 1234.5, 1234.5},
+      {u",5", 0.5, 0},
+      {u" -2,5e3", -2500, -2},
+      {u"1.234,5", 1.234, 1.234},  // a grouped text reads to its first separator
+      {u"1,234.5", 1.234, 1},
+      {u"1,,5", 1, 1},
+      {u",", 0, 0},
+      {u"12,abc", 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    EXPECT_EQ(ParseNumberText(c.text, comma), c.withComma);
+    EXPECT_EQ(ParseNumberText(c.text, point), c.withPoint);
+    EXPECT_EQ(ParseNumberText(c.text), c.withPoint);
+  }
+}
+
+TEST(FormatResultText, PlainTextsTakeTheDecimalCommaGroupedOnesAsBefore) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const CommaLocale comma;
+  struct Case {
+    double value;
+    int deciSize;
+    bool group;
+    std::u16string result;
+    std::u16string money;
+  };
+  const std::vector<Case> cases = {
+      {1234.5, 2, false, u"1234,5000", u"1234,50"},  {1234.5, 0, false, u"1234,5", u"1234,50"},
+      {1234, 0, false, u"1234,", u"1234,00"},        {-0.25, 1, false, u"-0,25", u"-0,25"},
+      {1234.5, 2, true, u"1.234,5000", u"1.234,50"}, {1234.5, 0, true, u"1.234,5", u"1.234,50"},
+      {kInf, 2, false, u"\u221E", u"\u221E"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " d=" + std::to_string(c.deciSize) +
+                 (c.group ? " grouped" : ""));
+    EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, comma)), Utf8(c.result));
+    EXPECT_EQ(Utf8(FormatMoneyText(c.value, c.group, comma)), Utf8(c.money));
+  }
+  // What a box shows reads back as the value it shows.
+  for (const double value : {1234.5, -0.001, 1e-7, 123456789.25}) {
+    EXPECT_EQ(ParseNumberText(FormatResultText(value, 0, false, comma), comma), value);
+  }
+}
+
 TEST(ParseNumberText, ReadsLikeAtofWithDotAsPoint) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {

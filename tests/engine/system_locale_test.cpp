@@ -33,6 +33,15 @@ TEST(SystemLocale, CAndPosixGroupByThreeWithCommas) {
   }
 }
 
+TEST(SystemLocale, APointLocaleGivesTheScreensNoDecimalComma) {
+  ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+  const SystemLocale screens(SystemLocale::Point::LocaleComma);
+  EXPECT_FALSE(screens.DecimalComma());
+  EXPECT_EQ(FormatResultText(1234.5, 1, false, screens), u"1234.50");
+  EXPECT_EQ(ParseNumberText(u"1234,5", screens), 1234);
+  EXPECT_FALSE(SystemLocale().DecimalComma());
+}
+
 TEST(GroupingWhereNone, GroupsByThreeOnlyWhereTheFieldsDefineNoGrouping) {
   struct Case {
     int grouping;

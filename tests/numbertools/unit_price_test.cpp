@@ -34,7 +34,7 @@ TEST(UnitPrice, RowTextsAsTheListShowsThem) {
   const FakeLocale locale;
   for (const Case& c : cases) {
     const Product product{u"x", c.price, c.quantity};
-    EXPECT_EQ(ToUtf8(PriceForQuantityText(product)), c.row);
+    EXPECT_EQ(ToUtf8(PriceForQuantityText(product, locale)), c.row);
     EXPECT_EQ(ToUtf8(UnitPriceText(product, false, locale)), c.unit);
   }
   EXPECT_EQ(UnitPrice(1, 8), 1.0 / 8 + 1e-10);

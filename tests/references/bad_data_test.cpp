@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../support/temp_folder.h"
+#include "datafile/data_file.h"
 #include "references/area_codes.h"
 #include "references/country_codes.h"
 #include "references/dialing_codes.h"
@@ -55,7 +56,7 @@ TEST(BadData, NoReaderCrashesOrHangsOnFilesThatAreNotTheirs) {
       {"binary.dat", binary},
       {"empty.dat", ""},
       {"mark.dat", "\xFF\xFE"},
-      {"huge-line.dat", std::string(4 << 20, 'x')},
+      {"huge-line.dat", std::string(kMaxDataFileBytes, 'x')},  // the largest file read
       {"huge-tabs.dat", std::string(1 << 20, '\t')},
       {"odd-utf16.dat", Utf16(u"a\tb\tc\td\r\n") + "\x41"},
       {"cr-only-utf16.dat", Utf16(std::u16string(100000, u'\r'))},

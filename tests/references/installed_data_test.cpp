@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "references/area_codes.h"
 #include "references/cooking_units.h"
@@ -14,6 +17,7 @@
 #include "references/sales_tax.h"
 #include "references/table_rows.h"
 #include "references/tv_dvd.h"
+#include "references/voltages_sockets.h"
 #include "references/wire_gauges.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
@@ -73,6 +77,38 @@ TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
   EXPECT_GE(emergencyCountries, 150u);
 }
 
+// The regions are the continents of the UN's regions, not of time zones: Iceland is in Europe,
+// Madagascar and Mauritius in Africa. Every number is one to call, not a block of them.
+TEST(InstalledTopicData, TheEmergencyTreeGroupsCountriesByContinent) {
+  const auto tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
+  std::vector<std::u16string> regions;
+  std::map<std::u16string, std::u16string> regionOf;
+  for (std::size_t region = 1; region < tree.size(); ++region) {
+    regions.push_back(tree[region].text);
+    for (const EmergencyItem& country : tree[region].children) {
+      regionOf[country.text] = tree[region].text;
+      for (const EmergencyItem& service : country.children) {
+        // A number to call, never a range of them.
+        const std::u16string_view number =
+            std::u16string_view(service.text).substr(service.text.rfind(u": ") + 2);
+        EXPECT_EQ(number.find(u'-'), std::u16string_view::npos)
+            << std::string(service.text.begin(), service.text.end());
+      }
+    }
+  }
+  EXPECT_EQ(regions,
+            (std::vector<std::u16string>{u"Africa", u"Americas", u"Asia", u"Europe", u"Oceania"}));
+  const std::pair<std::u16string, std::u16string> placed[] = {
+      {u"Iceland", u"Europe"},      {u"Svalbard and Jan Mayen", u"Europe"},
+      {u"Madagascar", u"Africa"},   {u"Mauritius", u"Africa"},
+      {u"Ascension", u"Africa"},    {u"Australia", u"Oceania"},
+      {u"New Zealand", u"Oceania"}, {u"Greenland", u"Americas"},
+      {u"Japan", u"Asia"}};
+  for (const auto& [country, region] : placed) {
+    EXPECT_EQ(regionOf[country], region) << std::string(country.begin(), country.end());
+  }
+}
+
 TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {
   struct Case {
     const HeaderTableLayout& table;
@@ -91,6 +127,18 @@ TEST(InstalledTopicData, EveryTableLoadsWithAPlausibleNumberOfRows) {
     EXPECT_GE(rows, c.least);
     EXPECT_LE(rows, c.most);
   }
+}
+
+// The socket column names every type in use, N and O too, though the pictures stop at M.
+TEST(InstalledTopicData, TheSocketColumnNamesTypesNAndO) {
+  const HeaderTableLayout& table = kVoltPlugsTables.front();
+  TableRows rows;
+  ASSERT_TRUE(LoadHeaderTable(kData / table.file, rows, table.columns, table.options));
+  std::map<std::u16string, std::u16string> sockets;
+  for (const auto& row : rows.rows) sockets[row.front()] = row.back();
+  EXPECT_EQ(sockets[u"Brazil"], u"C, N");
+  EXPECT_EQ(sockets[u"South Africa"], u"C, D, M, N");
+  EXPECT_EQ(sockets[u"Thailand"], u"A, B, C, F, O");
 }
 
 // The dates the tax info shows are those the tax tables' sources give.

@@ -398,6 +398,45 @@ TEST_F(FileRegistryTest, WhatIsNoRegularFileIsNeverReplaced) {
               ::testing::UnorderedElementsAre("fifo", "to-fifo", "loop"));
 }
 
+// As it was not read, a store too large to be one is no store of ours to replace.
+TEST_F(FileRegistryTest, AFileLargerThanAnyStoreIsNeverReplaced) {
+  const std::filesystem::path giant = folder_.path() / "giant";
+  WriteBytes(giant, "[K]\n\"V\"=dword:00000001\n");
+  std::filesystem::resize_file(giant, kMaxRegistryFileBytes + 1);
+  std::filesystem::create_symlink("giant", folder_.path() / "to-giant");
+  for (const char* name : {"giant", "to-giant"}) {
+    SCOPED_TRACE(name);
+    FileRegistry registry(folder_.path() / name);
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({2, 0, 0, 0})});
+    EXPECT_FALSE(registry.Flush());
+  }
+  EXPECT_EQ(std::filesystem::file_size(giant), kMaxRegistryFileBytes + 1);
+  EXPECT_TRUE(ReadBytes(giant).starts_with("[K]\n\"V\"=dword:00000001\n"));
+  EXPECT_THAT(FolderNames(folder_.path()), ::testing::UnorderedElementsAre("giant", "to-giant"));
+}
+
+TEST_F(FileRegistryTest, ASaveKeepsTheModeOfTheFileItReplaces) {
+  const auto modeOf = [](const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+  };
+  {
+    FileRegistry registry(file());
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({1, 0, 0, 0})});
+  }
+  EXPECT_EQ(modeOf(file()), 0600u);  // a new store is the user's alone
+  for (const mode_t mode : {0644, 0640, 0400}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(file().c_str(), mode), 0);
+    FileRegistry registry(file());
+    Set(registry, u"K", u"V",
+        {RegType::kDword, Bytes({static_cast<unsigned char>(mode), 0, 0, 0})});
+    EXPECT_TRUE(registry.Flush());
+    EXPECT_EQ(modeOf(file()), mode);
+  }
+}
+
 // A save killed before its rename leaves its temporary behind; the next start removes it.
 TEST_F(FileRegistryTest, MakingTheStoreRemovesOnlyItsOwnStaleTemporaries) {
   const std::filesystem::path folder = file().parent_path();

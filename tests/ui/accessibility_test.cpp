@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <QMenu>
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
 #include "currency_test_support.h"
+#include "every_screen.h"
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
-#include "platform/list_helpers.h"
-#include "platform/list_page.h"
 #include "platform/message_box.h"
+#include "platform/screen_scale.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
@@ -25,7 +26,6 @@
 #include "shell/about_dialog.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
-#include "shell/features.h"
 #include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
@@ -90,53 +90,68 @@ TEST_F(Accessibility, ConverterBoxesAndSpinnersAreNamedByTheirLabelsAndResultsAr
   StackWindow window;
   ScreenContext context = testing::ContextFor(settings, window);
   ConverterScreen screen(context);
-  window.Script({[this](FullScreenDialog& page) {
-    auto& s = static_cast<ConverterScreen&>(page);
-    struct Case {
-      QWidget* control;
-      QAccessible::Role role;
-      const char* name;
-    };
-    for (const Case& c : {Case{s.fromEdit(), QAccessible::EditableText, "From:"},
-                          Case{s.fromList(), QAccessible::SpinBox, "From:"},
-                          Case{s.toEdit(), QAccessible::EditableText, "To:"},
-                          Case{s.toList(), QAccessible::SpinBox, "To:"}}) {
-      const Told told = Tell(c.control);
-      EXPECT_EQ(told.role, c.role) << c.name;
-      EXPECT_EQ(told.name, c.name);
-    }
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(s.toEdit())->state().readOnly);
-    ExpectSoftKeys(s, {"Unit", "Menu"});
-    EXPECT_EQ(Tell(s.okButton()).role, QAccessible::Button);
-    EXPECT_EQ(Tell(&s).name, "Velmora Standard");
+  window.Script(
+      {[this](FullScreenDialog& page) {
+         auto& s = static_cast<ConverterScreen&>(page);
+         struct Case {
+           QWidget* control;
+           QAccessible::Role role;
+           const char* name;
+         };
+         for (const Case& c : {Case{s.fromEdit(), QAccessible::EditableText, "From:"},
+                               Case{s.fromList(), QAccessible::SpinBox, "From: unit"},
+                               Case{s.toEdit(), QAccessible::EditableText, "To:"},
+                               Case{s.toList(), QAccessible::SpinBox, "To: unit"},
+                               Case{s.categoryTab(), QAccessible::PageTab, "Speed"}}) {
+           const Told told = Tell(c.control);
+           EXPECT_EQ(told.role, c.role) << c.name;
+           EXPECT_EQ(told.name, c.name);
+         }
+         EXPECT_TRUE(QAccessible::queryAccessibleInterface(s.toEdit())->state().readOnly);
+         EXPECT_FALSE(QAccessible::queryAccessibleInterface(s.toEdit())->state().editable);
+         // The step buttons are the mouse's: a screen reader meets the spin box alone.
+         EXPECT_EQ(QAccessible::queryAccessibleInterface(s.fromList())->childCount(), 0);
+         // The tab follows the category; the picker is named after the soft key that opens it.
+         s.sendCommand(ConverterCmd::kUnit);
+         EXPECT_EQ(Tell(s.categoryTab()).name, "Length");
+         EXPECT_EQ(s.categoryTab()->geometry().left(), ScaleX(20));
+         ExpectSoftKeys(s, {"Unit", "Menu"});
+         EXPECT_EQ(Tell(s.okButton()).role, QAccessible::Button);
+         EXPECT_EQ(Tell(&s).name, "Velmora Standard");
 
-    // A spinner's value is the unit it shows, as its value and as its text.
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.fromList());
-    EXPECT_EQ(list->text(QAccessible::Value), s.fromList()->currentText());
-    ASSERT_NE(list->textInterface(), nullptr);
-    EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
-              s.fromList()->currentText());
-    s.toList()->setFocus();
-    TapKey(s.toList(), Qt::Key_Right);
-    EXPECT_EQ(Tell(s.toList()).value, s.toList()->currentText());
+         // A spinner's value is the unit it shows, as its value and as its text.
+         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.fromList());
+         EXPECT_EQ(list->text(QAccessible::Value), s.fromList()->currentText());
+         ASSERT_NE(list->textInterface(), nullptr);
+         EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
+                   s.fromList()->currentText());
+         s.toList()->setFocus();
+         TapKey(s.toList(), Qt::Key_Right);
+         EXPECT_EQ(Tell(s.toList()).value, s.toList()->currentText());
 
-    // Each result is announced after its label, while the focus stays where it is.
-    auto* announcement = s.findChild<Announcement*>();
-    ASSERT_NE(announcement, nullptr);
-    EXPECT_EQ(Tell(announcement).role, QAccessible::Notification);
-    ShowCounter counter(*announcement);
-    s.fromEdit()->setText("100");
-    s.fromEdit()->setFocus();
-    for (int times = 1; times <= 2; ++times) {
-      TapKey(s.fromEdit(), Qt::Key_Return);
-      Pump();
-      ASSERT_FALSE(s.toEdit()->text().isEmpty());
-      EXPECT_EQ(Tell(announcement).name, "To: " + s.toEdit()->text());
-      EXPECT_EQ(QApplication::focusWidget(), s.fromEdit());
-    }
-    EXPECT_EQ(counter.shows, 1) << "the same result again is no news";
-    s.done(kIdCancel);
-  }});
+         // Each result is announced after its label, while the focus stays where it is.
+         auto* announcement = s.findChild<Announcement*>();
+         ASSERT_NE(announcement, nullptr);
+         EXPECT_EQ(Tell(announcement).role, QAccessible::Notification);
+         ShowCounter counter(*announcement);
+         s.fromEdit()->setText("100");
+         s.fromEdit()->setFocus();
+         for (int times = 1; times <= 2; ++times) {
+           TapKey(s.fromEdit(), Qt::Key_Return);
+           Pump();
+           ASSERT_FALSE(s.toEdit()->text().isEmpty());
+           EXPECT_EQ(Tell(announcement).name, "To: " + s.toEdit()->text());
+           EXPECT_EQ(QApplication::focusWidget(), s.fromEdit());
+         }
+         EXPECT_EQ(counter.shows, 1) << "the same result again is no news";
+         s.done(kIdCancel);
+       },
+       [](FullScreenDialog& picker) {
+         EXPECT_EQ(Tell(&picker).name, "Unit");
+         auto* list = picker.controlAs<EdgeListView>(CategoryPickerDlg::kList);
+         list->setCurrentItem(list->findItems("Length", Qt::MatchExactly).front());
+         picker.sendCommand(kCmdDone);
+       }});
   screen.exec(window.stack);
 }
 
@@ -190,21 +205,36 @@ TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
   std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   world.window.Script({[](FullScreenDialog& page) {
-    auto& s = static_cast<CurrencyScreen&>(page);
-    const Told box = Tell(s.currencyBox());
-    EXPECT_EQ(box.role, QAccessible::ComboBox);
-    EXPECT_EQ(box.name, "From currency:");
-    EXPECT_EQ(box.value, "USD");
-    EXPECT_EQ(Tell(s.amountBox()).name, "From currency:");
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.targetList());
-    EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
-    s.amountBox()->setText("100");
-    s.sendCommand(kIdOk);
-    ASSERT_NE(list->tableInterface(), nullptr);
-    EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "CAD 1.428571 142.86");
-    ExpectSoftKeys(s, {"Done", "Menu"});
-    s.done(kIdCancel);
-  }});
+                         auto& s = static_cast<CurrencyScreen&>(page);
+                         const Told box = Tell(s.currencyBox());
+                         EXPECT_EQ(box.role, QAccessible::ComboBox);
+                         EXPECT_EQ(box.name, "From currency:");
+                         EXPECT_EQ(box.value, "USD");
+                         EXPECT_EQ(Tell(s.amountBox()).name, "Amount");
+                         QAccessibleInterface* list =
+                             QAccessible::queryAccessibleInterface(s.targetList());
+                         EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
+                         s.amountBox()->setText("100");
+                         s.sendCommand(kIdOk);
+                         ASSERT_NE(list->tableInterface(), nullptr);
+                         EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+                                   "CAD 1.428571 142.86");
+                         ExpectSoftKeys(s, {"Done", "Menu"});
+                         // The currency list is named after the control it chooses for.
+                         s.currencyBox()->setFocus();
+                         TapKey(s.currencyBox(), Qt::Key_Return);
+                         s.targetList()->setFocus();
+                         s.sendCommand(kIdOk);
+                         s.done(kIdCancel);
+                       },
+                       [](FullScreenDialog& picker) {
+                         EXPECT_EQ(Tell(&picker).name, "From currency:");
+                         picker.done(kIdCancel);
+                       },
+                       [](FullScreenDialog& picker) {
+                         EXPECT_EQ(Tell(&picker).name, "To currencies:");
+                         picker.done(kIdCancel);
+                       }});
   screen->exec(world.window.stack);
 }
 
@@ -215,6 +245,34 @@ TEST_F(Accessibility, UnitLabelsBesideABoxDoNotNameTheNextOne) {
   EXPECT_EQ(Tell(page.control(BmiDlg::kHeight)).name, "Height:");
 }
 
+// A calculator's unused fields turn read-only and back: what readers are told and what the eye
+// sees follow each change.
+TEST_F(Accessibility, ABoxThatTurnsReadOnlyIsToldAndDrawnSo) {
+  const FullScreenDialog page(BmiDlg::kId);
+  auto* edit = page.controlAs<QLineEdit>(BmiDlg::kWeight);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+  const QColor base = edit->palette().color(QPalette::Base);
+  for (const bool readOnly : {true, false, true}) {
+    edit->setReadOnly(readOnly);
+    EXPECT_EQ(iface->state().readOnly, readOnly);
+    EXPECT_EQ(iface->state().editable, !readOnly);
+    EXPECT_EQ(iface->editableTextInterface() == nullptr, readOnly);
+    EXPECT_EQ(edit->palette().color(QPalette::Base),
+              readOnly ? page.palette().color(QPalette::Window) : base);
+  }
+  edit->setText("72.5");
+  edit->setSelection(1, 2);
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "72.5");
+  int start = 0;
+  int end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 3);
+  EXPECT_EQ(iface->text(QAccessible::Value), "72.5");
+}
+
 TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   StackWindow window;
   MessageDialog box(&window.stack, "Invalid value.", MessageIcon::Warning, MessageButtons::Ok);
@@ -223,8 +281,48 @@ TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   EXPECT_EQ(told.name, "Velmora Standard");
 }
 
-// Each control a page shows is named and has a role of its own.
+// Roles of what a user works with or reads: each needs a name of its own.
+bool IsControlRole(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTab:
+    case QAccessible::Graphic:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every shown object under `iface` that is a control has a name (the rows of lists, tables and
+// trees are theirs and read as their texts).
+void ExpectNamedTree(QAccessibleInterface* iface, const std::string& where) {
+  for (int c = 0; c < iface->childCount(); ++c) {
+    QAccessibleInterface* child = iface->child(c);
+    if (!child || child->state().invisible) continue;
+    const QString describe = child->object() ? child->object()->metaObject()->className() : "?";
+    if (IsControlRole(child->role())) {
+      EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+          << where << ": an unnamed " << describe.toStdString() << " of role " << child->role();
+    }
+    const QAccessible::Role role = child->role();
+    if (role != QAccessible::List && role != QAccessible::Table && role != QAccessible::Tree) {
+      ExpectNamedTree(child, where);
+    }
+  }
+}
+
+// Each control a page shows is named, once, for what it is: a role of its own, a name, no box
+// and list under one name, and a read-only box read and drawn as read-only only.
 void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
+  QStringList boxNames;
+  QStringList listNames;
   for (QWidget* control : page.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!control->isVisibleTo(&page)) continue;
     const bool focusable = control->focusPolicy() != Qt::NoFocus;
@@ -234,43 +332,77 @@ void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
     EXPECT_FALSE(told.name.isEmpty() && (focusable || told.role == QAccessible::Graphic))
         << where << ": " << Describe(control);
     EXPECT_NE(told.role, QAccessible::Client) << where << ": " << Describe(control);
+    if (told.role == QAccessible::EditableText) boxNames << told.name;
+    if (told.role == QAccessible::SpinBox) listNames << told.name;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      const QAccessible::State state = QAccessible::queryAccessibleInterface(edit)->state();
+      EXPECT_EQ(state.readOnly, edit->isReadOnly()) << where << ": " << Describe(control);
+      EXPECT_NE(state.editable, edit->isReadOnly()) << where << ": " << Describe(control);
+      const QColor window = page.palette().color(QPalette::Window);
+      const QColor base = edit->palette().color(QPalette::Base);
+      EXPECT_EQ(base == window, edit->isReadOnly())
+          << where << ": " << Describe(control) << " drawn on " << base.name().toStdString();
+    }
   }
+  for (const QString& name : listNames) {
+    EXPECT_FALSE(boxNames.contains(name))
+        << where << ": a box and a list named " << name.toStdString();
+  }
+  ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where);
   for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
     EXPECT_FALSE(Tell(key).name.isEmpty()) << where;
   }
 }
 
-// Every feature screen, and every page a list screen opens from one of its rows (the reference
-// topics, a product to compare), with the data the program ships.
+// Every screen, opened from the converter's menu as the user opens it, and every page a list
+// screen opens from one of its rows (the reference topics, a product to compare), with the data
+// the program ships. A page is named after the menu item or the row it was opened from, not
+// after its caption, which is mostly the program's title.
 TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
+  testing::CurrencyWorld world;
+  world.PutRateFile("rates_20080315.dat");
+  world.context.folders.data = VELMORA_BUILD_DIR;
+  ConverterScreen converter(world.context);
   int pages = 0;
-  for (const FeatureEntry& feature : Features()) {
-    testing::CurrencyWorld world;
-    world.PutRateFile("rates_20080315.dat");
-    world.context.folders.data = VELMORA_BUILD_DIR;
-    std::unique_ptr<FullScreenDialog> screen = feature.make(world.context);
-    if (!screen) continue;
-    const std::string name = "feature " + std::to_string(feature.command);
-    QString openingRow;
-    world.window.stack.setPageStartedHook([&](FullScreenDialog& page) {
-      ++pages;
-      const bool own = &page == screen.get();
-      ExpectEveryControlNamed(page, own ? name : name + " page " + Describe(&page));
-      if (!own && !openingRow.isEmpty()) {
-        EXPECT_EQ(Tell(&page).name, openingRow) << "a page is named after the row it opened from";
-      }
-      auto* list = qobject_cast<ListPage*>(&page);
-      for (int row = 0; own && list && row < list->list()->rowCount(); ++row) {
-        SelectListItem(*list->list(), row);
-        openingRow = list->list()->topLevelItem(row)->text(0);
-        page.sendCommand(kIdOk);
+  QString expectedName;
+  std::string where;
+  world.window.stack.setPageStartedHook([&](FullScreenDialog& page) {
+    ++pages;
+    if (&page == &converter) {
+      ExpectEveryControlNamed(page, "converter");
+      const QMenu& menu = *page.menuBar()->subMenu(kCmdSoftKeyMenu);
+      for (const FeatureEntry& feature : Features()) {
+        expectedName = FindMenuAction(menu, feature.command)->text();
+        where = expectedName.toStdString();
+        page.sendCommand(feature.command);
       }
       page.done(kIdCancel);
-    });
-    screen->exec(world.window.stack);
-    world.window.stack.setPageStartedHook({});
-  }
-  EXPECT_GE(pages, 20);
+      return;
+    }
+    const std::string here =
+        where + (Tell(&page).name == expectedName ? "" : " / " + Describe(&page));
+    ExpectEveryControlNamed(page, here);
+    // A row without a text of its own (a product) opens a page that names itself.
+    if (expectedName.isEmpty()) {
+      EXPECT_NE(Tell(&page).name, page.caption()) << here;
+    } else {
+      EXPECT_EQ(Tell(&page).name, expectedName) << here;
+    }
+    // A list page opens each of its rows, another list with the focus its first.
+    auto* list = page.controlAs<EdgeListView>(kListControl);
+    if (list && list->hasFocus() && world.window.stack.depth() == 2) {
+      const int rows = qobject_cast<ListPage*>(&page) ? list->rowCount() : 1;
+      for (int row = 0; row < rows; ++row) {
+        SelectListItem(*list, row);
+        expectedName = list->topLevelItem(row)->text(0);
+        page.sendCommand(kIdOk);
+      }
+    }
+    page.done(kIdCancel);
+  });
+  converter.exec(world.window.stack);
+  world.window.stack.setPageStartedHook({});
+  EXPECT_GE(pages, 30);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "converter_test_support.h"
 #include "engine/locale_source.h"
 #include "engine/unit_category.h"
 #include "platform/edge_list_view.h"
@@ -18,11 +19,13 @@
 namespace velmora {
 namespace {
 
+using testing::ConverterFixture;
 using testing::Pump;
 using testing::SendKeyPress;
 using testing::SendKeyRelease;
 using testing::StackWindow;
 using testing::TapKey;
+using testing::TypeText;
 
 int IndexOf(const SpinListBox& list, const QString& text) {
   for (int i = 0; i < list.count(); ++i) {
@@ -31,33 +34,9 @@ int IndexOf(const SpinListBox& list, const QString& text) {
   return -1;
 }
 
-void TypeText(QWidget* edit, const QString& text) {
-  for (QChar c : text) TapKey(edit, 0, QString(c));
-}
-
 std::uint32_t Pair(int from, int to) {
   return static_cast<std::uint32_t>(from | (to << 8));
 }
-
-// A converter screen on its own page stack, with settings in an in-memory store.
-struct ConverterFixture : ::testing::Test {
-  FileRegistry store{std::filesystem::path{}};
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-
-  ConverterFixture() { settings.store = &store; }
-
-  // Runs the screen; `steps` script it and the pages it opens, in the order they start.
-  int Run(std::vector<std::function<void(FullScreenDialog&)>> steps) {
-    ConverterScreen screen(context);
-    window.Script(std::move(steps));
-    return screen.exec(window.stack);
-  }
-  static ConverterScreen& Screen(FullScreenDialog& page) {
-    return static_cast<ConverterScreen&>(page);
-  }
-};
 
 TEST_F(ConverterFixture, EmptyValueConvertsAsZeroOnEnter) {
   settings.Selection[0] = Pair(0, 1);  // °C to F
@@ -273,6 +252,37 @@ TEST_F(ConverterFixture, ResultsFollowTheOptionsOfTheirMoment) {
     EXPECT_EQ(s.toEdit()->text(), "2.54");
     s.done(kIdCancel);
   }});
+}
+
+// German number fields, followed as the screens follow a locale that writes a decimal comma.
+class CommaLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {2, 1, 3, u",", u".", 1}; }
+  bool DecimalComma() const override { return true; }
+};
+
+TEST_F(ConverterFixture, UnderACommaLocaleTheBoxReadsAndTheResultShowsTheDecimalComma) {
+  const CommaLocale comma;
+  ScreenContext commaContext{settings, comma, window.stack, {}, &testing::TestToday};
+  settings.Category = 2;
+  ConverterScreen screen(commaContext);
+  window.Script({[this](FullScreenDialog& page) {
+    ConverterScreen& s = Screen(page);
+    s.fromList()->SetCurSel(IndexOf(*s.fromList(), "km"));
+    s.toList()->SetCurSel(IndexOf(*s.toList(), "m"));
+    for (const auto& [typed, shown] :
+         {std::pair{"1234,5", "1234500,0000"}, std::pair{"1.5", "1500,0000"},
+          std::pair{"1234,5x", "1234500,0000"}}) {
+      s.fromEdit()->setText(typed);
+      s.Convert();
+      EXPECT_EQ(s.toEdit()->text(), shown) << typed;
+    }
+    settings.GroupDigits = true;
+    s.Convert();
+    EXPECT_EQ(s.toEdit()->text(), "1.234.500,0000");
+    s.done(kIdCancel);
+  }});
+  screen.exec(window.stack);
 }
 
 TEST_F(ConverterFixture, LosingActivationSavesTheSettings) {

@@ -40,6 +40,19 @@ class RateServer {
   std::u16string Url(const char* path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path).toStdU16String();
   }
+  // The body bytes the last endless answer got written, asked by Python's own client, so that
+  // the test program stays without Qt Network.
+  qint64 Sent() const {
+    QProcess ask;
+    ask.start("python3", {"-c",
+                          "import sys, urllib.request; "
+                          "print(urllib.request.urlopen(sys.argv[1], timeout=5).read().decode())",
+                          QString::fromStdU16String(Url("/sent"))});
+    if (!ask.waitForFinished(10000) || ask.exitCode() != 0) return -1;
+    bool ok = false;
+    const qint64 sent = ask.readAllStandardOutput().trimmed().toLongLong(&ok);
+    return ok ? sent : -1;
+  }
 
  private:
   QProcess process_;
@@ -160,6 +173,23 @@ TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
     EXPECT_EQ(world.icons.back(), MessageIcon::Error);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
     EXPECT_FALSE(tempAfter);
+  }
+}
+
+TEST_F(DownloadTest, AnEndlessAnswerIsCutSoonAfterTheSizeLimit) {
+  // A few rounds each: how far an unbounded reader gets depends on the threads' timing.
+  for (const char* path : {"/endless", "/endless-chunked", "/endless-length", "/endless-gzip",
+                           "/endless", "/endless-chunked", "/endless-chunked"}) {
+    SCOPED_TRACE(path);
+    world.messages.clear();
+    EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
+    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+    EXPECT_FALSE(tempAfter);
+    // The limit and what the system's socket buffers take on the way.
+    const qint64 sent = server.Sent();
+    EXPECT_GE(sent, 0);
+    EXPECT_LT(sent, 32 << 20);
   }
 }
 

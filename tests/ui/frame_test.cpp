@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <vector>
 
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
+#include "platform/wrapping_edit.h"
 #include "resources/dialog_templates.h"
 #include "resources/shell_resources.h"
 #include "ui_test_support.h"
@@ -40,21 +42,54 @@ class ProbePage : public FullScreenDialog {
   void initMenuPopup(QMenu&) override { popups.push_back(1); }
 };
 
-TEST(FrameKeys, BackDeletesInAnEditAndLeavesThePageOpen) {
-  StackWindow window;
-  ProbePage page;
-  window.Script({[](FullScreenDialog& p) {
-    auto* edit = p.controlAs<QLineEdit>(ConverterDlg::kFromEdit);
-    edit->setText("123");
-    edit->setFocus();
-    TapKey(edit, Qt::Key_Backspace);
-    TapKey(edit, Qt::Key_Back);
-    Pump();
-    EXPECT_TRUE(p.isRunning());
-    EXPECT_EQ(edit->text(), "1");
-    p.done(77);
-  }});
-  EXPECT_EQ(page.exec(window.stack), 77);
+// Each kind of edit box the screens use: a one-line edit, a read-only one (Back does nothing
+// there), and the wrapping edit, which passes the key release it ignores on to its parents.
+TEST(FrameKeys, BackDeletesInEveryKindOfEditAndLeavesThePageOpen) {
+  struct Case {
+    const char* kind;
+    std::function<QWidget*(FullScreenDialog&)> make;
+    std::function<QString(QWidget*)> text;
+    QString expected;
+  };
+  const auto lineText = [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); };
+  const auto lineEdit = [](int id) {
+    return [id](FullScreenDialog& p) -> QWidget* {
+      auto* edit = p.controlAs<QLineEdit>(id);
+      edit->setText("123");
+      return edit;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"line edit", lineEdit(ConverterDlg::kFromEdit), lineText, "1"},
+      {"read-only line edit", lineEdit(ConverterDlg::kToEdit), lineText, "123"},
+      {"wrapping edit",
+       [](FullScreenDialog& p) {
+         auto* edit = new WrappingEdit(p.client());
+         edit->setPlainText("123");
+         edit->show();
+         return edit;
+       },
+       [](QWidget* w) { return static_cast<WrappingEdit*>(w)->text(); }, "1"},
+  };
+  for (const Case& c : cases) {
+    StackWindow window;
+    ProbePage page;
+    window.Script({[&c](FullScreenDialog& p) {
+      QWidget* edit = c.make(p);
+      edit->setFocus();
+      Pump();
+      if (auto* wrapping = qobject_cast<WrappingEdit*>(edit)) {
+        wrapping->moveCursor(QTextCursor::End);
+      }
+      TapKey(edit, Qt::Key_Backspace);
+      TapKey(edit, Qt::Key_Back);
+      Pump();
+      EXPECT_TRUE(p.isRunning()) << c.kind;
+      EXPECT_EQ(c.text(edit), c.expected) << c.kind;
+      p.done(77);
+    }});
+    EXPECT_EQ(page.exec(window.stack), 77) << c.kind;
+  }
 }
 
 TEST(FrameKeys, BackOutsideAnEditEndsWithCancelOnRelease) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,13 +94,36 @@ class TwoCopies : public ::testing::Test {
     process.start();
     ASSERT_TRUE(process.waitForStarted(5000));
   }
-  // The first copy listens once its socket exists.
+  // A plain connect, as the program's own copies make it.
+  static bool Answers(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return connected;
+  }
+  // A copy listens once its socket answers (a socket file may be a killed copy's).
   bool WaitForSocket() {
     for (int i = 0; i < 100; ++i) {
-      if (QFileInfo::exists(dir.filePath("Velmora Standard"))) return true;
+      if (Answers(QFile::encodeName(dir.filePath("Velmora Standard")))) return true;
       QThread::msleep(50);
     }
     return false;
+  }
+  // `running` is the one copy: a second start is answered once its window is up, and it takes a
+  // close request as a normal end.
+  void ExpectTheOnlyCopy(QProcess& running) {
+    QProcess second;
+    Start(second);
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    running.terminate();
+    ASSERT_TRUE(running.waitForFinished(5000));
+    EXPECT_EQ(running.exitCode(), 1);
   }
   QTemporaryDir dir;
   QProcessEnvironment env;
@@ -141,6 +167,36 @@ TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(5000));
   EXPECT_EQ(next.exitCode(), 1);
+}
+
+TEST_F(TwoCopies, AnEmptyLockLeftByAKilledStartIsTakenAtOnce) {
+  {
+    QFile lock(dir.filePath("Velmora Standard.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  }
+  QProcess first;
+  Start(first);
+  ASSERT_TRUE(WaitForSocket());
+  ExpectTheOnlyCopy(first);
+}
+
+TEST_F(TwoCopies, StartsKilledAtAnyMomentLeaveNothingAfterTheNextRun) {
+  // A kill at every stage of a start: before the lock, holding it, while listening.
+  for (int delayMs = 0; delayMs < 300; delayMs += 30) {
+    QProcess killed;
+    Start(killed);
+    QThread::msleep(static_cast<unsigned long>(delayMs));
+    killed.kill();
+    killed.waitForFinished(5000);
+  }
+  QProcess next;
+  Start(next);
+  ASSERT_TRUE(WaitForSocket());
+  ExpectTheOnlyCopy(next);
+  const QStringList left =
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, QStringList{"config"});
 }
 
 TEST_F(TwoCopies, StartedTogetherOnlyOneRuns) {

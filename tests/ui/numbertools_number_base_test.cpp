@@ -76,6 +76,19 @@ TEST_F(NumberBaseTest, EnterRewritesAllFourFieldsFromTheFocusedOne) {
   });
 }
 
+// The binary field wraps: Back there must delete too, not close the dialog with all four fields.
+TEST_F(NumberBaseTest, BackDeletesInEveryFieldAndLeavesTheOthersAsTyped) {
+  Run([](NumberBaseDialog& d) {
+    for (int i = 0; i < NumberBaseDialog::kFieldCount; ++i) {
+      TypeOver(d.field(i), "101");
+      testing::TapKey(d.field(i), Qt::Key_Backspace);
+      Pump();
+      ASSERT_TRUE(d.isRunning()) << "field " << i;
+    }
+    EXPECT_EQ(Fields(d), QStringList(4, "10"));
+  });
+}
+
 TEST_F(NumberBaseTest, AnEmptyOrTooLargeNumberShowsMessage20AndChangesNoField) {
   Run([this](NumberBaseDialog& d) {
     Convert(d, 0, "255");

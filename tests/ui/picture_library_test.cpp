@@ -38,6 +38,12 @@ TEST(PictureLibraryTest, PicturesAreLookedUpByNumberAtTheirSize) {
   const QImage image = half.toImage();
   EXPECT_TRUE(IsBlack(image, 10, 32));
   EXPECT_EQ(image.pixelColor(54, 32).alpha(), 0);
+  // In another ink the lines take its colour and the clear ground stays clear; the black copy
+  // drawn before is kept as it was.
+  const QImage white = library.Picture(12, 32, 2.0, Qt::white).toImage();
+  EXPECT_EQ(white.pixelColor(10, 32), QColor(Qt::white));
+  EXPECT_EQ(white.pixelColor(54, 32).alpha(), 0);
+  EXPECT_TRUE(IsBlack(library.Picture(12, 32, 2.0).toImage(), 10, 32));
 }
 
 TEST(PictureLibraryTest, MissingNumbersAndBrokenPicturesGiveNoPicture) {
@@ -47,6 +53,16 @@ TEST(PictureLibraryTest, MissingNumbersAndBrokenPicturesGiveNoPicture) {
   for (const int number : {0, -7, 3, 8, 9, 65535}) {
     EXPECT_TRUE(library.Picture(number, 32, 1.0).isNull()) << number;
   }
+}
+
+// A dashed outline of thousands of dashes, and a shape drawn by reference over a thousand times:
+// drawing such pictures could hold the screen for seconds.
+TEST(PictureLibraryTest, PicturesTooCostlyToDrawAreLeftOut) {
+  const PictureLibrary library(VELMORA_BUILD_DIR "/tests/test_heavy_pictures.rcc");
+  ASSERT_TRUE(library.IsLoaded());
+  EXPECT_FALSE(library.Picture(1, 32, 1.0).isNull());
+  EXPECT_TRUE(library.Picture(2, 32, 1.0).isNull());
+  EXPECT_TRUE(library.Picture(3, 32, 2.0).isNull());
 }
 
 TEST(PictureLibraryTest, MissingOrDamagedLibrariesHoldNoPictures) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "platform/list_helpers.h"
 #include "platform/screen_scale.h"
@@ -219,6 +224,47 @@ TEST(VoltagesTopic, TheTableIsShadedAndSwitchingViewsKeepsItAndSelectsItsFirstRo
     EXPECT_EQ(table.selectedRow(), 0);
     TapKey(&spinner, Qt::Key_Left);
     EXPECT_EQ(sockets.selectedRow(), 5) << "the sockets keep their selection";
+    page.done(kIdOk);
+  }});
+}
+
+// In portrait the topic's widths leave all four columns in sight; a name too long for its
+// column is cut, and whole in its tooltip and for screen readers. In landscape it shows whole.
+TEST(VoltagesTopic, AllFourColumnsShowInPortraitAndALongNameIsCutButToldWhole) {
+  const PictureData data;
+  const QString name = "Bonaire, Sint Eustatius and Saba";
+  data.Write("VoltPlugs.dat", "Country\tVoltage\tFreq.\tSockets\r\n" + name.toUtf8() +
+                                  "\t220 V\t50 Hz\tA, C\r\nJapan\t100 V\t50/60 Hz\tA, B\r\n");
+  ReferenceWorld world(data.path());
+  world.Run<VoltagesSocketsDialog>({[&world, &name](FullScreenDialog& page) {
+    EdgeListView& table = *Topic(page).list();
+    Pump();
+    const int nameWidth = table.fontMetrics().horizontalAdvance(name);
+    int sum = 0;
+    for (int c = 0; c < table.columnCount(); ++c) sum += table.columnWidth(c);
+    EXPECT_LE(sum, table.rowWidth());
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(table.columnWidth(0), ScaleX(110));
+    EXPECT_LT(table.columnWidth(0), nameWidth);
+
+    const QRect japan = table.visualRect(table.model()->index(1, 0));
+    QHelpEvent whole(QEvent::ToolTip, japan.center(),
+                     table.viewport()->mapToGlobal(japan.center()));
+    QApplication::sendEvent(table.viewport(), &whole);
+    EXPECT_TRUE(QToolTip::text().isEmpty()) << "a whole text needs no tooltip";
+
+    const QRect cell = table.visualRect(table.model()->index(0, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), table.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(table.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), name);
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(&table)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name), name);
+
+    world.window.stack.resize(640, 360);
+    Pump();
+    EXPECT_GE(table.columnWidth(0), nameWidth);
     page.done(kIdOk);
   }});
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdlib>
 
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
@@ -94,6 +99,56 @@ TEST(FindCode, ACodeNoRowHasIsReportedAndGraysFindAgain) {
     EXPECT_EQ(world.messages.size(), 1);
     page.done(kIdOk);
   }});
+}
+
+// A desktop theme may draw an inactive window's selection and scroll bars apart: here its
+// inactive selection is the list's own background. The list under the not-found box keeps its
+// look, and its palette is its own again afterwards.
+TEST(FindCode, TheListUnderTheMessageBoxKeepsItsHighlightAndScrollBar) {
+  const QPalette original = QApplication::palette();
+  QPalette theme = original;
+  theme.setColor(QPalette::Inactive, QPalette::Highlight, theme.color(QPalette::Base));
+  theme.setColor(QPalette::Inactive, QPalette::Button, Qt::darkGreen);
+  theme.setColor(QPalette::Inactive, QPalette::Window, Qt::darkGreen);
+  QApplication::setPalette(theme);
+  ReferenceWorld world;
+  SetMessageHook({});
+  world.window.stack.resize(360, 150);  // too short for every row: a scroll bar shows
+  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+    FindScript find(page);
+    find.Find(world, {"44"});
+    EdgeListView& list = find.list();
+    Pump();
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    const QPoint centre = list.visualItemRect(list.topLevelItem(3)).center();
+    const QColor highlight = list.viewport()->grab().toImage().pixelColor(centre);
+    const QImage bar = list.verticalScrollBar()->grab().toImage();
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll.stop();
+      shown = true;
+      Pump();
+      EXPECT_FALSE(list.isActiveWindow());
+      // Only the focus, now on the box, may tint it a shade.
+      const QColor shown = list.viewport()->grab().toImage().pixelColor(centre);
+      EXPECT_LE(std::abs(shown.red() - highlight.red()) +
+                    std::abs(shown.green() - highlight.green()) +
+                    std::abs(shown.blue() - highlight.blue()),
+                6)
+          << shown.name().toStdString() << " for " << highlight.name().toStdString();
+      EXPECT_EQ(list.verticalScrollBar()->grab().toImage(), bar);
+      box->accept();
+    });
+    poll.start(10);
+    find.Find(world, {"999"});
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(page.window()->testAttribute(Qt::WA_SetPalette));
+    page.done(kIdOk);
+  }});
+  QApplication::setPalette(original);
 }
 
 TEST(FindCode, CancelAndMinusOneSearchNothingAndTextWithoutDigitsSearchesZero) {

@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include "datafile/data_file.h"
+#include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "references/ui/area_codes_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
@@ -67,6 +71,99 @@ TEST(AreaCodesTopic, SortedCountriesAndCitiesWithTheirCodes) {
     EXPECT_EQ(ColumnTexts(list, 1), (QStringList{"99", "61", "31", "44"}));
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance("99999"));
+    page.done(kIdOk);
+  }});
+}
+
+// Whether the tree draws anything but its background in the indentation step `level` of its
+// viewport (0: the root items') on the lines of pixels from `top` to `bottom`: there a line
+// runs, since the expand buttons keep to the middle of their rows.
+bool Inked(QTreeWidget& tree, int level, int top, int bottom) {
+  const QImage image = tree.viewport()->grab().toImage();
+  const QColor base = tree.palette().color(QPalette::Base);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = level * tree.indentation(); x < (level + 1) * tree.indentation(); ++x) {
+      if (image.pixelColor(x, y) != base) return true;
+    }
+  }
+  return false;
+}
+
+// The root items are joined by a line, as the topic's layout asks, and the last ends at its own.
+TEST(EmergencyTopic, LinesJoinTheItemsAtTheRootToo) {
+  ReferenceWorld world;
+  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    tree.setCurrentIndex({});  // no highlight in the way
+    Pump();
+    const QRect asia = tree.visualItemRect(tree.topLevelItem(2));
+    const QRect oceania = tree.visualItemRect(tree.topLevelItem(4));
+    EXPECT_TRUE(Inked(tree, 0, asia.top() - 1, asia.top())) << "from Africa down to Asia";
+    EXPECT_TRUE(Inked(tree, 0, oceania.top() - 1, oceania.top())) << "down to the last";
+    EXPECT_FALSE(Inked(tree, 0, oceania.bottom() - 1, oceania.bottom())) << "none below the last";
+    const QRect gsm = tree.visualItemRect(tree.topLevelItem(0)->child(0));
+    EXPECT_TRUE(Inked(tree, 1, gsm.top(), gsm.top() + 1)) << "a child's line from its parent";
+    EXPECT_TRUE(Inked(tree, 0, gsm.top(), gsm.top() + 1)) << "Worldwide's line on to Africa";
+    page.done(kIdOk);
+  }});
+}
+
+// The lines of pixels in `rect` of `image` that hold ink (a dark pixel).
+int InkLines(const QImage& image, const QRect& rect) {
+  int lines = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 128) {
+        ++lines;
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+// The same for `text` painted in `font` with room all round.
+int InkLinesOf(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 8, 3 * metrics.height(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(4, metrics.height() + metrics.ascent(), text);
+  painter.end();
+  return InkLines(image, image.rect());
+}
+
+// The ring of the Å reaches above the font's ascent: its row must not cut it off, in a list
+// and in a tree alike.
+TEST(AccentedCapitals, RowsAreTallEnoughForEveryCharacterTheyHold) {
+  const QString aland = "\u00C5land Islands";
+  ReferenceWorld world;
+  world.Run<CountryCodesDialog>({[&aland](FullScreenDialog& page) {
+    EdgeListView& list = *Topic(page).list();
+    ASSERT_EQ(list.topLevelItem(1)->text(0), aland);
+    Pump();
+    const QRect cell = list.visualRect(list.model()->index(1, 0));
+    EXPECT_EQ(InkLines(list.viewport()->grab().toImage(), cell), InkLinesOf(aland, list.font()));
+    page.done(kIdOk);
+  }});
+
+  QTemporaryDir data;
+  QFile file(data.filePath("EmerNums.dat"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const QString line = "Europe\t" + aland + "\tEmergency\t112\r\n";
+  file.write(reinterpret_cast<const char*>(line.utf16()), line.size() * 2);
+  file.close();
+  ReferenceWorld trees(data.path().toStdString());
+  trees.Run<EmergencyNumbersDialog>({[&aland](FullScreenDialog& page) {
+    QTreeWidget& tree = *Topic(page).tree();
+    tree.expandAll();
+    const QList<QTreeWidgetItem*> found = tree.findItems(aland, Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    Pump();
+    const QRect cell = tree.visualItemRect(found.front());
+    EXPECT_EQ(InkLines(tree.viewport()->grab().toImage(), cell), InkLinesOf(aland, tree.font()));
     page.done(kIdOk);
   }});
 }
@@ -251,17 +348,18 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   };
-  const QByteArray huge(8 << 20, 'x');
+  // The largest line a file can hold: 8-bit, and UTF-16 with its mark and line end.
+  const QByteArray huge(kMaxDataFileBytes - 64, 'x');
+  const QByteArray hugeUtf16 = huge.left(kMaxDataFileBytes / 2 - 64);
   write("Countries.dat", huge);
   write("ScrRes.dat", "Standard\tPixels\tAspect\n" + huge);
   write("WireGauges.dat", huge);
   QByteArray wide;
-  for (const char c : "Region\tCountry\tPolice\t" + huge.left(4 << 20) + "\r\n")
-    wide.append(c).append('\0');
+  for (const char c : "Region\tCountry\tPolice\t" + hugeUtf16 + "\r\n") wide.append(c).append('\0');
   wide.chop(2);
   write("EmerNums.dat", wide);
   QByteArray country;
-  for (const char c : "City\t" + huge.left(4 << 20) + "\t1\r\n") country.append(c).append('\0');
+  for (const char c : "City\t" + hugeUtf16 + "\t1\r\n") country.append(c).append('\0');
   country.chop(2);
   write("CityArea.dat", country);
   ReferenceWorld world(data.path().toStdString());
@@ -271,8 +369,8 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
   }});
   world.RunTopic<kTopicDisplayStandards>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
-    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), 1024)
-        << "as much as a row shows";
+    EXPECT_EQ(Topic(page).list()->topLevelItem(0)->text(2).size(), kMaxCellLength)
+        << "far more than a row shows";
     page.done(kIdOk);
   }});
   world.RunTopic<kTopicWireGauges>({[](FullScreenDialog& page) {
@@ -283,13 +381,15 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     QTreeWidget& tree = *Topic(page).tree();
     EXPECT_EQ(tree.topLevelItemCount(), 2);
     if (QTreeWidgetItem* region = tree.topLevelItem(1)) {
-      EXPECT_TRUE(region->child(0)->child(0)->text(0).startsWith("Police: xxx"));
+      const QString service = region->child(0)->child(0)->text(0);
+      EXPECT_TRUE(service.startsWith("Police: xxx"));
+      EXPECT_EQ(service.size(), kMaxCellLength);
     }
     page.grab();
     page.done(kIdOk);
   }});
-  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
-    EXPECT_EQ(Topic(page).spinner()->currentText().size(), 4 << 20);
+  world.Run<AreaCodesDialog>({[&hugeUtf16](FullScreenDialog& page) {
+    EXPECT_EQ(Topic(page).spinner()->currentText().size(), hugeUtf16.size());
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
     page.grab();
     page.done(kIdOk);

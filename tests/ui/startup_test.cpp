@@ -50,10 +50,11 @@ TEST(Startup, TheFirstScreenPaintsBeforeThePictureLibrariesWhichLoadWhenFirstUse
   ASSERT_TRUE(painted);
   EXPECT_THAT(loadedAtFirstPaint, ::testing::IsEmpty());
 
-  // The care symbols come from the shipped library, drawn by the SVG plug-in it loads.
+  // The care symbols come from the shipped library, drawn by the SVG drawing module it loads.
   const PictureLibrary library(std::filesystem::path(VELMORA_BUILD_DIR) / kCareLabelsLibrary);
   EXPECT_FALSE(library.Picture(101, 32, 1.0).isNull());
-  EXPECT_TRUE(LibraryLoaded("libqsvg"));
+  EXPECT_TRUE(LibraryLoaded("velmora-svg-drawing"));
+  EXPECT_TRUE(LibraryLoaded("libQt6Svg"));
   // The about box's icon, drawn from the SVG at its own size.
   EXPECT_EQ(ProgramIcon().pixmap(20).size(), QSize(20, 20));
 }

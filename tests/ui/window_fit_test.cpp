@@ -76,6 +76,37 @@ TEST(MessageBoxes, WrapToTheWindowAndSitCentredOverIt) {
   }
 }
 
+// A short text stays on one line in a window that has room for it; a long one still wraps inside
+// the window, which it never passes.
+TEST(MessageBoxes, ShortTextsKeepToOneLine) {
+  struct Case {
+    std::u16string text;
+    bool oneLine;
+  };
+  const std::vector<Case> cases = {
+      {u"Invalid value.", true},
+      {u"Volt: 20.0000", true},
+      {u"The number is too large.", true},
+      {std::u16string(LoadResourceString(kStrDownloadAsk)), false},
+  };
+  for (const Case& c : cases) {
+    PlacedWindow window;
+    MessageDialog box(&window.stack, ToQString(c.text), MessageIcon::Information,
+                      MessageButtons::Ok);
+    box.show();
+    Pump();
+    const std::string name = ToQString(c.text).left(40).toStdString();
+    const QLabel& label = *box.textLabel();
+    // The label may be taller than its text, beside the icon: the lines are what the text needs.
+    const int needed =
+        label.wordWrap() ? label.heightForWidth(label.width()) : label.sizeHint().height();
+    const int lines = needed / label.fontMetrics().lineSpacing();
+    EXPECT_EQ(lines == 1, c.oneLine) << name << ": " << lines << " lines";
+    EXPECT_LE(box.frameGeometry().width(), window.area().width()) << name;
+    EXPECT_GE(label.height(), label.heightForWidth(label.width())) << name << " is cut off";
+  }
+}
+
 // A page with the menu bar it is given.
 class MenuPage : public FullScreenDialog {
  public:

@@ -13,6 +13,7 @@
 #include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "platform/spin_list_box.h"
+#include "platform/translating_list_sink.h"
 #include "settings/app_settings.h"
 
 namespace velmora {
@@ -45,7 +46,7 @@ CalculatorOutcome CalculatorPage::outcome() const {
   std::vector<double> values;
   values.reserve(definition_.fields.size() + definition_.lists.size());
   for (const CalculatorField& f : definition_.fields) {
-    values.push_back(FieldValue(f, ToU16(controlAs<QLineEdit>(f.id)->text())));
+    values.push_back(FieldValue(f, ToU16(controlAs<QLineEdit>(f.id)->text()), context_.locale));
   }
   for (std::size_t l = 0; l < definition_.lists.size(); ++l) {
     values.push_back(std::max(list(static_cast<int>(l))->currentIndex(), 0));
@@ -61,7 +62,8 @@ void CalculatorPage::initDialog() {
       FillListBoxFromStrings(*box, list.firstString, list.count);
       box->SetCurSel(0);
     } else {
-      FillListBox(*box, list.items, 0);
+      TranslatingListSink units(*box, TextGroup::Units);
+      FillListBox(units, list.items, 0);
     }
     connect(box, &SpinListBox::selectionChanged, this, [this] { applyKind(); });
   };
@@ -99,8 +101,8 @@ void CalculatorPage::applyKind() {
     list(static_cast<int>(l))->setEnabled(HasBit(enabled, l));
   }
   for (const CalculatorKindLabel& label : definition_.kindLabels) {
-    controlAs<QLabel>(label.id)->setText(
-        ToQString(label.texts[static_cast<std::size_t>(std::max(k, 0))]));
+    controlAs<QLabel>(label.id)->setText(ToQString(
+        TranslatedText(TextGroup::Units, label.texts[static_cast<std::size_t>(std::max(k, 0))])));
   }
 }
 

@@ -11,6 +11,10 @@ namespace velmora {
 
 namespace {
 
+// What Qt may hold of the body between two reads; unbounded, a fast server fills memory long
+// before the size limit is looked at.
+constexpr qint64 kReadBufferBytes = 64 << 10;
+
 bool IsWebAddress(const QUrl& url) {
   return url.isValid() && !url.host().isEmpty() &&
          (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
@@ -30,17 +34,23 @@ std::optional<QByteArray> FetchBody(const QString& address, std::chrono::millise
   request.setMaximumRedirectsAllowed(kDownloadRedirectLimit);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QNetworkReply* reply = manager.get(request);
+  reply->setReadBufferSize(kReadBufferBytes);
 
   QByteArray body;
   bool tooLong = false;
   bool timedOut = false;
+  const auto refuse = [&] {
+    tooLong = true;
+    reply->abort();
+  };
   const auto take = [&] {
     body += reply->readAll();
-    if (body.size() > kDownloadSizeLimit) {
-      tooLong = true;
-      reply->abort();
-    }
+    if (body.size() > kDownloadSizeLimit) refuse();
   };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > kDownloadSizeLimit) refuse();
+  });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
   QEventLoop loop;
   QTimer timer;

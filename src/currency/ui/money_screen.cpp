@@ -16,6 +16,7 @@
 #include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "resources/currency_resources.h"
+#include "resources/string_table.h"
 #include "settings/app_settings.h"
 
 namespace velmora {
@@ -49,7 +50,7 @@ QString MoneyScreen::source() const {
 }
 
 double MoneyScreen::amount() const {
-  return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)));
+  return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)), locale_);
 }
 
 QString MoneyScreen::amountText(int slot) const {
@@ -75,6 +76,8 @@ void MoneyScreen::setUpControls() {
   bold_ = dialogFont();
   bold_.setBold(true);
   QLineEdit* edit = amountBox();
+  // Its label names the currency box beside it.
+  edit->setAccessibleName(ToQString(LoadResourceString(kStrAmountName)));
   edit->setMaxLength(kAmountLength);
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   SelectAllOnFocus(*edit);
@@ -122,8 +125,7 @@ void MoneyScreen::redrawList() {
   for (int i = 0; i < kSlotCount; ++i) {
     QTreeWidgetItem* item = list->topLevelItem(i);
     if (!item) continue;
-    const CurrencyRowText row = rowText(i);
-    item->setData(0, Qt::AccessibleTextRole, row.code + u' ' + row.factor + u' ' + row.amount);
+    SetRowReading(*item, rowText(i));
   }
   list->viewport()->update();
 }

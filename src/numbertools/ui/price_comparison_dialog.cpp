@@ -22,7 +22,7 @@ EdgeListView* PriceComparisonDialog::list() const {
 ProductRowText PriceComparisonDialog::rowText(int slot) const {
   if (slot < 0 || slot >= kProductCount) return {};
   const Product& p = product(slot);
-  return {ToQString(p.name), ToQString(PriceForQuantityText(p)),
+  return {ToQString(p.name), ToQString(PriceForQuantityText(p, context_.locale)),
           ToQString(UnitPriceText(p, context_.settings.GroupDigits, context_.locale))};
 }
 
@@ -36,8 +36,8 @@ void PriceComparisonDialog::initDialog() {
   view->setColumnCount(1);
   view->setUniformRowHeights(true);
   clientResized();
-  clearAll();
   for (int i = 0; i < kProductCount; ++i) InsertListItem(*view, u"");
+  clearAll();
   // A double click edits the row, as OK does.
   connect(view, &EdgeListView::itemDoubleClicked, this, [this] { postCommand(kIdOk); });
   SelectListItem(*view, 0);
@@ -48,16 +48,22 @@ void PriceComparisonDialog::initDialog() {
 void PriceComparisonDialog::clearAll() {
   for (int i = 0; i < kProductCount; ++i)
     products_.at(static_cast<std::size_t>(i)) = DefaultProduct(i);
-  list()->viewport()->update();
+  redrawList();
+}
+
+void PriceComparisonDialog::redrawList() {
+  EdgeListView* view = list();
+  for (int i = 0; i < view->rowCount(); ++i) SetRowReading(*view->topLevelItem(i), rowText(i));
+  view->viewport()->update();
 }
 
 void PriceComparisonDialog::editProduct() {
   const int row = list()->selectedRow();
   if (row < 0 || row >= kProductCount) return;
-  ProductEntryDialog entry(product(row));
+  ProductEntryDialog entry(product(row), context_.locale);
   if (entry.execOver(*this) == kIdOk) {
     products_.at(static_cast<std::size_t>(row)) = entry.product();
-    list()->viewport()->update();
+    redrawList();
   }
 }
 

@@ -32,6 +32,8 @@ class PriceComparisonDialog : public FullScreenDialog {
 
  private:
   void clearAll();
+  // The rows drawn afresh, and read as they show.
+  void redrawList();
   void editProduct();
 
   ScreenContext& context_;

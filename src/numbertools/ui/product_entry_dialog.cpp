@@ -1,8 +1,8 @@
 #include "numbertools/ui/product_entry_dialog.h"
 
 #include <QLineEdit>
+#include <utility>
 
-#include "engine/number_text.h"
 #include "engine/number_text.h"
 #include "platform/qt_text.h"
 #include "platform/select_on_focus.h"
@@ -16,8 +16,11 @@ constexpr int kAmountDecimals = 2;
 
 }  // namespace
 
-ProductEntryDialog::ProductEntryDialog(Product product)
-    : FullScreenDialog(ProductEntryDlg::kId), product_(std::move(product)) {}
+ProductEntryDialog::ProductEntryDialog(Product product, const LocaleSource& locale)
+    : FullScreenDialog(ProductEntryDlg::kId), product_(std::move(product)), locale_(locale) {
+  // Screen readers know the page by the product it edits.
+  if (!product_.name.empty()) setAccessibleName(ToQString(product_.name));
+}
 
 QLineEdit* ProductEntryDialog::priceField() const {
   return controlAs<QLineEdit>(ProductEntryDlg::kPrice);
@@ -35,8 +38,10 @@ void ProductEntryDialog::initDialog() {
   priceField()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   quantityField()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   nameField()->setText(ToQString(product_.name));
-  priceField()->setText(ToQString(FixedText(product_.price, kAmountDecimals)));
-  quantityField()->setText(ToQString(FixedText(product_.quantity, kAmountDecimals)));
+  for (auto [field, value] :
+       {std::pair{priceField(), product_.price}, std::pair{quantityField(), product_.quantity}}) {
+    field->setText(ToQString(WithDecimalPoint(FixedText(value, kAmountDecimals), locale_)));
+  }
   priceField()->setFocus();
   priceField()->selectAll();
   FullScreenDialog::initDialog();
@@ -44,8 +49,8 @@ void ProductEntryDialog::initDialog() {
 
 void ProductEntryDialog::command(int id) {
   if (id == kIdOk || id == kCmdDone) {
-    product_ = {ToU16(nameField()->text()), ParseNumberText(ToU16(priceField()->text())),
-                ParseNumberText(ToU16(quantityField()->text()))};
+    product_ = {ToU16(nameField()->text()), ParseNumberText(ToU16(priceField()->text()), locale_),
+                ParseNumberText(ToU16(quantityField()->text()), locale_)};
     done(kIdOk);
     return;
   }

@@ -14,7 +14,7 @@ class ProductEntryDialog : public FullScreenDialog {
   Q_OBJECT
 
  public:
-  explicit ProductEntryDialog(Product product);
+  ProductEntryDialog(Product product, const LocaleSource& locale);
 
   const Product& product() const { return product_; }
   QLineEdit* priceField() const;
@@ -27,6 +27,7 @@ class ProductEntryDialog : public FullScreenDialog {
 
  private:
   Product product_;
+  const LocaleSource& locale_;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "platform/list_helpers.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/screen_context.h"
 #include "platform/select_on_focus.h"
 #include "platform/spin_list_box.h"
 #include "platform/typing_limit.h"
@@ -32,13 +33,18 @@ constexpr std::array<FieldLimit, 4> kFieldLimits = {{
     {S::kSeconds, 16},
 }};
 
-double FieldValue(const QLineEdit& edit) {
-  return ParseNumberText(ToU16(edit.text()));
-}
-
 }  // namespace
 
-SexagesimalDialog::SexagesimalDialog(ScreenContext&) : FullScreenDialog(S::kId) {}
+SexagesimalDialog::SexagesimalDialog(ScreenContext& context)
+    : FullScreenDialog(S::kId), locale_(context.locale) {}
+
+double SexagesimalDialog::fieldValue(const QLineEdit& edit) const {
+  return ParseNumberText(ToU16(edit.text()), locale_);
+}
+
+void SexagesimalDialog::setFieldText(QLineEdit& edit, const std::u16string& text) const {
+  SetEditText(edit, ToQString(WithDecimalPoint(text, locale_)));
+}
 
 SpinListBox* SexagesimalDialog::directionList() const {
   return controlAs<SpinListBox>(S::kDirection);
@@ -85,17 +91,17 @@ void SexagesimalDialog::applyDirection() {
 }
 
 void SexagesimalDialog::convertFromDecimal() {
-  const SexagesimalTexts texts = SplitSexagesimal(FieldValue(*decimalField()));
-  SetEditText(*degreesField(), ToQString(texts.degrees));
-  SetEditText(*minutesField(), ToQString(texts.minutes));
-  SetEditText(*secondsField(), ToQString(texts.seconds));
+  const SexagesimalTexts texts = SplitSexagesimal(fieldValue(*decimalField()));
+  setFieldText(*degreesField(), texts.degrees);
+  setFieldText(*minutesField(), texts.minutes);
+  setFieldText(*secondsField(), texts.seconds);
 }
 
 void SexagesimalDialog::convertFromSexagesimal() {
   const SexagesimalJoin join = JoinSexagesimal(
-      FieldValue(*degreesField()), FieldValue(*minutesField()), FieldValue(*secondsField()));
+      fieldValue(*degreesField()), fieldValue(*minutesField()), fieldValue(*secondsField()));
   if (join.refused == SexagesimalRefusal::None) {
-    SetEditText(*decimalField(), ToQString(join.decimal));
+    setFieldText(*decimalField(), join.decimal);
     return;
   }
   ShowMessage(this, LoadResourceString(kStrNumberTooLarge), MessageIcon::Warning);

@@ -6,6 +6,7 @@ class QLineEdit;
 
 namespace velmora {
 
+class LocaleSource;
 struct ScreenContext;
 class SpinListBox;
 
@@ -35,6 +36,10 @@ class SexagesimalDialog : public FullScreenDialog {
   void convertFromDecimal();
   void convertFromSexagesimal();
   void clearAll();
+  double fieldValue(const QLineEdit& edit) const;
+  void setFieldText(QLineEdit& edit, const std::u16string& text) const;
+
+  const LocaleSource& locale_;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "platform/spin_list_box.h"
 #include "references/clothing_sizes.h"
 #include "resources/references_resources.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -24,7 +25,8 @@ void ClothingSizesDialog::showEntry(int entry) {
   view.removeRowsAndColumns();
   view.SetRedraw(false);
   for (int c = 0; c < table.ColumnCount(); ++c) {
-    view.InsertColumn(c, table.columns[static_cast<std::size_t>(c)],
+    view.InsertColumn(c,
+                      TranslatedText(TextGroup::Tables, table.columns[static_cast<std::size_t>(c)]),
                       {table.widths[static_cast<std::size_t>(c)], ColumnAlign::Left});
   }
   for (int r = 0; r < table.RowCount(); ++r) {

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "platform/edge_list_view.h"
 #include "platform/message_box.h"
 #include "platform/page_stack.h"
 #include "platform/qt_text.h"
@@ -15,8 +16,10 @@ namespace velmora {
 
 namespace {
 
+// An item shows as much of its text as a list cell does.
 QTreeWidgetItem* MakeItem(const EmergencyItem& source) {
-  auto* item = new QTreeWidgetItem(QStringList{ToQString(source.text)});
+  auto* item = new QTreeWidgetItem(
+      QStringList{ToQString(std::u16string_view(source.text).substr(0, kMaxCellLength))});
   if (source.worldwide) item->setForeground(0, QColor(255, 0, 0));
   for (const EmergencyItem& child : source.children) item->addChild(MakeItem(child));
   return item;

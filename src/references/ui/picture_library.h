@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <filesystem>
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace velmora {
 
@@ -20,15 +21,19 @@ class PictureLibrary {
   PictureLibrary& operator=(const PictureLibrary&) = delete;
 
   bool IsLoaded() const { return !root_.isEmpty(); }
-  // Picture `number` drawn `size` pixels square at `devicePixelRatio`; null when the library
-  // lacks it or it is no picture, and for number 0. Each picture is drawn once per size and kept
-  // until the library ends.
-  QPixmap Picture(int number, int size, qreal devicePixelRatio) const;
+  // Picture `number` drawn `size` pixels square at `devicePixelRatio` in `ink` (the pictures are
+  // black line drawings on a clear ground); null when the library lacks it or it is no
+  // picture, and for number 0. Each picture is drawn once per size and ink and kept until the
+  // library ends. A picture too costly to draw is left out, and so is every picture once drawing
+  // the library has taken a tenth of a second in all.
+  QPixmap Picture(int number, int size, qreal devicePixelRatio,
+                  const QColor& ink = Qt::black) const;
 
  private:
   QByteArray bytes_;  // registered in place, so it lives as long as the registration
   QString root_;
-  mutable std::map<std::pair<int, int>, QPixmap> drawn_;
+  mutable std::map<std::tuple<int, int, QRgb>, QPixmap> drawn_;
+  mutable qint64 drawingSpentNs_ = 0;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "platform/list_helpers.h"
 #include "platform/screen_scale.h"
+#include "platform/surface_colours.h"
 #include "references/ui/picture_library.h"
 
 namespace velmora {
@@ -32,8 +33,11 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const bool selected = option.state & QStyle::State_Selected;
   painter->save();
   QRect rect = option.rect;
-  painter->fillRect(rect, selected ? option.palette.highlight() : QBrush(Qt::white));
-  const QColor ink = selected ? option.palette.highlightedText().color() : QColor(Qt::black);
+  const QColor ground = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+  painter->fillRect(rect, ground);
+  const QColor ink = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+  // The pictures are black line drawings; on a dark ground they turn white.
+  const QColor lines = TextColourFor(ground, Qt::black);
   if (option.state & QStyle::State_HasFocus) {
     // A dotted rectangle in the text's colour, as the handheld draws a focus rectangle; the
     // desktop styles would show theirs only after keyboard moves.
@@ -42,10 +46,10 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   }
   rect.adjust(ScaleX(1), ScaleY(1), -ScaleX(1), -ScaleY(1));
   const qreal ratio = painter->device()->devicePixelRatioF();
-  const QPixmap main = library_.Picture(row.mainPicture, kPictureSize, ratio);
+  const QPixmap main = library_.Picture(row.mainPicture, kPictureSize, ratio, lines);
   if (!main.isNull()) painter->drawPixmap(rect.topLeft(), main);
   rect.setLeft(rect.left() + ScaleX(2) + kPictureSize);
-  const QPixmap second = library_.Picture(row.secondPicture, kPictureSize, ratio);
+  const QPixmap second = library_.Picture(row.secondPicture, kPictureSize, ratio, lines);
   if (!second.isNull()) painter->drawPixmap(rect.topLeft(), second);
   rect.setLeft(rect.left() + ScaleX(2) + kPictureSize);
   painter->setPen(ink);
@@ -66,9 +70,6 @@ QSize PictureRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 void MakePictureList(QTreeWidget& list, const PictureLibrary& library,
                      std::function<PictureRow(std::uint32_t)> rowOf) {
   list.header()->hide();
-  QPalette palette = list.palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  list.setPalette(palette);
   list.setColumnCount(1);
   list.setItemDelegate(new PictureRowDelegate(library, std::move(rowOf), &list));
 }

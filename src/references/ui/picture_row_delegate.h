@@ -17,7 +17,8 @@ struct PictureRow {
   QString text;
 };
 
-// Draws every row of a picture list itself: white, or the highlight when selected; a focus
+// Draws every row of a picture list itself: in the palette's base and text colours, or the
+// highlight when selected, the pictures black or, on a dark ground, white; a focus
 // rectangle on the focused row; inside a margin of one 96-dpi pixel the main picture at 32 x 32
 // in the top left corner, the second picture (or its empty place) beside it, then the text
 // wrapped at word boundaries and cut at the row's bottom edge. Rows are as high as a large icon
@@ -40,7 +41,7 @@ class PictureRowDelegate : public QStyledItemDelegate {
   std::function<PictureRow(std::uint32_t)> rowOf_;
 };
 
-// Makes `list` a white list of picture rows with one column and no header.
+// Makes `list` a list of picture rows with one column and no header.
 void MakePictureList(QTreeWidget& list, const PictureLibrary& library,
                      std::function<PictureRow(std::uint32_t)> rowOf);
 

@@ -12,6 +12,7 @@
 #include "references/ui/picture_row_delegate.h"
 #include "references/voltages_sockets.h"
 #include "resources/references_resources.h"
+#include "resources/text_translation.h"
 
 namespace velmora {
 
@@ -32,7 +33,8 @@ void VoltagesSocketsDialog::fillTopic() {
   MakePictureList(sockets, pictures_, [](std::uint32_t row) {
     if (row >= kSocketTypes.size()) return PictureRow{};
     const SocketType& type = kSocketTypes[row];
-    return PictureRow{type.mainIcon, type.secondIcon, ToQString(type.name)};
+    return PictureRow{type.mainIcon, type.secondIcon,
+                      ToQString(TranslatedText(TextGroup::Tables, type.name))};
   });
   FillListBoxFromStrings(*spinner(), kStrVoltageViewFirst, kVoltageViewCount);
   QList<QTreeWidgetItem*> rows;

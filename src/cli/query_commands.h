@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "cli/cli_command.h"
+
+namespace velmora {
+
+// The arguments of a query, as the usage shows them.
+inline constexpr std::string_view kQueryUsage =
+    "VALUE UNIT [to|in|as|= UNIT] [--decimals D] [--group]\n"
+    "       (\"100 km/h to mph\"; one argument or several)";
+
+// True when `word`, the first argument, starts a query rather than naming a command.
+bool StartsQuery(std::string_view word);
+// VALUE UNIT [to UNIT]: the answer as the "To:" box (or the currency rows) show it and the
+// target, or without a target every unit of the category, one "value<TAB>unit" a line.
+int RunQuery(CliCall& call);
+// find WORD...: the units the words match, best first, one "category<TAB>unit" a line.
+int RunFind(CliCall& call);
+
+}  // namespace velmora

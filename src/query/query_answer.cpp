@@ -1,0 +1,83 @@
+#include "query/query_answer.h"
+
+#include "currency/rate_source.h"
+#include "currency/rate_table.h"
+#include "datafile/folders.h"
+#include "engine/all_units.h"
+#include "engine/number_text.h"
+#include "engine/unit_category.h"
+
+namespace velmora {
+
+namespace {
+
+// What the "From:" box and the currency screen's amount box keep of a typed text.
+constexpr std::size_t kFromBoxLength = 32;
+constexpr std::size_t kAmountBoxLength = 31;
+
+class KeptReport : public RateReport {
+ public:
+  void ShowMessage(int number) override { message = number; }
+  int message = 0;
+};
+
+QueryAnswer UnitAnswer(const PlainQuery& query, const ResultOptions& options,
+                       const LocaleSource& locale) {
+  const double value =
+      ParseNumberText(std::u16string_view(query.valueText).substr(0, kFromBoxLength));
+  QueryAnswer answer;
+  if (query.to >= 0) {
+    const double result = ConvertUnits(query.category, value, query.from, query.to);
+    answer.rows.push_back({FormatResultText(result, options.deciSize, options.groupDigits, locale),
+                           std::u16string(CategoryTableOf(query.category).units[query.to].name)});
+    return answer;
+  }
+  for (UnitValueRow& row : AllUnitsRows(query.category, value, query.from, options.deciSize,
+                                        options.groupDigits, locale)) {
+    answer.rows.push_back({std::move(row.value), std::u16string(row.unit)});
+  }
+  return answer;
+}
+
+QueryAnswer CurrencyAnswer(const PlainQuery& query, const ResultOptions& options,
+                           const LocaleSource& locale, const Folders& folders) {
+  QueryAnswer answer;
+  RateTable rates(FindRateSource(folders).file);
+  KeptReport report;
+  if (!rates.LoadAndReport(report)) {
+    answer.message = report.message;
+    return answer;
+  }
+  const double amount =
+      ParseNumberText(std::u16string_view(query.valueText).substr(0, kAmountBoxLength));
+  const auto row = [&](const std::u16string& target) {
+    const double factor = rates.Factor(query.fromCode, target);
+    answer.rows.push_back({FormatMoneyText(factor * amount, options.groupDigits, locale), target});
+  };
+  // A code without a rate shows a factor of 0 on the screen; as an answer it would read as a
+  // price of nothing, so it is named instead.
+  if (rates.Rate(query.fromCode) == 0) {
+    answer.noRate = query.fromCode;
+  } else if (!query.toCode.empty()) {
+    if (rates.Rate(query.toCode) == 0) {
+      answer.noRate = query.toCode;
+    } else {
+      row(query.toCode);
+    }
+  } else {
+    for (const auto& [code, rate] : rates.AllRates()) {
+      if (rate != 0) row(code);
+    }
+  }
+  return answer;
+}
+
+}  // namespace
+
+QueryAnswer AnswerQuery(const PlainQuery& query, const ResultOptions& options,
+                        const LocaleSource& locale, const Folders& folders) {
+  if (query.IsCurrency()) return CurrencyAnswer(query, options, locale, folders);
+  return UnitAnswer(query, options, locale);
+}
+
+}  // namespace velmora

@@ -1,0 +1,162 @@
+#include "query/plain_query.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/temp_folder.h"
+#include "datafile/folders.h"
+#include "engine/locale_source.h"
+#include "engine/utf8.h"
+#include "query/query_answer.h"
+
+namespace velmora {
+namespace {
+
+const std::filesystem::path kFixtures = VELMORA_FIXTURES;
+
+class CommaLocale : public LocaleSource {
+ public:
+  LocaleNumberFields NumberFields() const override { return {}; }
+};
+
+// Queries over the fixture currency list and, for currencies, its rate file (no documents copy).
+struct QueryFixture : ::testing::Test {
+  QueryCurrencies currencies{kFixtures / "CurrencyCode.dat"};
+  testing_support::TempFolder documents;
+  Folders folders{kFixtures, documents.path()};
+  CommaLocale locale;
+
+  QueryReading Read(std::string_view text) { return ReadPlainQuery(FromUtf8(text), currencies); }
+
+  // The answer's rows as text, one per line; the error's fault and words otherwise.
+  std::string Answered(std::string_view text, ResultOptions options = {}) {
+    const QueryReading reading = Read(text);
+    if (const auto* error = std::get_if<QueryError>(&reading)) return Told(*error);
+    const QueryAnswer answer = AnswerQuery(std::get<PlainQuery>(reading), options, locale, folders);
+    if (answer.message != 0) return "message " + std::to_string(answer.message);
+    if (!answer.noRate.empty()) return "no rate " + ToUtf8(answer.noRate);
+    std::string rows;
+    for (const AnswerRow& row : answer.rows) rows += ToUtf8(row.Text()) + "\n";
+    return rows;
+  }
+
+  static std::string Told(const QueryError& error) {
+    static const char* const kFaults[] = {"no value", "no unit", "unknown", "different",
+                                          "ambiguous"};
+    std::string text =
+        std::string(kFaults[static_cast<int>(error.fault)]) + " '" + ToUtf8(error.word) + "'";
+    if (!error.other.empty()) text += " '" + ToUtf8(error.other) + "'";
+    for (const std::u16string& candidate : error.candidates) text += " " + ToUtf8(candidate);
+    for (const int category : error.categories) text += " " + std::to_string(category);
+    return text;
+  }
+};
+
+TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"100 km/h to mph", "62.1371 mph\n"},
+      {"100 km/h in mph", "62.1371 mph\n"},
+      {"100 km/h as mph", "62.1371 mph\n"},
+      {"100 km/h = mph", "62.1371 mph\n"},
+      {"100km/h=mph", "62.1371 mph\n"},
+      {"  100 KPH TO miles per hour ", "62.1371 mph\n"},
+      {"100 kilometers per hour to mph", "62.1371 mph\n"},
+      {"5 ft in m", "1.5240 m\n"},
+      {"5 in in cm", "12.7000 cm\n"},
+      {"2 inches of water in Pa", "498.1778 Pa\n"},
+      {"1 in of water (39.2F) in in Hg (32F)", "0.0736 in Hg (32F)\n"},
+      {"5 km in m", "5000.0000 m\n"},  // a length, not an astronomical distance
+      {"1 parsec to km", "30856780000000.0000 km\n"},
+      {"1 ly to AU", "63241.0771 Astronomical unit (A.U. 1996)\n"},
+      {"1 gal to l", "3.7854 l\n"},
+      {"2 cups to ml", "473.1765 ml\n"},
+      {"100 g to oz", "3.5274 oz\n"},
+      {"1 g to m/s²", "9.8066 m/s²\n"},  // 9.80665 lies just below its decimal
+      {"-40 °C to F", "-40.0000 F\n"},
+      {"-40°C to degF", "-40.0000 F\n"},
+      {"100 celsius to fahrenheit", "212.0000 F\n"},
+      {"0 K to C", "-273.1500 °C\n"},
+      {"10 l/100km to mpg", "23.5215 mpg (US)\n"},
+      {"1 kWh to kcal", "860.0096 cal (nutritional)\n"},
+      {"1 Cal to J", "4186.0000 J\n"},
+      {"1 KB to bits", "8192.0000 Bits\n"},
+      {"1,5 kg to g", "1000.0000 g\n"},  // the box reads 1,5 as 1
+      {"1e3 m to km", "1.0000 km\n"},
+      {".5 mi in yd", "880.0000 yd\n"},
+      {"0 mpg to l/100km", "\u221E l/100km\n"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Answered(text), expected) << text;
+  }
+}
+
+TEST_F(QueryFixture, TheOptionsShapeTheResult) {
+  EXPECT_EQ(Answered("100 km/h to mph", {0, false}), "62.13711922378311 mph\n");
+  EXPECT_EQ(Answered("1234.5 km to m", {1, true}), "1,234,500.00 m\n");
+}
+
+TEST_F(QueryFixture, AQueryWithoutTargetAnswersWithEveryUnit) {
+  const std::string rows = Answered("100 km/h");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 21);
+  EXPECT_EQ(rows.rfind("27.7778 m/s\n2777.7778 cm/s\n", 0), 0u) << rows;
+  EXPECT_NE(rows.find("\n62.1371 mph\n"), std::string::npos);
+  EXPECT_EQ(Answered("5 in").rfind("127.0000 mm\n", 0), 0u) << "in alone is the inch";
+}
+
+TEST_F(QueryFixture, BadWordsAreNamed) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"100 kg to m", "different 'kg' 'm' 1 -1 2 12"},
+      {"100 USD to kg", "different 'USD' 'kg' 19 -1 1"},
+      {"100 mhz to Hz", "ambiguous 'mhz' mHz MHz"},
+      {"1 mW to W", "ambiguous 'mW' MW"},
+      {"3 CAL to J", "ambiguous 'CAL' cal (IT) cal (nutritional)"},
+      {"100 km/h to mpx", "unknown 'mpx'"},
+      {"100 furlongs per fortnight", "unknown 'furlongs per fortnight'"},
+      {"100 km/h mph", "unknown 'km/h mph'"},
+      {"100", "no unit '100'"},
+      {"km/h to mph", "no value 'km/h to mph'"},
+      {"", "no value ''"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Answered(text), expected) << text;
+  }
+}
+
+TEST_F(QueryFixture, CurrenciesByCodeOrNameAtTheRateFilesRates) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"100 USD to EUR", "96.00 EUR\n"},
+      {"100 usd in eur", "96.00 EUR\n"},
+      {"100 US Dollar to Euro", "96.00 EUR\n"},
+      {"1 CUP to USD", "0.04 USD\n"},  // the code, not the cup
+      {"100 EUR", "2500.00 CUP\n100.00 EUR\n83.33 GBP\n15625.00 JPY\n104.17 USD\n"},
+      {"100 EUR to ALL", "no rate ALL"},
+      {"100 XYZ to EUR", "unknown 'XYZ'"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Answered(text), expected) << text;
+  }
+  EXPECT_EQ(Answered("1000000 JPY to EUR", {2, true}), "6,400.00 EUR\n");
+}
+
+TEST_F(QueryFixture, WithoutARateFileTheCurrencyScreensMessage) {
+  Folders none{documents.path(), documents.path()};
+  const QueryReading reading = Read("100 USD to EUR");
+  ASSERT_TRUE(std::holds_alternative<PlainQuery>(reading));
+  EXPECT_EQ(AnswerQuery(std::get<PlainQuery>(reading), {}, locale, none).message, 21);
+}
+
+TEST(PlainQuery, StartsWithNumber) {
+  EXPECT_TRUE(StartsWithNumber(u"100"));
+  EXPECT_TRUE(StartsWithNumber(u" -.5km"));
+  EXPECT_TRUE(StartsWithNumber(u"+1e3"));
+  EXPECT_FALSE(StartsWithNumber(u"convert"));
+  EXPECT_FALSE(StartsWithNumber(u"-"));
+  EXPECT_FALSE(StartsWithNumber(u"."));
+  EXPECT_FALSE(StartsWithNumber(u"--group"));
+  EXPECT_TRUE(StartsWithNumber(u"\u00855 km")) << "white space of any kind, as the query reads it";
+}
+
+}  // namespace
+}  // namespace velmora
