@@ -31,12 +31,10 @@ std::filesystem::path HelperProgramPath(std::string_view name) {
 }
 
 std::filesystem::path ModulePath(std::string_view name) {
-  const std::filesystem::path folder = ProgramFolder();
-  const std::filesystem::path found =
-      FindDataFile(name, folder, VELMORA_INSTALL_PREFIX, "lib/velmora");
+  const std::filesystem::path found = HelperProgramPath(name);
   std::error_code error;
   if (std::filesystem::exists(found, error)) return found;
-  return folder.parent_path() / name;
+  return ProgramFolder().parent_path() / name;
 }
 
 }  // namespace velmora

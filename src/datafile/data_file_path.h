@@ -16,7 +16,7 @@ std::filesystem::path FindDataFile(std::string_view fileName,
 std::filesystem::path RefDataPath(std::string_view fileName);
 // A helper program of the running program, found the same way under libexec/velmora.
 std::filesystem::path HelperProgramPath(std::string_view name);
-// A module of the running program, found the same way under lib/velmora; in the build tree the
+// A module of the running program, found beside its helpers; in the build tree the
 // modules lie beside the programs, one folder above the tests.
 std::filesystem::path ModulePath(std::string_view name);
 
