@@ -32,7 +32,8 @@ for file in "$source"/translations/velmora_*.ts; do built+=("$(basename "$file" 
 id=example.velmora.Standard
 search=$id.SearchProvider
 installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
-  libexec/velmora/velmora-search-provider "share/dbus-1/services/$search.service"
+  libexec/velmora/velmora-search-provider libexec/velmora/velmora-svg-drawing.so
+  "share/dbus-1/services/$search.service"
   "share/gnome-shell/search-providers/$search.ini" "share/krunner/dbusplugins/$search.desktop"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
