@@ -174,7 +174,10 @@ void DropTrailingZeros(std::u16string& text) {
   text.resize(last == std::u16string::npos ? 0 : last + 1);
 }
 
-double ParseNumber(std::u16string_view text, bool decimalComma) {
+// `length`, where given, is set to the characters read as the number (an exponent only with its
+// digits), 0 when there is no digit.
+double ParseNumber(std::u16string_view text, bool decimalComma, std::size_t* length = nullptr) {
+  if (length) *length = 0;
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && IsCSpace(text[i])) ++i;
@@ -204,6 +207,7 @@ double ParseNumber(std::u16string_view text, bool decimalComma) {
     }
   }
   if (!anyDigit) return 0.0;
+  std::size_t end = i;
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {
     std::size_t j = i + 1;
     bool negativeExponent = false;
@@ -212,11 +216,14 @@ double ParseNumber(std::u16string_view text, bool decimalComma) {
       ++j;
     }
     std::int64_t exponent = 0;
+    const std::size_t digits = j;
     for (; j < n && IsDigit(text[j]); ++j) {
       exponent = std::min(exponent * 10 + (text[j] - u'0'), kExponentCap);
     }
+    if (j > digits) end = j;
     order += negativeExponent ? -exponent : exponent;
   }
+  if (length) *length = end;
   const double sign = negative ? -1.0 : 1.0;
   if (significant.empty() || order < kUnderflowOrder) return sign * 0.0;
   if (order > kOverflowOrder) return sign * std::numeric_limits<double>::infinity();
@@ -238,6 +245,12 @@ double ParseNumberText(std::u16string_view text) {
 
 double ParseNumberText(std::u16string_view text, const LocaleSource& locale) {
   return ParseNumber(text, locale.DecimalComma());
+}
+
+std::size_t NumberTextLength(std::u16string_view text) {
+  std::size_t length = 0;
+  ParseNumber(text, false, &length);
+  return length;
 }
 
 std::int32_t ParseIntegerText(std::u16string_view text) {

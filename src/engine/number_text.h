@@ -18,6 +18,9 @@ double ParseNumberText(std::u16string_view text);
 // The edit boxes' reading: as above, and where `locale` writes a decimal comma "," is a decimal
 // point too, so "1234,5" is 1234.5 and "1.5" still 1.5.
 double ParseNumberText(std::u16string_view text, const LocaleSource& locale);
+// How many characters of `text` ParseNumberText reads as its number (an exponent only with its
+// digits); 0 when it reads no digit.
+std::size_t NumberTextLength(std::u16string_view text);
 
 // White space (of the whole character set), optional sign, decimal digits; stops at the first
 // other character; no digits give 0. Values beyond the 32-bit range saturate. Edit texts and the

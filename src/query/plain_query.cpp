@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/char_class.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 
@@ -16,30 +17,6 @@ constexpr std::array<std::u16string_view, 4> kSeparators = {u"to", u"in", u"as",
 bool IsSeparator(std::u16string_view token) {
   return std::any_of(kSeparators.begin(), kSeparators.end(),
                      [&](std::u16string_view s) { return UnitWordKey(token) == s; });
-}
-
-// The length of the number at the start of `text` as ParseNumberText reads it (an exponent only
-// with its digits); 0 when it reads no digit.
-std::size_t NumberLength(std::u16string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && IsCSpace(text[i])) ++i;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-  bool digits = false;
-  for (; i < n && IsDigit(text[i]); ++i) digits = true;
-  if (i < n && text[i] == u'.') {
-    for (++i; i < n && IsDigit(text[i]); ++i) digits = true;
-  }
-  if (!digits) return 0;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-    std::size_t j = i + 1;
-    if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
-    if (j < n && IsDigit(text[j])) {
-      for (i = j; i < n && IsDigit(text[i]); ++i) {
-      }
-    }
-  }
-  return i;
 }
 
 // White space of the whole character set, not only what the number reader skips.
@@ -239,12 +216,12 @@ std::vector<QueryCurrencies::Named> QueryCurrencies::CurrenciesNamed(std::u16str
 }
 
 bool StartsWithNumber(std::u16string_view text) {
-  return NumberLength(WithoutLeadingBlanks(text)) > 0;
+  return NumberTextLength(WithoutLeadingBlanks(text)) > 0;
 }
 
 QueryReading ReadPlainQuery(std::u16string_view text, QueryCurrencies& currencies) {
   text = WithoutLeadingBlanks(text);
-  std::size_t end = NumberLength(text);
+  std::size_t end = NumberTextLength(text);
   if (end == 0) return QueryError{QueryFault::NoValue, TrimmedWord(text), {}, {}, {}};
   if (end < text.size() && !StartsGluedUnit(text[end])) {
     while (end < text.size() && !IsWhiteSpace(text[end])) ++end;

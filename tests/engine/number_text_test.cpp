@@ -150,6 +150,20 @@ TEST(ParseNumberText, ReadsLikeAtofWithDotAsPoint) {
   }
 }
 
+TEST(NumberTextLength, CountsWhatTheReaderTakesAsTheNumber) {
+  struct Case {
+    std::u16string_view text;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {u"100km/h", 3}, {u" -4.5 ft", 5}, {u"1e3m", 3}, {u"1e+m", 1}, {u"2E-2", 4}, {u".5", 2},
+      {u"5.", 2},      {u"km", 0},       {u"-", 0},    {u"", 0},     {u"1,5", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumberTextLength(c.text), c.length) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(ParseNumberText, LongTextsStaySafeAndExact) {
   EXPECT_EQ(ParseNumberText(u"1" + std::u16string(400, u'0')),
             std::numeric_limits<double>::infinity());
