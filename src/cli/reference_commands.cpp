@@ -28,20 +28,23 @@ namespace {
 
 using Texts = std::vector<std::u16string>;
 
-// A cell on one line: the tab, the backslash and the line breaks escaped.
-std::string Escaped(std::u16string_view cell) {
-  std::string text = ToUtf8(cell);
-  // Most cells hold nothing to escape; those bytes never occur inside a longer UTF-8 sequence.
-  if (text.find_first_of("\\\n\t\r") == std::string::npos) return text;
-  return EscapedWord(text, Escapes::kFieldBreaks);
+// A cell on one line, the tab, the backslash and the line breaks escaped. The writers gather a
+// whole table in one text, written at once: a stream insert per cell costs more than the cell.
+void AppendCell(std::string& text, std::u16string_view cell) {
+  const auto breaksField = [](char16_t c) {
+    return c == u'\\' || c == u'\n' || c == u'\t' || c == u'\r';
+  };
+  if (std::none_of(cell.begin(), cell.end(), breaksField)) {
+    AppendUtf8(text, cell);
+  } else {
+    text += EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
+  }
 }
 
-// The writers gather a whole table in one text, written at once: a stream insert per cell
-// costs more than the cell.
 void AppendRow(std::string& text, const Texts& cells) {
   for (std::size_t c = 0; c < cells.size(); ++c) {
     if (c) text += '\t';
-    text += Escaped(cells[c]);
+    AppendCell(text, cells[c]);
   }
   text += '\n';
 }
@@ -56,7 +59,7 @@ void WriteTable(std::ostream& out, const TableRows& table, bool header) {
 void AppendTree(std::string& text, const std::vector<EmergencyItem>& items, int depth) {
   for (const EmergencyItem& item : items) {
     text.append(static_cast<std::size_t>(2 * depth), ' ');
-    text += Escaped(item.text);
+    AppendCell(text, item.text);
     text += '\n';
     AppendTree(text, item.children, depth + 1);
   }
@@ -74,7 +77,7 @@ void WriteEntries(std::ostream& out, const Texts& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     text += std::to_string(i);
     text += '\t';
-    text += Escaped(entries[i]);
+    AppendCell(text, entries[i]);
     text += '\n';
   }
   out << text;

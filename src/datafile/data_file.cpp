@@ -23,6 +23,26 @@ namespace {
 constexpr std::size_t kLongLine = 128;
 constexpr std::size_t kShortLine = 3;
 
+// Where a unit's low byte lies in its two.
+constexpr std::size_t kLowByte = std::endian::native == std::endian::little ? 0 : 1;
+
+// The first NUL unit, sixteen units a round.
+std::size_t FindNulUnit(std::u16string_view text) {
+  constexpr std::uint64_t kOnes = 0x0001000100010001;
+  constexpr std::uint64_t kHighs = 0x8000800080008000;
+  const auto hasNul = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+  std::size_t i = 0;
+  for (; i + 16 <= text.size(); i += 16) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + i, sizeof words);
+    if ((hasNul(words[0]) | hasNul(words[1]) | hasNul(words[2]) | hasNul(words[3])) != 0) break;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == u'\0') return i;
+  }
+  return std::u16string_view::npos;
+}
+
 char16_t UnitAt(const char* bytes, std::size_t index) {
   const auto lo = static_cast<unsigned char>(bytes[2 * index]);
   const auto hi = static_cast<unsigned char>(bytes[2 * index + 1]);
@@ -55,7 +75,7 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
       } else {
         for (std::size_t i = 0; i < units; ++i) text[i] = UnitAt(content.data(), i);
       }
-      text.resize(std::min(text.find(u'\0'), units));
+      text.resize(std::min(FindNulUnit(text), units));
       return text;
     }
     return DecodeSystemCodePage(content.substr(0, content.find('\0')));
@@ -77,6 +97,19 @@ class RedrawOff {
 
 }  // namespace
 
+std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = 2 * text.size();
+  for (std::size_t at = 2 * from; at < size;) {
+    const void* hit = std::memchr(bytes + at, unit, size - at);
+    if (hit == nullptr) break;
+    const auto b = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes);
+    if (b % 2 == kLowByte && text[b / 2] == unit) return b / 2;
+    at = b + 1;
+  }
+  return std::u16string_view::npos;
+}
+
 const char* RefDataFile::Open(const std::filesystem::path& path) {
   Close();
   // Non-blocking so that a FIFO in the file's place can't hang the reader.
@@ -88,23 +121,38 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
     return nullptr;
   }
   const auto expected = static_cast<std::size_t>(info.st_size);
-  std::unique_ptr<char[]> data(new (std::nothrow) char[expected]);
+  // Read into units, so that a UTF-16 text is used where it lies.
+  std::unique_ptr<char16_t[]> data(new (std::nothrow) char16_t[(expected + 1) / 2]);
   if (!data) return nullptr;
+  char* const bytes = reinterpret_cast<char*>(data.get());
   std::size_t got = 0;
   while (got < expected) {
-    const ssize_t n = ::read(fd.get(), data.get() + got, expected - got);
+    const ssize_t n = ::read(fd.get(), bytes + got, expected - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return nullptr;
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
   size_ = static_cast<std::uint32_t>(got);
-  const auto start = FindContent(std::string_view(data.get(), got));
+  const auto start = FindContent(std::string_view(bytes, got));
   if (!start) return nullptr;
   data_ = std::move(data);
   utf16_ = start->utf16;
-  content_ = data_.get() + start->offset;
+  content_ = bytes + start->offset;
   return content_;
+}
+
+std::u16string_view RefDataFile::Units() {
+  if (content_ == nullptr) return {};
+  // The content starts at byte 0 or 2, so on a unit.
+  char16_t* const first = data_.get() + (content_ - reinterpret_cast<const char*>(data_.get())) / 2;
+  const std::size_t units = ContentSize() / 2;
+  if (std::endian::native != std::endian::little && !swapped_) {
+    for (std::size_t i = 0; i < units; ++i) first[i] = UnitAt(content_, i);
+    swapped_ = true;
+  }
+  const std::u16string_view text(first, units);
+  return text.substr(0, FindNulUnit(text));
 }
 
 std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const {
@@ -114,6 +162,7 @@ std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const
 
 void RefDataFile::Close() {
   data_.reset();
+  swapped_ = false;
   content_ = nullptr;
   size_ = 0;
   utf16_ = false;
@@ -163,29 +212,15 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler) {
   if (content == nullptr) return;
   // The units copied once, aligned, so that finding each line end is a plain scan.
-  const auto text = DecodeContent(std::string_view(content, byteSize), true);
-  if (!text) return;
-  // DecodeContent ends the text at its first NUL, which ends the content here too.
-  const std::u16string_view units(*text);
-  std::size_t start = 0;
-  std::size_t lines = 0;
-  while (start < units.size() && lines < kMaxDataLines) {
-    const std::size_t cr = units.find(u'\r', start);
-    if (cr == std::u16string_view::npos) return;
-    if (cr > start) {
-      handler(units.substr(start, cr - start));
-      ++lines;
-    }
-    start = cr + 2;
-  }
+  const auto units = DecodeContent(std::string_view(content, byteSize), true);
+  if (units) ScanUtf16Units(*units, handler);
 }
 
 void ScanUtf16DataFile(const std::filesystem::path& path,
                        const std::function<void(std::u16string_view line)>& handler) {
   RefDataFile file;
-  // Open first: the content size is known only once the file is read.
-  const char* content = file.Open(path);
-  ScanUtf16Lines(content, file.ContentSize(), handler);
+  file.Open(path);
+  ScanUtf16Units(file.Units(), handler);
 }
 
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
@@ -227,7 +262,7 @@ std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_vi
   std::size_t pos = 0;
   while (count < out.size() &&
          (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    const std::size_t end = std::min(line.find(u'\t', pos), line.size());
+    const std::size_t end = std::min(FindLowUnit(line, u'\t', pos), line.size());
     out[count++] = line.substr(pos, end - pos);
     pos = end;
   }

@@ -41,14 +41,18 @@ class RefDataFile {
   // Bytes from the content pointer to the end of the file.
   std::size_t ContentSize() const { return size_ - (utf16_ ? 2 : 0); }
   bool IsUtf16() const { return utf16_; }
+  // The content as UTF-16 LE units where it lies (whatever the mark), cut at its first NUL,
+  // valid until Close; empty when none is open.
+  std::u16string_view Units();
   // The text as UTF-16 (std::u16string keeps it NUL-terminated), cut at its first NUL; none when
   // `content` is none or memory runs out.
   std::optional<std::u16string> DecodeText(const char* content) const;
   void Close();
 
  private:
-  std::unique_ptr<char[]> data_;
+  std::unique_ptr<char16_t[]> data_;
   const char* content_ = nullptr;
+  bool swapped_ = false;  // on a big-endian machine, once the units are put in its order
   std::uint32_t size_ = 0;
   bool utf16_ = false;
 };
@@ -81,12 +85,31 @@ class DataLines {
 
 std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
 
-// Calls `handler` for each non-empty line of UTF-16 LE content used in place, `byteSize` being
-// the bytes of the content, up to kMaxDataLines lines. A line ends at CR and the unit after the
-// CR is skipped, so only lines ended by CR LF are read; a NUL ends the content.
+// The first `unit` (one below 0x100) of `text` at or after `from`, npos when there is none. It
+// is found by memchr on its low byte: far faster on long texts than a look at every unit.
+std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from = 0);
+
+// Calls `handler` for each non-empty line of UTF-16 units, up to kMaxDataLines lines. A line
+// ends at CR and the unit after the CR is skipped, so only lines ended by CR LF are read.
+template <class Handler>
+void ScanUtf16Units(std::u16string_view units, Handler&& handler) {
+  std::size_t start = 0;
+  std::size_t lines = 0;
+  while (start < units.size() && lines < kMaxDataLines) {
+    const std::size_t cr = FindLowUnit(units, u'\r', start);
+    if (cr == std::u16string_view::npos) return;
+    if (cr > start) {
+      handler(units.substr(start, cr - start));
+      ++lines;
+    }
+    start = cr + 2;
+  }
+}
+// The same for UTF-16 LE content used in place, `byteSize` being the bytes of the content; a
+// NUL ends the content.
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
-// The same for the content of the file at `path`, which is closed again before this returns;
+// ScanUtf16Units on the Units of the file at `path`, which is closed again before this returns;
 // nothing is called for a file that RefDataFile does not open.
 void ScanUtf16DataFile(const std::filesystem::path& path,
                        const std::function<void(std::u16string_view line)>& handler);

@@ -6,7 +6,10 @@
 
 namespace velmora {
 
+// A lone surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
+// The same, written at the end of `out`: for texts built from many pieces.
+void AppendUtf8(std::string& out, std::u16string_view text);
 // Malformed sequences become U+FFFD, so any byte string converts.
 std::u16string FromUtf8(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "references/emergency_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string_view>
 
@@ -27,8 +28,16 @@ struct CountryPlace {
 // Branches are built in file order; sorting them at the end stably is the same as inserting
 // each item sorted after its equals.
 void SortTree(std::vector<EmergencyItem>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const auto& a, const auto& b) { return ListTextLess(a.text, b.text); });
+  const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.text, b.text); };
+  // Most branches hold a few items: sorted by insertion they need no buffer.
+  constexpr std::size_t kFew = 16;
+  if (items.size() <= kFew) {
+    for (auto next = items.begin(); next != items.end(); ++next) {
+      std::rotate(std::upper_bound(items.begin(), next, *next, less), next, next + 1);
+    }
+  } else {
+    std::stable_sort(items.begin(), items.end(), less);
+  }
   for (EmergencyItem& item : items) SortTree(item.children);
 }
 
@@ -38,29 +47,46 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
   std::vector<EmergencyItem> regions;
   std::map<std::u16string, std::size_t, std::less<>> regionIndex;
   std::map<std::u16string, CountryPlace, std::less<>> countryIndex;
-  ScanUtf16DataFile(path, [&](std::u16string_view line) {
+  // A country's lines come together, so most lines name the region and country before them.
+  std::u16string_view lastRegionName;
+  std::u16string_view lastCountryName;
+  std::size_t lastRegion = 0;
+  CountryPlace lastCountry{};
+  RefDataFile file;
+  file.Open(path);
+  ScanUtf16Units(file.Units(), [&](std::u16string_view line) {
     std::array<std::u16string_view, 4> tokens;
     const std::size_t count = FirstTabTokens(line, tokens);
     if (count == 0) return;
-    auto region = regionIndex.find(tokens[0]);
-    if (region == regionIndex.end()) {
-      region = regionIndex.emplace(std::u16string(tokens[0]), regions.size()).first;
-      regions.push_back(Item(std::u16string(tokens[0])));
+    if (tokens[0] != lastRegionName) {
+      auto region = regionIndex.find(tokens[0]);
+      if (region == regionIndex.end()) {
+        region = regionIndex.emplace(std::u16string(tokens[0]), regions.size()).first;
+        regions.push_back(Item(std::u16string(tokens[0])));
+      }
+      lastRegionName = tokens[0];
+      lastRegion = region->second;
+      lastCountryName = {};
     }
     if (count < 2) return;
-    auto country = countryIndex.find(tokens[1]);
-    if (country == countryIndex.end()) {
-      auto& countries = regions[region->second].children;
-      country =
-          countryIndex
-              .emplace(std::u16string(tokens[1]), CountryPlace{region->second, countries.size()})
-              .first;
-      countries.push_back(Item(std::u16string(tokens[1])));
+    if (tokens[1] != lastCountryName) {
+      auto country = countryIndex.find(tokens[1]);
+      if (country == countryIndex.end()) {
+        auto& countries = regions[lastRegion].children;
+        country =
+            countryIndex
+                .emplace(std::u16string(tokens[1]), CountryPlace{lastRegion, countries.size()})
+                .first;
+        countries.push_back(Item(std::u16string(tokens[1])));
+      }
+      lastCountryName = tokens[1];
+      lastCountry = country->second;
     }
     if (count < 4) return;
-    std::u16string service(tokens[2]);
-    service.append(u": ").append(tokens[3]);
-    regions[country->second.region].children[country->second.country].children.push_back(
+    std::u16string service;
+    service.reserve(tokens[2].size() + 2 + tokens[3].size());
+    service.append(tokens[2]).append(u": ").append(tokens[3]);
+    regions[lastCountry.region].children[lastCountry.country].children.push_back(
         Item(std::move(service)));
   });
   SortTree(regions);

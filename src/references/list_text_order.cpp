@@ -26,7 +26,10 @@ char16_t SortKey(char16_t c) {
 template <class Key>
 int Compare(std::u16string_view a, std::u16string_view b, Key key) {
   const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  // Equal units have equal keys; list texts often share a long start.
+  const std::size_t same = static_cast<std::size_t>(
+      std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin());
+  for (std::size_t i = same; i < n; ++i) {
     const char16_t x = key(a[i]);
     const char16_t y = key(b[i]);
     if (x != y) return x < y ? -1 : 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "references/area_codes.h"
 
 namespace velmora {
@@ -42,9 +43,10 @@ TEST(AreaCodes, CitiesSortedAndCutTheirCodesRead) {
 }
 
 TEST(AreaCodes, ANameIsNotCutInsideASurrogatePair) {
-  AreaCodeBook book;
   const std::u16string city = std::u16string(30, u'a') + u"\U0001F600" + u"b";
-  book.AddLine(city + u"\tLand\t7");
+  const testing_support::TempFolder folder;
+  const AreaCodeBook book = ReadAreaCodes(
+      folder.Write(kAreaCodesFile, testing_support::Utf16Bytes(city + u"\tLand\t7\r\n")));
   EXPECT_EQ(book.CitiesOf(u"Land").at(0).city, std::u16string(30, u'a'));
 }
 
