@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -262,6 +263,41 @@ TEST(ScanUtf16LinesTest, ReadsOnlyLinesEndedByCrLf) {
   EXPECT_EQ(ScanLines(Utf16Bytes(u"a\r\nb\n", false)), (Lines{u"a"}));
   EXPECT_EQ(ScanLines(Utf16Bytes(std::u16string(u"a\r\nb\0\r\n", 7), false)), (Lines{u"a"}));
   EXPECT_TRUE(ScanLines("").empty());
+}
+
+// Line ends and tabs are found by their low byte: units whose other byte is a CR or a tab, and
+// NULs at every place in the blocks the NUL search takes at once, must not fool it.
+TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
+  using Lines = std::vector<std::u16string>;
+  const std::u16string look = u"\u0D09\u090D\u0D0D\u0909";
+  EXPECT_EQ(ScanLines(Utf16Bytes(look + u"\tx\r\n" + look + u"\r\n", false)),
+            (Lines{look + u"\tx", look}));
+  std::array<std::u16string_view, 3> tokens;
+  const std::u16string line = look + u"\t\t" + look + u"\ty";
+  ASSERT_EQ(FirstTabTokens(line, tokens), 3u);
+  EXPECT_EQ(tokens[0], look);
+  EXPECT_EQ(tokens[1], look);
+  EXPECT_EQ(tokens[2], u"y");
+  EXPECT_EQ(FindLowUnit(look, u'\r'), std::u16string_view::npos);
+  EXPECT_EQ(FindLowUnit(look + u"\r", u'\r', 2), 4u);
+  for (std::size_t nul = 0; nul < 40; ++nul) {
+    std::u16string text;
+    for (std::size_t i = 0; i < 40; ++i) text += i == nul ? u'\0' : u'\u0100';
+    const auto lines = ScanLines(Utf16Bytes(u"a\r\n" + text + u"\r\n", false));
+    ASSERT_EQ(lines.size(), 1u) << "NUL at " << nul;
+  }
+}
+
+TEST(RefDataFileTest, UnitsAreTheContentInPlaceCutAtNul) {
+  const TempFolder folder;
+  RefDataFile file;
+  ASSERT_NE(file.Open(folder.Write("u.dat", Utf16Bytes(std::u16string(u"ab\r\ncd\0ef", 9)))),
+            nullptr);
+  EXPECT_EQ(file.Units(), u"ab\r\ncd");
+  ASSERT_NE(file.Open(folder.Write("odd.dat", std::string("a\0b\0c", 5))), nullptr);
+  EXPECT_EQ(file.Units(), u"ab") << "without a mark the bytes are read as units, the odd one left";
+  file.Close();
+  EXPECT_TRUE(file.Units().empty());
 }
 
 TEST(ScanUtf16LinesTest, LinesLongerThanTheFirstBufferArriveWhole) {
