@@ -16,7 +16,8 @@ import tempfile
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 FIXTURES = SOURCE / "tests" / "ui" / "fixtures"
-PATHS = ["/endless", "/endless-chunked", "/endless-length", "/endless-gzip", "/huge", "/good"]
+PATHS = ["/endless", "/endless-chunked", "/endless-length", "/endless-gzip", "/endless-one-chunk",
+         "/huge", "/good"]
 
 
 def peak_kib(program, url, documents):

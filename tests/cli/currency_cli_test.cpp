@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,45 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   const CliRun notWeb = Tool("rates --download file:///etc/hostname");
   EXPECT_EQ(notWeb.status, 1);
   EXPECT_EQ(ReadBytes(RateFile()), downloaded);
+}
+
+struct FetchRun {
+  int status;
+  long peakKib;
+};
+
+// velmora-rate-fetch itself, as velmora-cli starts it, with its exit status and its peak
+// resident size. A limit far above the download's own keeps a fault from filling the machine.
+FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& documents) {
+  const std::string program = std::string(VELMORA_BUILD_DIR) + "/velmora-rate-fetch";
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit net{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_DATA, &net);
+    execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
+  PutRateFile(kHandRates);
+  RateServer server;
+  // The last sends one chunk announced as 1 TiB as fast as it can: Qt's reader takes it in
+  // before it looks at its buffer's size.
+  for (const char* path :
+       {"/endless", "/endless-chunked", "/endless-length", "/endless-gzip", "/endless-one-chunk"}) {
+    SCOPED_TRACE(path);
+    const FetchRun run = RunRateFetch(server.Url(path), documents_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.peakKib, 64 * 1024);
+    EXPECT_EQ(ReadBytes(RateFile()), kHandRates);
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+  }
+  EXPECT_EQ(RunRateFetch(server.Url("/good"), documents_).status, 0) << "a good answer still fits";
 }
 
 TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {

@@ -3,11 +3,17 @@
 // stack, not every start of either. The time limit is 15 seconds unless given. SIGTERM or SIGINT
 // stops the download as the screen's end does: the old rate file stays and the temporary file
 // goes. Status 0 when the new rate file is in place, 1 otherwise; it prints nothing.
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QSocketNotifier>
 #include <QString>
 #include <chrono>
+#include <exception>
+#include <new>
 
 #include "currency/net/rate_fetch.h"
 #include "currency/net/rate_file_download.h"
@@ -32,9 +38,39 @@ class SignalStop : public velmora::FetchStop {
   QSocketNotifier& notifier_;
 };
 
+// What the whole download may take: Qt's HTTP reader can take in a chunk announced as huge
+// faster than it looks at the read buffer's size, so the process itself is bounded. A good
+// answer needs a few MiB; the size limit of the body is 1 MiB.
+constexpr rlim_t kDataBytes = 48 << 20;
+// Each thread's stack counts against that bound; Qt's network threads need little.
+constexpr std::size_t kThreadStackBytes = 1 << 20;
+constexpr int kFailed = 1;
+
+[[noreturn]] void FailQuietly() {
+  ::_exit(kFailed);
+}
+
+// Memory running out ends the download as any failure does: status 1, the old rate file kept
+// (the temporary file is written only once the whole body is in).
+bool BoundMemory() {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  const bool stack = pthread_attr_setstacksize(&attributes, kThreadStackBytes) == 0 &&
+                     pthread_setattr_default_np(&attributes) == 0;
+  pthread_attr_destroy(&attributes);
+  const rlimit limit{kDataBytes, kDataBytes};
+  if (!stack || ::setrlimit(RLIMIT_DATA, &limit) != 0) return false;
+  std::set_new_handler(FailQuietly);
+  std::set_terminate(FailQuietly);
+  // Qt's word on a bad allocation it caught would reach the caller's terminal.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!BoundMemory()) return kFailed;
   if (argc != 3 && argc != 4) return 2;
   std::chrono::milliseconds limit(15000);
   if (argc == 4) {
