@@ -124,8 +124,8 @@ template <auto Read, const std::string_view& File>
 TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
   return {{}, [&folders](std::size_t, std::u16string_view) {
             TableRows rows;
-            for (const auto& record : Read(folders.DataFile(File))) {
-              rows.rows.push_back({record.name, record.code});
+            for (auto& record : Read(folders.DataFile(File))) {
+              rows.rows.push_back({std::move(record.name), std::move(record.code)});
             }
             return rows;
           }};

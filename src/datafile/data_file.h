@@ -23,8 +23,8 @@ inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
 // (the largest that comes with the program has 4,554).
 inline constexpr std::size_t kMaxDataLines = 20000;
 
-// Owns the whole content of one data file for the time of one read. The file is read into memory
-// with a single read and closed again at once, so it is never held open while lines are handled.
+// Owns the whole content of one data file. The file is read into memory with a single read and
+// closed again at once, so it is never held open while lines are handled.
 class RefDataFile {
  public:
   RefDataFile() = default;
