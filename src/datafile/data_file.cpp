@@ -184,10 +184,14 @@ DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), r
 std::optional<std::u16string_view> DataLines::Next() {
   if (count_ == kMaxDataLines) return std::nullopt;
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
+  // CR, LF and NUL all lie below 14: one compare passes nearly every unit.
+  const auto endsLine = [](char16_t c) {
+    return c <= u'\r' && (c == u'\r' || c == u'\n' || c == u'\0');
+  };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
   std::size_t end = start;
-  while (end < text_.size() && !isBreak(text_[end]) && text_[end] != u'\0') ++end;
+  while (end < text_.size() && !endsLine(text_[end])) ++end;
   if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
   pos_ = end;
   if (start == end) return std::nullopt;

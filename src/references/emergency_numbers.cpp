@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <string_view>
 
@@ -20,6 +21,11 @@ EmergencyItem Item(std::u16string text, bool worldwide = false) {
   return {std::move(text), worldwide, {}};
 }
 
+// Unit for unit, as memcmp compares: far quicker than the traits' loop on every line.
+bool SameText(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 struct CountryPlace {
   std::size_t region;
   std::size_t country;
@@ -27,17 +33,23 @@ struct CountryPlace {
 
 // Branches are built in file order; sorting them at the end stably is the same as inserting
 // each item sorted after its equals.
-void SortTree(std::vector<EmergencyItem>& items) {
+void SortBranch(std::vector<EmergencyItem>& items) {
   const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.text, b.text); };
-  // Most branches hold a few items: sorted by insertion they need no buffer.
+  // The file comes sorted, mostly.
+  if (std::is_sorted(items.begin(), items.end(), less)) return;
+  // Most branches hold a few items, which sorted by insertion need no buffer.
   constexpr std::size_t kFew = 16;
-  if (items.size() <= kFew) {
-    for (auto next = items.begin(); next != items.end(); ++next) {
-      std::rotate(std::upper_bound(items.begin(), next, *next, less), next, next + 1);
-    }
-  } else {
+  if (items.size() > kFew) {
     std::stable_sort(items.begin(), items.end(), less);
+    return;
   }
+  for (auto next = items.begin(); next != items.end(); ++next) {
+    std::rotate(std::upper_bound(items.begin(), next, *next, less), next, next + 1);
+  }
+}
+
+void SortTree(std::vector<EmergencyItem>& items) {
+  SortBranch(items);
   for (EmergencyItem& item : items) SortTree(item.children);
 }
 
@@ -58,7 +70,7 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
     std::array<std::u16string_view, 4> tokens;
     const std::size_t count = FirstTabTokens(line, tokens);
     if (count == 0) return;
-    if (tokens[0] != lastRegionName) {
+    if (!SameText(tokens[0], lastRegionName)) {
       auto region = regionIndex.find(tokens[0]);
       if (region == regionIndex.end()) {
         region = regionIndex.emplace(std::u16string(tokens[0]), regions.size()).first;
@@ -69,7 +81,7 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
       lastCountryName = {};
     }
     if (count < 2) return;
-    if (tokens[1] != lastCountryName) {
+    if (!SameText(tokens[1], lastCountryName)) {
       auto country = countryIndex.find(tokens[1]);
       if (country == countryIndex.end()) {
         auto& countries = regions[lastRegion].children;
