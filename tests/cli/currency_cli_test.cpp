@@ -229,6 +229,9 @@ FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& docum
 }
 
 TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer's shadow memory counts against any data limit";
+#endif
   PutRateFile(kHandRates);
   RateServer server;
   // The last sends one chunk announced as 1 TiB as fast as it can: Qt's reader takes it in

@@ -58,8 +58,12 @@ bool BoundMemory() {
   const bool stack = pthread_attr_setstacksize(&attributes, kThreadStackBytes) == 0 &&
                      pthread_setattr_default_np(&attributes) == 0;
   pthread_attr_destroy(&attributes);
+  if (!stack) return false;
+#ifndef __SANITIZE_ADDRESS__
+  // AddressSanitizer's shadow memory alone is far more than the bound.
   const rlimit limit{kDataBytes, kDataBytes};
-  if (!stack || ::setrlimit(RLIMIT_DATA, &limit) != 0) return false;
+  if (::setrlimit(RLIMIT_DATA, &limit) != 0) return false;
+#endif
   std::set_new_handler(FailQuietly);
   std::set_terminate(FailQuietly);
   // Qt's word on a bad allocation it caught would reach the caller's terminal.
