@@ -508,12 +508,14 @@ constexpr std::size_t kTableWords = CountTableWords(kCategories);
 constexpr std::size_t kTableKeyChars = CountTableKeyChars(kCategories);
 static_assert(kTableKeyChars <= 0xFFFF, "key places are 16 bits");
 constexpr auto kWordKeys = TableWordKeys<kTableWords, kTableKeyChars>(kCategories);
+// Only the keys and the sorted entries are kept in the program, both free of addresses.
+constexpr auto kKeyChars = kWordKeys.keys;
 constexpr auto kSortedWords = SortedByKey(kWordKeys);
 
 }  // namespace
 
 const WordIndex& UnitWordIndex() {
-  static constexpr WordIndex index{{kWordKeys.keys.data(), kTableKeyChars}, kSortedWords};
+  static constexpr WordIndex index{{kKeyChars.data(), kTableKeyChars}, kSortedWords};
   return index;
 }
 

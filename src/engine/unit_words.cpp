@@ -86,9 +86,10 @@ std::vector<NamedUnit> UnitsNamed(std::u16string_view text) {
   std::vector<NamedUnit> named;
   for (auto entry = first; entry != last; ++entry) {
     WordMatch match = WordMatch::Folded;
-    if (entry->word == typed) {
+    const std::u16string_view word = EntryWord(*entry);
+    if (word == typed) {
       match = entry->listName ? WordMatch::ListName : WordMatch::Word;
-    } else if (ChangesPrefixCase(typed, entry->word)) {
+    } else if (ChangesPrefixCase(typed, word)) {
       match = WordMatch::OtherPrefix;
     }
     named.push_back({entry->category, entry->unit, match});
@@ -105,7 +106,7 @@ std::vector<FoundUnit> FindUnits(std::u16string_view text) {
   for (const WordIndexEntry& entry : index.entries) {
     const std::u16string_view entryKey = index.Key(entry);
     FindRank rank;
-    if (entry.word == typed) {
+    if (EntryWord(entry) == typed) {
       rank = FindRank::Exact;
     } else if (entryKey == key) {
       rank = FindRank::Folded;

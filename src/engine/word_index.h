@@ -90,7 +90,10 @@ struct WordIndexEntry {
   std::uint8_t category;
   std::uint8_t unit;
   bool listName;
-  std::u16string_view word;
+  // The word itself: the row's list name, or this part of the row's words. Places rather than a
+  // view, so that the index holds no addresses and needs no relocation at start.
+  std::uint16_t wordAt;
+  std::uint16_t wordLength;
 };
 
 struct WordIndex {
@@ -101,6 +104,12 @@ struct WordIndex {
     return keys.substr(entry.keyAt, entry.keyLength);
   }
 };
+
+// The word `entry` was made from, in the unit tables.
+inline std::u16string_view EntryWord(const WordIndexEntry& entry) {
+  const UnitRow& row = CategoryTableOf(entry.category).units[entry.unit];
+  return entry.listName ? row.name : row.words.substr(entry.wordAt, entry.wordLength);
+}
 
 // Every word of every unit of the tables.
 const WordIndex& UnitWordIndex();
@@ -153,6 +162,7 @@ constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategoryT
   std::size_t count = 0;
   std::size_t at = 0;
   const auto take = [&](std::size_t c, std::size_t u, std::u16string_view word, bool listName) {
+    const std::u16string_view words = categories[c].units[u].words;
     const std::size_t length = WriteWordKey(word, data.keys.data() + at);
     WordIndexEntry& entry = data.entries[count++];
     entry.lead = LeadOf({data.keys.data() + at, length});
@@ -161,7 +171,8 @@ constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategoryT
     entry.category = static_cast<std::uint8_t>(c);
     entry.unit = static_cast<std::uint8_t>(u);
     entry.listName = listName;
-    entry.word = word;
+    entry.wordAt = listName ? 0 : static_cast<std::uint16_t>(word.data() - words.data());
+    entry.wordLength = static_cast<std::uint16_t>(word.size());
     at += length;
   };
   ForEachTableWord(categories, take);
