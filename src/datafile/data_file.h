@@ -105,8 +105,9 @@ void ScanUtf16Units(std::u16string_view units, Handler&& handler) {
     start = cr + 2;
   }
 }
-// The same for UTF-16 LE content used in place, `byteSize` being the bytes of the content; a
-// NUL ends the content.
+
+// The same for UTF-16 LE content bytes, `byteSize` of them, copied to units first; a NUL ends
+// the content.
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
 // ScanUtf16Units on the Units of the file at `path`, which is closed again before this returns;
