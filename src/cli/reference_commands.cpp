@@ -125,7 +125,9 @@ TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
   return {{}, [&folders](std::size_t, std::u16string_view) {
             TableRows rows;
             for (auto& record : Read(folders.DataFile(File))) {
-              rows.rows.push_back({std::move(record.name), std::move(record.code)});
+              Texts& cells = rows.rows.emplace_back(2);
+              cells[0] = std::move(record.name);
+              cells[1] = std::move(record.code);
             }
             return rows;
           }};

@@ -220,13 +220,6 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
   if (units) ScanUtf16Units(*units, handler);
 }
 
-void ScanUtf16DataFile(const std::filesystem::path& path,
-                       const std::function<void(std::u16string_view line)>& handler) {
-  RefDataFile file;
-  file.Open(path);
-  ScanUtf16Units(file.Units(), handler);
-}
-
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
   if (n <= 0) return {};
   constexpr std::ptrdiff_t kNone = -1;

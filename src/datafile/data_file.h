@@ -112,8 +112,12 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
 // ScanUtf16Units on the Units of the file at `path`, which is closed again before this returns;
 // nothing is called for a file that RefDataFile does not open.
-void ScanUtf16DataFile(const std::filesystem::path& path,
-                       const std::function<void(std::u16string_view line)>& handler);
+template <class Handler>
+void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
+  RefDataFile file;
+  file.Open(path);
+  ScanUtf16Units(file.Units(), handler);
+}
 
 // The positional tab split into `n` fields; the last one keeps the rest of the line.
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);

@@ -64,9 +64,7 @@ std::vector<EmergencyItem> ReadEmergencyTree(const std::filesystem::path& path) 
   std::u16string_view lastCountryName;
   std::size_t lastRegion = 0;
   CountryPlace lastCountry{};
-  RefDataFile file;
-  file.Open(path);
-  ScanUtf16Units(file.Units(), [&](std::u16string_view line) {
+  ScanUtf16DataFile(path, [&](std::u16string_view line) {
     std::array<std::u16string_view, 4> tokens;
     const std::size_t count = FirstTabTokens(line, tokens);
     if (count == 0) return;
