@@ -68,6 +68,33 @@ void CheckLines(std::u16string_view text) {
   }
 }
 
+std::vector<std::u16string> StreamedLines(const std::filesystem::path& file) {
+  std::vector<std::u16string> lines;
+  ScanUtf16DataFile(file, [&](std::u16string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::vector<std::u16string> WholeLines(const std::filesystem::path& file) {
+  RefDataFile reader;
+  reader.Open(file);
+  std::vector<std::u16string> lines;
+  ScanUtf16Units(reader.Units(), [&](std::u16string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+// The file read through the small buffer gives the lines the whole file gives: as it is, and
+// put behind a run of text that brings its bytes to the edge of the first buffer (8,192 units).
+void CheckStreamedLines(const std::filesystem::path& file, std::string_view bytes) {
+  Require(StreamedLines(file) == WholeLines(file), "the buffer keeps the lines");
+  const std::size_t shift = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 64;
+  std::string shifted = "\xFF\xFE";
+  for (std::size_t i = 0; i + 32 + shift < 8192; ++i) shifted += std::string_view("x\0", 2);
+  shifted += bytes;
+  fuzz::WriteWhole(file, shifted);
+  Require(StreamedLines(file) == WholeLines(file), "the buffer keeps the lines at its edge");
+  fuzz::WriteWhole(file, bytes);
+}
+
 class CountingList : public ListViewSink {
  public:
   void SetRedraw(bool on) override { redraw = on; }
@@ -102,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   reader.Close();
   if (text) CheckLines(*text);
+  CheckStreamedLines(file, bytes);
 
   constexpr std::array<ColumnSpec, 4> kColumns = {};
   const std::size_t count = 2 + (size > 0 ? data[0] % 3 : 0);

@@ -133,12 +133,13 @@ TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
           }};
 }
 
+// Listing the countries needs none of the cities; a list reads the whole book.
 TopicContent AreaCodes(const TopicDescription&, const Folders& folders) {
-  AreaCodeBook book = ReadAreaCodes(folders.DataFile(kAreaCodesFile));
-  Texts countries = book.Countries();
-  return {std::move(countries), [book = std::move(book)](std::size_t, std::u16string_view country) {
+  const auto path = folders.DataFile(kAreaCodesFile);
+  return {AreaCodeBook(path, AreaCodeContent::kCountries).Countries(),
+          [path](std::size_t, std::u16string_view country) {
             TableRows rows;
-            for (const CityAreaCode& city : book.CitiesOf(country)) {
+            for (const CityAreaCode& city : ReadAreaCodes(path).CitiesOf(country)) {
               rows.rows.push_back({city.city, NumberText(city.code)});
             }
             return rows;

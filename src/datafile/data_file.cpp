@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -25,23 +29,6 @@ constexpr std::size_t kShortLine = 3;
 
 // Where a unit's low byte lies in its two.
 constexpr std::size_t kLowByte = std::endian::native == std::endian::little ? 0 : 1;
-
-// The first NUL unit, sixteen units a round.
-std::size_t FindNulUnit(std::u16string_view text) {
-  constexpr std::uint64_t kOnes = 0x0001000100010001;
-  constexpr std::uint64_t kHighs = 0x8000800080008000;
-  const auto hasNul = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-  std::size_t i = 0;
-  for (; i + 16 <= text.size(); i += 16) {
-    std::uint64_t words[4];
-    std::memcpy(words, text.data() + i, sizeof words);
-    if ((hasNul(words[0]) | hasNul(words[1]) | hasNul(words[2]) | hasNul(words[3])) != 0) break;
-  }
-  for (; i < text.size(); ++i) {
-    if (text[i] == u'\0') return i;
-  }
-  return std::u16string_view::npos;
-}
 
 char16_t UnitAt(const char* bytes, std::size_t index) {
   const auto lo = static_cast<unsigned char>(bytes[2 * index]);
@@ -96,6 +83,32 @@ class RedrawOff {
 };
 
 }  // namespace
+
+std::size_t FindNulUnit(std::u16string_view text) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= text.size(); i += 16) {
+    const auto* const block = reinterpret_cast<const __m128i*>(text.data() + i);
+    const __m128i nul = _mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(block), zero),
+                                     _mm_cmpeq_epi16(_mm_loadu_si128(block + 1), zero));
+    if (_mm_movemask_epi8(nul) != 0) break;
+  }
+#else
+  constexpr std::uint64_t kOnes = 0x0001000100010001;
+  constexpr std::uint64_t kHighs = 0x8000800080008000;
+  const auto hasNul = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+  for (; i + 16 <= text.size(); i += 16) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + i, sizeof words);
+    if ((hasNul(words[0]) | hasNul(words[1]) | hasNul(words[2]) | hasNul(words[3])) != 0) break;
+  }
+#endif
+  for (; i < text.size(); ++i) {
+    if (text[i] == u'\0') return i;
+  }
+  return std::u16string_view::npos;
+}
 
 std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from) {
   const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());

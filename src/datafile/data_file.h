@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datafile/list_view_sink.h"
+#include "datafile/utf16_line_reader.h"
 
 namespace velmora {
 
@@ -89,6 +90,9 @@ std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRu
 // is found by memchr on its low byte: far faster on long texts than a look at every unit.
 std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from = 0);
 
+// The first NUL of `text`, sixteen units a round; npos when there is none.
+std::size_t FindNulUnit(std::u16string_view text);
+
 // Calls `handler` for each non-empty line of UTF-16 units, up to kMaxDataLines lines. A line
 // ends at CR and the unit after the CR is skipped, so only lines ended by CR LF are read.
 template <class Handler>
@@ -110,13 +114,13 @@ void ScanUtf16Units(std::u16string_view units, Handler&& handler) {
 // the content.
 void ScanUtf16Lines(const char* content, std::size_t byteSize,
                     const std::function<void(std::u16string_view line)>& handler);
-// ScanUtf16Units on the Units of the file at `path`, which is closed again before this returns;
-// nothing is called for a file that RefDataFile does not open.
+// ScanUtf16Units on the Units of the file at `path`, read through a small buffer
+// (Utf16LineReader): each line is valid only during its call. The file is closed again before
+// this returns; nothing is called for a file that RefDataFile does not open.
 template <class Handler>
 void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
-  RefDataFile file;
-  file.Open(path);
-  ScanUtf16Units(file.Units(), handler);
+  Utf16LineReader lines(path);
+  while (const auto line = lines.Next()) handler(*line);
 }
 
 // The positional tab split into `n` fields; the last one keeps the rest of the line.

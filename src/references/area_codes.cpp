@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "datafile/data_file.h"
 #include "engine/number_text.h"
 #include "references/list_text_order.h"
 
@@ -24,6 +25,10 @@ std::u16string_view CutName(std::u16string_view name, std::size_t length) {
   return name.substr(0, splitsPair ? length - 1 : length);
 }
 
+bool SameText(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 // Whether the second field of `line` (after the run of tabs that follows its first) is exactly
 // `country`: the question asked of nearly every line, answered without splitting the line.
 bool SecondFieldIs(std::u16string_view line, std::u16string_view country) {
@@ -33,39 +38,43 @@ bool SecondFieldIs(std::u16string_view line, std::u16string_view country) {
   while (at < line.size() && line[at] == u'\t') ++at;
   const std::size_t end = at + country.size();
   return end <= line.size() && (end == line.size() || line[end] == u'\t') &&
-         std::memcmp(line.data() + at, country.data(), country.size() * sizeof(char16_t)) == 0;
+         SameText(line.substr(at, country.size()), country);
 }
 
 }  // namespace
 
-AreaCodeBook::AreaCodeBook(std::shared_ptr<RefDataFile> file)
-    : file_(std::move(file)), units_(file_->Units()) {
-  ScanUtf16Units(units_, [this](std::u16string_view line) { AddLine(line); });
+AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent content) {
+  const bool withCities = content == AreaCodeContent::kCountriesAndCities;
+  // The file holds a country's cities together, so most lines name the country before them.
+  std::u16string lastCountry;
+  std::uint32_t lastSpelling = 0;
+  ScanUtf16DataFile(path, [&](std::u16string_view line) {
+    if (!withCities && SecondFieldIs(line, lastCountry)) return;
+    std::array<std::u16string_view, 3> tokens;
+    const std::size_t count = FirstTabTokens(line, tokens);
+    if (count < 2) return;
+    if (!SameText(tokens[1], lastCountry)) {
+      lastCountry.assign(tokens[1]);
+      lastSpelling = SpellingOf(tokens[1]);
+    }
+    if (!withCities || count < 3) return;
+    const std::u16string_view city = CutName(tokens[0], kCityNameLength);
+    records_.push_back({lastSpelling, static_cast<std::uint32_t>(cities_.size()),
+                        static_cast<std::uint32_t>(city.size()), ParseIntegerText(tokens[2])});
+    cities_.append(city);
+  });
 }
 
-std::size_t AreaCodeBook::SpellingOf(std::u16string_view country) {
-  const auto [found, added] = spellings_.emplace(country, spellings_.size());
+std::uint32_t AreaCodeBook::SpellingOf(std::u16string_view country) {
+  const auto [found, added] =
+      spellings_.emplace(country, static_cast<std::uint32_t>(spellings_.size()));
   // A spelling met before has its entry already.
-  if (added && foldedCountries_.insert(Folded(country)).second) countries_.push_back(country);
+  if (added && foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
   return found->second;
 }
 
-void AreaCodeBook::AddLine(std::u16string_view line) {
-  const auto begin = static_cast<std::size_t>(line.data() - units_.data());
-  const std::size_t end = begin + line.size();
-  // The file holds a country's cities together, so most lines extend the run before them.
-  if (!runs_.empty() && SecondFieldIs(line, lastSpelling_)) {
-    runs_.back().end = end;
-    return;
-  }
-  std::array<std::u16string_view, 2> tokens;
-  if (FirstTabTokens(line, tokens) < 2) return;
-  runs_.push_back({SpellingOf(tokens[1]), begin, end});
-  lastSpelling_ = tokens[1];
-}
-
 std::vector<std::u16string> AreaCodeBook::Countries() const {
-  std::vector<std::u16string> sorted(countries_.begin(), countries_.end());
+  std::vector<std::u16string> sorted = countries_;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return ListTextLess(a, b); });
   return sorted;
@@ -75,15 +84,11 @@ std::vector<CityAreaCode> AreaCodeBook::CitiesOf(std::u16string_view country) co
   const auto found = spellings_.find(country);
   if (found == spellings_.end()) return {};
   std::vector<CityAreaCode> cities;
-  for (const Run& run : runs_) {
-    if (run.spelling != found->second) continue;
-    ScanUtf16Units(
-        units_.substr(run.begin, run.end - run.begin + 1), [&cities](std::u16string_view line) {
-          std::array<std::u16string_view, 3> tokens;
-          if (FirstTabTokens(line, tokens) < 3) return;
-          cities.push_back(CityAreaCode{std::u16string(CutName(tokens[0], kCityNameLength)),
-                                        ParseIntegerText(tokens[2])});
-        });
+  for (const Record& record : records_) {
+    if (record.spelling != found->second) continue;
+    cities.push_back(
+        {std::u16string(std::u16string_view(cities_).substr(record.cityBegin, record.cityLength)),
+         record.code});
   }
   std::stable_sort(cities.begin(), cities.end(),
                    [](const auto& a, const auto& b) { return ListTextLess(a.city, b.city); });
@@ -91,9 +96,7 @@ std::vector<CityAreaCode> AreaCodeBook::CitiesOf(std::u16string_view country) co
 }
 
 AreaCodeBook ReadAreaCodes(const std::filesystem::path& path) {
-  auto file = std::make_shared<RefDataFile>();
-  file->Open(path);
-  return AreaCodeBook(std::move(file));
+  return AreaCodeBook(path);
 }
 
 }  // namespace velmora
