@@ -4,10 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -26,9 +22,6 @@ namespace {
 
 constexpr std::size_t kLongLine = 128;
 constexpr std::size_t kShortLine = 3;
-
-// Where a unit's low byte lies in its two.
-constexpr std::size_t kLowByte = std::endian::native == std::endian::little ? 0 : 1;
 
 char16_t UnitAt(const char* bytes, std::size_t index) {
   const auto lo = static_cast<unsigned char>(bytes[2 * index]);
@@ -110,19 +103,6 @@ std::size_t FindNulUnit(std::u16string_view text) {
   return std::u16string_view::npos;
 }
 
-std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from) {
-  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = 2 * text.size();
-  for (std::size_t at = 2 * from; at < size;) {
-    const void* hit = std::memchr(bytes + at, unit, size - at);
-    if (hit == nullptr) break;
-    const auto b = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes);
-    if (b % 2 == kLowByte && text[b / 2] == unit) return b / 2;
-    at = b + 1;
-  }
-  return std::u16string_view::npos;
-}
-
 const char* RefDataFile::Open(const std::filesystem::path& path) {
   Close();
   // Non-blocking so that a FIFO in the file's place can't hang the reader.
@@ -184,6 +164,18 @@ void RefDataFile::Close() {
 std::optional<std::u16string> ReadDataText(const std::filesystem::path& path) {
   RefDataFile file;
   return file.DecodeText(file.Open(path));
+}
+
+DataFileText::DataFileText(const std::filesystem::path& path) {
+  const char* const content = file_.Open(path);
+  if (content == nullptr) return;
+  if (file_.IsUtf16()) {
+    text_ = file_.Units();
+    return;
+  }
+  decoded_ = file_.DecodeText(content);
+  file_.Close();
+  if (decoded_) text_ = *decoded_;
 }
 
 std::optional<std::u16string> DecodeDataBytes(std::string_view bytes) {
@@ -272,7 +264,7 @@ std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_vi
   std::size_t pos = 0;
   while (count < out.size() &&
          (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    const std::size_t end = std::min(FindLowUnit(line, u'\t', pos), line.size());
+    const std::size_t end = std::min(FindUnit(line, u'\t', pos), line.size());
     out[count++] = line.substr(pos, end - pos);
     pos = end;
   }
@@ -287,7 +279,8 @@ FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
 
 bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,
                      std::span<const ColumnSpec> columns, HeaderTableOptions options) {
-  const auto text = ReadDataText(path);
+  const DataFileText file(path);
+  const auto text = file.Text();
   if (!text) return false;
   const int n = static_cast<int>(columns.size());
   const RedrawOff redraw(list);

@@ -1,5 +1,11 @@
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -62,6 +68,19 @@ class RefDataFile {
 // Open or DecodeText gives none.
 std::optional<std::u16string> ReadDataText(const std::filesystem::path& path);
 
+// The text ReadDataText gives, with a UTF-16 text used where it lies: no decoded copy.
+class DataFileText {
+ public:
+  explicit DataFileText(const std::filesystem::path& path);
+  // None where ReadDataText gives none.
+  std::optional<std::u16string_view> Text() const { return text_; }
+
+ private:
+  RefDataFile file_;
+  std::optional<std::u16string> decoded_;
+  std::optional<std::u16string_view> text_;
+};
+
 // The same reading rules applied to bytes already in memory (a downloaded body, for instance).
 std::optional<std::u16string> DecodeDataBytes(std::string_view bytes);
 
@@ -86,9 +105,24 @@ class DataLines {
 
 std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
 
-// The first `unit` (one below 0x100) of `text` at or after `from`, npos when there is none. It
-// is found by memchr on its low byte: far faster on long texts than a look at every unit.
-std::size_t FindLowUnit(std::u16string_view text, char16_t unit, std::size_t from = 0);
+// The first `unit` of `text` at or after `from`, npos when there is none; eight units a round,
+// so that the line ends and tabs of a long file are found quickly.
+inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from = 0) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
+  for (; i + 8 <= text.size(); i += 8) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted));
+    if (hits != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits))) / 2;
+  }
+#endif
+  for (; i < text.size(); ++i) {
+    if (text[i] == unit) return i;
+  }
+  return std::u16string_view::npos;
+}
 
 // The first NUL of `text`, sixteen units a round; npos when there is none.
 std::size_t FindNulUnit(std::u16string_view text);
@@ -100,7 +134,7 @@ void ScanUtf16Units(std::u16string_view units, Handler&& handler) {
   std::size_t start = 0;
   std::size_t lines = 0;
   while (start < units.size() && lines < kMaxDataLines) {
-    const std::size_t cr = FindLowUnit(units, u'\r', start);
+    const std::size_t cr = FindUnit(units, u'\r', start);
     if (cr == std::u16string_view::npos) return;
     if (cr > start) {
       handler(units.substr(start, cr - start));
@@ -120,7 +154,18 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
 template <class Handler>
 void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
   Utf16LineReader lines(path);
-  while (const auto line = lines.Next()) handler(*line);
+  while (const auto line = lines.Next()) handler(line->text);
+}
+
+// The same, with each line's first N tokens (as FirstTabTokens gives them) handed over instead
+// of the line: `handler(std::span<const std::u16string_view> tokens)`.
+template <std::size_t N, class Handler>
+void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
+  Utf16LineReader lines(path);
+  std::array<std::u16string_view, N> tokens;
+  while (const auto line = lines.Next(tokens)) {
+    handler(std::span<const std::u16string_view>(tokens.data(), line->tokens));
+  }
 }
 
 // The positional tab split into `n` fields; the last one keeps the rest of the line.

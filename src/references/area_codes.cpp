@@ -29,18 +29,6 @@ bool SameText(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
-// Whether the second field of `line` (after the run of tabs that follows its first) is exactly
-// `country`: the question asked of nearly every line, answered without splitting the line.
-bool SecondFieldIs(std::u16string_view line, std::u16string_view country) {
-  if (country.empty()) return false;
-  std::size_t at = FindLowUnit(line, u'\t');
-  if (at == 0 || at == std::u16string_view::npos) return false;
-  while (at < line.size() && line[at] == u'\t') ++at;
-  const std::size_t end = at + country.size();
-  return end <= line.size() && (end == line.size() || line[end] == u'\t') &&
-         SameText(line.substr(at, country.size()), country);
-}
-
 }  // namespace
 
 AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent content) {
@@ -48,16 +36,13 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
   // The file holds a country's cities together, so most lines name the country before them.
   std::u16string lastCountry;
   std::uint32_t lastSpelling = 0;
-  ScanUtf16DataFile(path, [&](std::u16string_view line) {
-    if (!withCities && SecondFieldIs(line, lastCountry)) return;
-    std::array<std::u16string_view, 3> tokens;
-    const std::size_t count = FirstTabTokens(line, tokens);
-    if (count < 2) return;
+  ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
+    if (tokens.size() < 2) return;
     if (!SameText(tokens[1], lastCountry)) {
       lastCountry.assign(tokens[1]);
       lastSpelling = SpellingOf(tokens[1]);
     }
-    if (!withCities || count < 3) return;
+    if (!withCities || tokens.size() < 3) return;
     const std::u16string_view city = CutName(tokens[0], kCityNameLength);
     records_.push_back({lastSpelling, static_cast<std::uint32_t>(cities_.size()),
                         static_cast<std::uint32_t>(city.size()), ParseIntegerText(tokens[2])});

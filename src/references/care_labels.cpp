@@ -52,7 +52,8 @@ CareLabelSet ParseCareLabels(const std::vector<std::u16string_view>& lines,
 
 std::optional<CareLabelSet> ReadCareLabels(const std::filesystem::path& file,
                                            std::u16string_view allLabels) {
-  const auto text = ReadDataText(file);
+  const DataFileText data(file);
+  const auto text = data.Text();
   if (!text) return std::nullopt;
   return ParseCareLabels(SplitDataLines(*text, {.cutLongLines = true}), allLabels);
 }

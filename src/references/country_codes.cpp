@@ -5,7 +5,8 @@
 namespace velmora {
 
 std::vector<CountryCode> ReadCountryCodes(const std::filesystem::path& path) {
-  const auto text = ReadDataText(path);
+  const DataFileText file(path);
+  const auto text = file.Text();
   std::vector<CountryCode> codes;
   if (!text) return codes;
   codes.reserve(kCountryCodeRowHint);

@@ -6,7 +6,8 @@
 namespace velmora {
 
 std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
-  const auto text = ReadDataText(path);
+  const DataFileText file(path);
+  const auto text = file.Text();
   std::vector<DialingCode> codes;
   if (!text) return codes;
   codes.reserve(kDialingCodeRowHint);

@@ -265,7 +265,7 @@ TEST(ScanUtf16LinesTest, ReadsOnlyLinesEndedByCrLf) {
   EXPECT_TRUE(ScanLines("").empty());
 }
 
-// Line ends and tabs are found by their low byte: units whose other byte is a CR or a tab, and
+// Line ends and tabs are found many units at a time: units with a CR or a tab in either byte, and
 // NULs at every place in the blocks the NUL search takes at once, must not fool it.
 TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
   using Lines = std::vector<std::u16string>;
@@ -278,8 +278,8 @@ TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
   EXPECT_EQ(tokens[0], look);
   EXPECT_EQ(tokens[1], look);
   EXPECT_EQ(tokens[2], u"y");
-  EXPECT_EQ(FindLowUnit(look, u'\r'), std::u16string_view::npos);
-  EXPECT_EQ(FindLowUnit(look + u"\r", u'\r', 2), 4u);
+  EXPECT_EQ(FindUnit(look, u'\r'), std::u16string_view::npos);
+  EXPECT_EQ(FindUnit(look + u"\r", u'\r', 2), 4u);
   for (std::size_t nul = 0; nul < 40; ++nul) {
     std::u16string text;
     for (std::size_t i = 0; i < 40; ++i) text += i == nul ? u'\0' : u'\u0100';
