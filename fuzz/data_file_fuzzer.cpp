@@ -68,17 +68,29 @@ void CheckLines(std::u16string_view text) {
   }
 }
 
+// Each line, then each line's first three tokens, a line of its own each.
 std::vector<std::u16string> StreamedLines(const std::filesystem::path& file) {
   std::vector<std::u16string> lines;
   ScanUtf16DataFile(file, [&](std::u16string_view line) { lines.emplace_back(line); });
+  ScanUtf16DataFileTokens<3>(file, [&](std::span<const std::u16string_view> tokens) {
+    lines.emplace_back(u"tokens:");
+    lines.insert(lines.end(), tokens.begin(), tokens.end());
+  });
   return lines;
 }
 
 std::vector<std::u16string> WholeLines(const std::filesystem::path& file) {
   RefDataFile reader;
   reader.Open(file);
-  std::vector<std::u16string> lines;
-  ScanUtf16Units(reader.Units(), [&](std::u16string_view line) { lines.emplace_back(line); });
+  std::vector<std::u16string_view> views;
+  ScanUtf16Units(reader.Units(), [&](std::u16string_view line) { views.push_back(line); });
+  std::vector<std::u16string> lines(views.begin(), views.end());
+  for (const auto line : views) {
+    std::array<std::u16string_view, 3> tokens;
+    const std::size_t count = FirstTabTokens(line, tokens);
+    lines.emplace_back(u"tokens:");
+    lines.insert(lines.end(), tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(count));
+  }
   return lines;
 }
 

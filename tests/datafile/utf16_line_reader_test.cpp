@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,18 +17,32 @@ using testing_support::TempFolder;
 using testing_support::Utf16Bytes;
 using Lines = std::vector<std::u16string>;
 
+// Each line, then its first three tokens, a line of its own each.
 Lines StreamedLines(const std::filesystem::path& path) {
   Lines lines;
   ScanUtf16DataFile(path, [&](std::u16string_view line) { lines.emplace_back(line); });
+  ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
+    lines.emplace_back(u"tokens:");
+    lines.insert(lines.end(), tokens.begin(), tokens.end());
+  });
   return lines;
 }
 
-// What the same file gives read whole: the rule the small buffer must keep.
+// What the same file gives read whole and split by FirstTabTokens: the rule the small buffer
+// must keep.
 Lines WholeLines(const std::filesystem::path& path) {
   RefDataFile file;
   file.Open(path);
   Lines lines;
-  ScanUtf16Units(file.Units(), [&](std::u16string_view line) { lines.emplace_back(line); });
+  std::vector<std::u16string_view> views;
+  ScanUtf16Units(file.Units(), [&](std::u16string_view line) { views.push_back(line); });
+  lines.assign(views.begin(), views.end());
+  for (const auto line : views) {
+    std::array<std::u16string_view, 3> tokens;
+    const std::size_t count = FirstTabTokens(line, tokens);
+    lines.emplace_back(u"tokens:");
+    lines.insert(lines.end(), tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(count));
+  }
   return lines;
 }
 
@@ -40,17 +56,19 @@ TEST(Utf16LineReaderTest, ReadsEveryFileAsItsWholeUnitsRead) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {"a line per buffer edge", Utf16Bytes(filler(kBuffer - 2) + u"\r\nab\r\n" +
-                                            filler(kBuffer - 3) + u"\r\ncd\r\n")},
+      {"a line per buffer edge",
+       Utf16Bytes(filler(kBuffer - 2) + u"\r\nab\r\n" + filler(kBuffer - 3) + u"\r\ncd\r\n")},
       {"CR last in the buffer", Utf16Bytes(filler(kBuffer - 2) + u"\r\txy\r\n")},
       {"CR ends the buffer, no mark", Utf16Bytes(filler(kBuffer - 1) + u"\rzw\r\n", false)},
       {"longer than two buffers",
        Utf16Bytes(u"s\r\n" + filler(2 * kBuffer + 5) + u"\r\n" + u"t\r\n")},
-      {"NUL in the second buffer", Utf16Bytes(filler(kBuffer + 3) + u"\r\nq\r\n" +
-                                              std::u16string(1, u'\0') + u"r\r\n")},
+      {"NUL in the second buffer",
+       Utf16Bytes(filler(kBuffer + 3) + u"\r\nq\r\n" + std::u16string(1, u'\0') + u"r\r\n")},
       {"NUL right after a CR", Utf16Bytes(std::u16string(u"a\r\0b\r\n", 6))},
       {"odd byte at the end", Utf16Bytes(u"a\r\nb\r\n") + "c"},
       {"mark only", "\xFF\xFE"},
+      {"tokens", Utf16Bytes(u"\tcity\t\tland\t7\t8\r\n\t\t\r\n" + filler(kBuffer - 20) + u"\t" +
+                            filler(30) + u"\t\r\n")},
       {"no line end", Utf16Bytes(filler(kBuffer + 9))},
   };
   const TempFolder folder;
@@ -59,17 +77,26 @@ TEST(Utf16LineReaderTest, ReadsEveryFileAsItsWholeUnitsRead) {
     const auto path = folder.Write("lines.dat", c.bytes);
     EXPECT_EQ(StreamedLines(path), WholeLines(path));
   }
-  EXPECT_EQ(StreamedLines(folder.Write("x.dat", cases[0].bytes)),
-            (Lines{filler(kBuffer - 2), u"ab", filler(kBuffer - 3), u"cd"}));
-  EXPECT_EQ(StreamedLines(folder.Write("x.dat", cases[4].bytes)),
-            (Lines{filler(kBuffer + 3), u"q"}));
+  Lines lines;
+  ScanUtf16DataFile(folder.Write("x.dat", cases[4].bytes),
+                    [&](std::u16string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines, (Lines{filler(kBuffer + 3), u"q"}));
+  lines.clear();
+  ScanUtf16DataFileTokens<3>(folder.Write("x.dat", Utf16Bytes(u"\tcity\t\tland\t7\t8\r\n")),
+                             [&](std::span<const std::u16string_view> tokens) {
+                               lines.assign(tokens.begin(), tokens.end());
+                             });
+  EXPECT_EQ(lines, (Lines{u"city", u"land", u"7"})) << "runs of tabs are one separator";
 }
 
 TEST(Utf16LineReaderTest, StopsAfterTheLineLimit) {
   std::u16string text;
   for (std::size_t i = 0; i < kMaxDataLines + 5; ++i) text += u"x\r\n";
   const TempFolder folder;
-  EXPECT_EQ(StreamedLines(folder.Write("many.dat", Utf16Bytes(text))).size(), kMaxDataLines);
+  std::size_t lines = 0;
+  ScanUtf16DataFile(folder.Write("many.dat", Utf16Bytes(text)),
+                    [&](std::u16string_view) { ++lines; });
+  EXPECT_EQ(lines, kMaxDataLines);
 }
 
 TEST(Utf16LineReaderTest, WhatRefDataFileRefusesHasNoLines) {
