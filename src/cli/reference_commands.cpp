@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,18 +57,22 @@ void WriteTable(std::ostream& out, const TableRows& table, bool header) {
   out << text;
 }
 
-void AppendTree(std::string& text, const std::vector<EmergencyItem>& items, int depth) {
-  for (const EmergencyItem& item : items) {
-    text.append(static_cast<std::size_t>(2 * depth), ' ');
-    AppendCell(text, item.text);
+void AppendTree(std::string& text, const EmergencyTree& tree, std::span<const EmergencyNode> nodes,
+                std::size_t depth) {
+  for (const EmergencyNode& node : nodes) {
+    text.append(2 * depth, ' ');
+    AppendCell(text, tree.Text(node));
     text += '\n';
-    AppendTree(text, item.children, depth + 1);
+    AppendTree(text, tree, tree.Children(node), depth + 1);
   }
 }
 
-void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items) {
+void WriteTree(std::ostream& out, const EmergencyTree& tree) {
+  // Mostly ASCII, an item a line, at most two levels indented.
+  constexpr std::size_t kLineExtra = 5;
   std::string text;
-  AppendTree(text, items, 0);
+  text.reserve(tree.TextUnits() + kLineExtra * tree.NodeCount());
+  AppendTree(text, tree, tree.Top(), 0);
   out << text;
 }
 
