@@ -32,13 +32,24 @@ using Texts = std::vector<std::u16string>;
 // A cell on one line, the tab, the backslash and the line breaks escaped. The writers gather a
 // whole table in one text, written at once: a stream insert per cell costs more than the cell.
 void AppendCell(std::string& text, std::u16string_view cell) {
+  // Most cells are printable ASCII, copied unit for unit; what follows the first other unit is
+  // converted as a whole.
+  const auto plainEnd = std::find_if(
+      cell.begin(), cell.end(), [](char16_t c) { return c < u' ' || c >= 0x80 || c == u'\\'; });
+  const auto plain = static_cast<std::size_t>(plainEnd - cell.begin());
+  const std::size_t start = text.size();
+  text.resize(start + plain);
+  char* const out = text.data() + start;
+  for (std::size_t i = 0; i < plain; ++i) out[i] = static_cast<char>(cell[i]);
+  const std::u16string_view rest = cell.substr(plain);
+  if (rest.empty()) return;
   const auto breaksField = [](char16_t c) {
     return c == u'\\' || c == u'\n' || c == u'\t' || c == u'\r';
   };
-  if (std::none_of(cell.begin(), cell.end(), breaksField)) {
-    AppendUtf8(text, cell);
+  if (std::none_of(rest.begin(), rest.end(), breaksField)) {
+    AppendUtf8(text, rest);
   } else {
-    text += EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
+    text += EscapedWord(ToUtf8(rest), Escapes::kFieldBreaks);
   }
 }
 

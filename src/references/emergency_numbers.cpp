@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 #include "datafile/data_file.h"
 #include "references/list_text_order.h"
@@ -19,6 +20,10 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 // Enough for the countries of the world without growing.
 constexpr std::size_t kFirstCountrySlots = 512;
 constexpr std::size_t kFirstRegionSlots = 16;
+// A line of some thirty units gives a service and now and then a country: a guess at the items of
+// a file of its size. The root and the "Worldwide" branch come first.
+constexpr std::size_t kUnitsPerItem = 16;
+constexpr std::size_t kFirstEntries = 1 + 1 + 2;
 
 // Unit for unit, as memcmp compares: far quicker than the traits' loop on every line.
 bool SameText(std::u16string_view a, std::u16string_view b) {
@@ -51,7 +56,17 @@ struct NameIndex {
 
 class TreeBuilder {
  public:
-  TreeBuilder() : entries_{Entry{0, 0}} {}
+  // `fileUnits`, the size of the file in units, sizes the blocks once: the texts never take more
+  // units than the lines they come from.
+  explicit TreeBuilder(std::size_t fileUnits) {
+    entries_.reserve(kFirstEntries + fileUnits / kUnitsPerItem);
+    entries_.push_back({0, 0});
+    worldwide_ = Add(Append(LoadResourceString(kStrWorldwide)), kNone);
+    for (int number = 0; number < kWorldwideNumberCount; ++number) {
+      Add(Append(LoadResourceString(kStrWorldwideNumberFirst + number)), worldwide_);
+    }
+    texts_.reserve(texts_.size() + fileUnits);
+  }
 
   void AddLine(std::u16string_view line) {
     std::array<std::u16string_view, 4> tokens;
@@ -67,15 +82,11 @@ class TreeBuilder {
   }
 
   EmergencyTree Finish() {
-    const std::uint32_t worldwide = Add(Append(LoadResourceString(kStrWorldwide)), kNone);
-    for (int number = 0; number < kWorldwideNumberCount; ++number) {
-      Add(Append(LoadResourceString(kStrWorldwideNumberFirst + number)), worldwide);
-    }
     // Level by level, so that the children of each item lie side by side in the order of their
     // parents. The root is no item.
     std::vector<std::uint32_t> order;
     order.reserve(entries_.size() - 1);
-    order.push_back(worldwide);
+    order.push_back(worldwide_);
     AppendChildren(order, entries_[kRoot]);
     const std::size_t topCount = order.size();
     std::vector<EmergencyNode> nodes(entries_.size() - 1);
@@ -98,7 +109,7 @@ class TreeBuilder {
   static constexpr std::uint32_t kRoot = 0;
 
   std::u16string_view TextOf(std::uint32_t entry) const {
-    return std::u16string_view(texts_).substr(entries_[entry].textStart, entries_[entry].textSize);
+    return {texts_.data() + entries_[entry].textStart, entries_[entry].textSize};
   }
 
   std::size_t Append(std::u16string_view text) {
@@ -175,6 +186,7 @@ class TreeBuilder {
 
   std::u16string texts_;
   std::vector<Entry> entries_;  // the root first
+  std::uint32_t worldwide_;
   NameIndex regions_{kFirstRegionSlots};
   NameIndex countries_{kFirstCountrySlots};
 };
@@ -182,7 +194,9 @@ class TreeBuilder {
 }  // namespace
 
 EmergencyTree ReadEmergencyTree(const std::filesystem::path& path) {
-  TreeBuilder builder;
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  TreeBuilder builder(error || bytes > kMaxDataFileBytes ? 0 : bytes / sizeof(char16_t));
   ScanUtf16DataFile(path, [&builder](std::u16string_view line) { builder.AddLine(line); });
   return builder.Finish();
 }
