@@ -34,13 +34,16 @@ using Texts = std::vector<std::u16string>;
 void AppendCell(std::string& text, std::u16string_view cell) {
   // Most cells are printable ASCII, copied unit for unit; what follows the first other unit is
   // converted as a whole.
-  const auto plainEnd = std::find_if(
-      cell.begin(), cell.end(), [](char16_t c) { return c < u' ' || c >= 0x80 || c == u'\\'; });
-  const auto plain = static_cast<std::size_t>(plainEnd - cell.begin());
   const std::size_t start = text.size();
-  text.resize(start + plain);
+  text.resize(start + cell.size());
   char* const out = text.data() + start;
-  for (std::size_t i = 0; i < plain; ++i) out[i] = static_cast<char>(cell[i]);
+  std::size_t plain = 0;
+  for (; plain < cell.size(); ++plain) {
+    const char16_t c = cell[plain];
+    if (c < u' ' || c >= 0x80 || c == u'\\') break;
+    out[plain] = static_cast<char>(c);
+  }
+  text.resize(start + plain);
   const std::u16string_view rest = cell.substr(plain);
   if (rest.empty()) return;
   const auto breaksField = [](char16_t c) {

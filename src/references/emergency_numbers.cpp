@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <system_error>
 
 #include "datafile/data_file.h"
@@ -34,6 +35,22 @@ std::uint32_t HashOf(std::u16string_view text) {
   std::uint32_t hash = 2166136261u;
   for (const char16_t unit : text) hash = (hash ^ unit) * 16777619u;
   return hash;
+}
+
+// The first tokens between runs of tabs, as FirstTabTokens gives them, in one pass over the line:
+// its tokens are short, and a search for each tab costs more than the look at every unit.
+std::size_t LineTokens(std::u16string_view line, std::span<std::u16string_view> tokens) {
+  std::size_t count = 0;
+  const char16_t* unit = line.data();
+  const char16_t* const end = unit + line.size();
+  while (count < tokens.size()) {
+    while (unit != end && *unit == u'\t') ++unit;
+    if (unit == end) break;
+    const char16_t* const start = unit;
+    while (unit != end && *unit != u'\t') ++unit;
+    tokens[count++] = {start, static_cast<std::size_t>(unit - start)};
+  }
+  return count;
 }
 
 // An item as the file gives it, its children linked in file order until the tree is laid out.
@@ -70,7 +87,7 @@ class TreeBuilder {
 
   void AddLine(std::u16string_view line) {
     std::array<std::u16string_view, 4> tokens;
-    const std::size_t count = FirstTabTokens(line, tokens);
+    const std::size_t count = LineTokens(line, tokens);
     if (count == 0) return;
     const std::uint32_t region = Named(regions_, tokens[0], kRoot);
     if (count < 2) return;
