@@ -24,7 +24,7 @@ constexpr std::size_t kFirstRegionSlots = 16;
 // A line of some thirty units gives a service and now and then a country: a guess at the items of
 // a file of its size. The root and the "Worldwide" branch come first.
 constexpr std::size_t kUnitsPerItem = 16;
-constexpr std::size_t kFirstEntries = 1 + 1 + 2;
+constexpr std::size_t kFirstEntries = 1 + 1 + kWorldwideNumberCount;
 
 // Unit for unit, as memcmp compares: far quicker than the traits' loop on every line.
 bool SameText(std::u16string_view a, std::u16string_view b) {
