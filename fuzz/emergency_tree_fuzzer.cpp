@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "datafile/data_file.h"
 #include "fuzz_support.h"
@@ -15,18 +15,20 @@ namespace {
 using namespace velmora;
 using velmora::fuzz::Require;
 
-bool Sorted(const std::vector<EmergencyItem>& items, std::size_t from) {
-  return std::is_sorted(items.begin() + static_cast<std::ptrdiff_t>(from), items.end(),
-                        [](const auto& a, const auto& b) { return ListTextLess(a.text, b.text); });
+bool Sorted(const EmergencyTree& tree, std::span<const EmergencyNode> nodes) {
+  return std::is_sorted(nodes.begin(), nodes.end(), [&tree](const auto& a, const auto& b) {
+    return ListTextLess(tree.Text(a), tree.Text(b));
+  });
 }
 
 // Items below the top: a region's countries (depth 1) and a country's services (depth 2).
-std::size_t CheckBranch(const EmergencyItem& item, int depth) {
-  Require(!item.worldwide, "only the numbers that work everywhere are red");
-  Require(depth < 3 || item.children.empty(), "a service has nothing below it");
-  Require(Sorted(item.children, 0), "each branch is sorted");
+std::size_t CheckBranch(const EmergencyTree& tree, const EmergencyNode& node, int depth) {
+  Require(!node.worldwide, "only the numbers that work everywhere are red");
+  const auto children = tree.Children(node);
+  Require(depth < 3 || children.empty(), "a service has nothing below it");
+  Require(Sorted(tree, children), "each branch is sorted");
   std::size_t items = 1;
-  for (const EmergencyItem& child : item.children) items += CheckBranch(child, depth + 1);
+  for (const EmergencyNode& child : children) items += CheckBranch(tree, child, depth + 1);
   return items;
 }
 
@@ -36,18 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path file =
       fuzz::WriteInput(kEmergencyNumbersFile, fuzz::AsText(data, size));
 
-  const auto tree = ReadEmergencyTree(file);
-  Require(!tree.empty() && tree[0].text == u"Worldwide" && tree[0].children.size() == 2,
+  const EmergencyTree tree = ReadEmergencyTree(file);
+  const auto top = tree.Top();
+  Require(!top.empty() && tree.Text(top[0]) == u"Worldwide" && tree.Children(top[0]).size() == 2,
           "the numbers that work everywhere come first");
-  for (const EmergencyItem& number : tree[0].children) {
-    Require(number.worldwide && number.children.empty(), "they are red leaves");
+  for (const EmergencyNode& number : tree.Children(top[0])) {
+    Require(number.worldwide && tree.Children(number).empty(), "they are red leaves");
   }
-  Require(Sorted(tree, 1), "the regions are sorted");
+  Require(Sorted(tree, top.subspan(1)), "the regions are sorted");
   std::size_t items = 0;
-  for (std::size_t i = 1; i < tree.size(); ++i) {
-    Require(!tree[i].text.empty(), "a region has a name");
-    items += CheckBranch(tree[i], 1);
+  for (const EmergencyNode& region : top.subspan(1)) {
+    Require(!tree.Text(region).empty(), "a region has a name");
+    items += CheckBranch(tree, region, 1);
   }
   Require(items <= 3 * kMaxDataLines, "at most a region, a country and a service per line");
+  Require(items + 3 == tree.NodeCount(), "every item is in the tree once");
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,27 @@ using Texts = std::vector<std::u16string>;
 // A cell on one line, the tab, the backslash and the line breaks escaped. The writers gather a
 // whole table in one text, written at once: a stream insert per cell costs more than the cell.
 void AppendCell(std::string& text, std::u16string_view cell) {
+  // Most cells are printable ASCII, copied unit for unit; what follows the first other unit is
+  // converted as a whole.
+  const std::size_t start = text.size();
+  text.resize(start + cell.size());
+  char* const out = text.data() + start;
+  std::size_t plain = 0;
+  for (; plain < cell.size(); ++plain) {
+    const char16_t c = cell[plain];
+    if (c < u' ' || c >= 0x80 || c == u'\\') break;
+    out[plain] = static_cast<char>(c);
+  }
+  text.resize(start + plain);
+  const std::u16string_view rest = cell.substr(plain);
+  if (rest.empty()) return;
   const auto breaksField = [](char16_t c) {
     return c == u'\\' || c == u'\n' || c == u'\t' || c == u'\r';
   };
-  if (std::none_of(cell.begin(), cell.end(), breaksField)) {
-    AppendUtf8(text, cell);
+  if (std::none_of(rest.begin(), rest.end(), breaksField)) {
+    AppendUtf8(text, rest);
   } else {
-    text += EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
+    text += EscapedWord(ToUtf8(rest), Escapes::kFieldBreaks);
   }
 }
 
@@ -56,18 +71,22 @@ void WriteTable(std::ostream& out, const TableRows& table, bool header) {
   out << text;
 }
 
-void AppendTree(std::string& text, const std::vector<EmergencyItem>& items, int depth) {
-  for (const EmergencyItem& item : items) {
-    text.append(static_cast<std::size_t>(2 * depth), ' ');
-    AppendCell(text, item.text);
+void AppendTree(std::string& text, const EmergencyTree& tree, std::span<const EmergencyNode> nodes,
+                std::size_t depth) {
+  for (const EmergencyNode& node : nodes) {
+    text.append(2 * depth, ' ');
+    AppendCell(text, tree.Text(node));
     text += '\n';
-    AppendTree(text, item.children, depth + 1);
+    AppendTree(text, tree, tree.Children(node), depth + 1);
   }
 }
 
-void WriteTree(std::ostream& out, const std::vector<EmergencyItem>& items) {
+void WriteTree(std::ostream& out, const EmergencyTree& tree) {
+  // Mostly ASCII, an item a line, at most two levels indented.
+  constexpr std::size_t kLineExtra = 5;
   std::string text;
-  AppendTree(text, items, 0);
+  text.reserve(tree.TextUnits() + kLineExtra * tree.NodeCount());
+  AppendTree(text, tree, tree.Top(), 0);
   out << text;
 }
 

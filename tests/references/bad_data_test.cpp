@@ -29,7 +29,7 @@ const std::vector<Reader> kReaders = {
     {"dialing codes", [](const auto& p) { return ReadDialingCodes(p).size(); }, 1},
     {"country codes", [](const auto& p) { return ReadCountryCodes(p).size(); }, 1},
     {"area codes", [](const auto& p) { return ReadAreaCodes(p).Countries().size(); }, 0},
-    {"emergency", [](const auto& p) { return ReadEmergencyTree(p).size() - 1; }, 0},
+    {"emergency", [](const auto& p) { return ReadEmergencyTree(p).Top().size() - 1; }, 0},
     {"header table",
      [](const auto& p) {
        TableRows rows;
@@ -75,7 +75,7 @@ TEST(BadData, AUtf16FileWithAnOddByteKeepsItsLines) {
   const TempFolder folder;
   const auto path = folder.Write(
       "odd.dat", Utf16(u"Europe\tFrance\tPolice\t17\r\nAsia\tJapan\tPolice\t110\r\n") + "\x41");
-  EXPECT_EQ(ReadEmergencyTree(path).size(), 3u);
+  EXPECT_EQ(ReadEmergencyTree(path).Top().size(), 3u);
   const auto cities = folder.Write("cities.dat", Utf16(u"Bern\tSwitzerland\t31\r\n") + "\x01");
   EXPECT_EQ(ReadAreaCodes(cities).CitiesOf(u"Switzerland").size(), 1u);
 }

@@ -65,13 +65,13 @@ TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
   for (const auto& country : countries) cities += book.CitiesOf(country).size();
   EXPECT_GE(cities, 1000u);
 
-  const auto tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
-  EXPECT_GE(tree.size(), 6u) << "Worldwide and the continents";
+  const EmergencyTree tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
+  EXPECT_GE(tree.Top().size(), 6u) << "Worldwide and the continents";
   std::size_t emergencyCountries = 0;
-  for (std::size_t region = 1; region < tree.size(); ++region) {
-    emergencyCountries += tree[region].children.size();
-    for (const EmergencyItem& country : tree[region].children) {
-      EXPECT_FALSE(country.children.empty()) << "every country has a number";
+  for (const EmergencyNode& region : tree.Top().subspan(1)) {
+    emergencyCountries += tree.Children(region).size();
+    for (const EmergencyNode& country : tree.Children(region)) {
+      EXPECT_FALSE(tree.Children(country).empty()) << "every country has a number";
     }
   }
   EXPECT_GE(emergencyCountries, 150u);
@@ -80,19 +80,20 @@ TEST(InstalledTopicData, CityAreaCodesAndEmergencyNumbersCoverManyCountries) {
 // The regions are the continents of the UN's regions, not of time zones: Iceland is in Europe,
 // Madagascar and Mauritius in Africa. Every number is one to call, not a block of them.
 TEST(InstalledTopicData, TheEmergencyTreeGroupsCountriesByContinent) {
-  const auto tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
+  const EmergencyTree tree = ReadEmergencyTree(kData / kEmergencyNumbersFile);
   std::vector<std::u16string> regions;
   std::map<std::u16string, std::u16string> regionOf;
-  for (std::size_t region = 1; region < tree.size(); ++region) {
-    regions.push_back(tree[region].text);
-    for (const EmergencyItem& country : tree[region].children) {
-      regionOf[country.text] = tree[region].text;
-      for (const EmergencyItem& service : country.children) {
+  for (const EmergencyNode& region : tree.Top().subspan(1)) {
+    const std::u16string_view regionName = tree.Text(region);
+    regions.emplace_back(regionName);
+    for (const EmergencyNode& country : tree.Children(region)) {
+      regionOf[std::u16string(tree.Text(country))] = regionName;
+      for (const EmergencyNode& service : tree.Children(country)) {
         // A number to call, never a range of them.
-        const std::u16string_view number =
-            std::u16string_view(service.text).substr(service.text.rfind(u": ") + 2);
+        const std::u16string_view text = tree.Text(service);
+        const std::u16string_view number = text.substr(text.rfind(u": ") + 2);
         EXPECT_EQ(number.find(u'-'), std::u16string_view::npos)
-            << std::string(service.text.begin(), service.text.end());
+            << std::string(text.begin(), text.end());
       }
     }
   }

@@ -17,11 +17,11 @@ namespace velmora {
 namespace {
 
 // An item shows as much of its text as a list cell does.
-QTreeWidgetItem* MakeItem(const EmergencyItem& source) {
-  auto* item = new QTreeWidgetItem(
-      QStringList{ToQString(std::u16string_view(source.text).substr(0, kMaxCellLength))});
-  if (source.worldwide) item->setForeground(0, QColor(255, 0, 0));
-  for (const EmergencyItem& child : source.children) item->addChild(MakeItem(child));
+QTreeWidgetItem* MakeItem(const EmergencyTree& tree, const EmergencyNode& node) {
+  auto* item =
+      new QTreeWidgetItem(QStringList{ToQString(tree.Text(node).substr(0, kMaxCellLength))});
+  if (node.worldwide) item->setForeground(0, QColor(255, 0, 0));
+  for (const EmergencyNode& child : tree.Children(node)) item->addChild(MakeItem(tree, child));
   return item;
 }
 
@@ -35,11 +35,9 @@ void EmergencyNumbersDialog::fillTopic() {
   // Enter and the arrow keys belong to the tree.
   view.setProperty(kWantsEnterProperty, true);
   const WaitCursor wait;
+  const EmergencyTree numbers = ReadEmergencyTree(context_.folders.DataFile(kEmergencyNumbersFile));
   QList<QTreeWidgetItem*> items;
-  for (const EmergencyItem& item :
-       ReadEmergencyTree(context_.folders.DataFile(kEmergencyNumbersFile))) {
-    items.append(MakeItem(item));
-  }
+  for (const EmergencyNode& node : numbers.Top()) items.append(MakeItem(numbers, node));
   view.addTopLevelItems(items);
   view.topLevelItem(0)->setExpanded(true);
 }
