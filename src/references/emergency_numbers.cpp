@@ -1,7 +1,6 @@
 #include "references/emergency_numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -37,22 +36,6 @@ std::uint32_t HashOf(std::u16string_view text) {
   return hash;
 }
 
-// The first tokens between runs of tabs, as FirstTabTokens gives them, in one pass over the line:
-// its tokens are short, and a search for each tab costs more than the look at every unit.
-std::size_t LineTokens(std::u16string_view line, std::span<std::u16string_view> tokens) {
-  std::size_t count = 0;
-  const char16_t* unit = line.data();
-  const char16_t* const end = unit + line.size();
-  while (count < tokens.size()) {
-    while (unit != end && *unit == u'\t') ++unit;
-    if (unit == end) break;
-    const char16_t* const start = unit;
-    while (unit != end && *unit != u'\t') ++unit;
-    tokens[count++] = {start, static_cast<std::size_t>(unit - start)};
-  }
-  return count;
-}
-
 // An item as the file gives it, its children linked in file order until the tree is laid out.
 struct Entry {
   std::uint32_t textStart;
@@ -85,9 +68,9 @@ class TreeBuilder {
     texts_.reserve(texts_.size() + fileUnits);
   }
 
-  void AddLine(std::u16string_view line) {
-    std::array<std::u16string_view, 4> tokens;
-    const std::size_t count = LineTokens(line, tokens);
+  // A line's region, country, service and number.
+  void AddLine(std::span<const std::u16string_view> tokens) {
+    const std::size_t count = tokens.size();
     if (count == 0) return;
     const std::uint32_t region = Named(regions_, tokens[0], kRoot);
     if (count < 2) return;
@@ -214,7 +197,8 @@ EmergencyTree ReadEmergencyTree(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(path, error);
   TreeBuilder builder(error || bytes > kMaxDataFileBytes ? 0 : bytes / sizeof(char16_t));
-  ScanUtf16DataFile(path, [&builder](std::u16string_view line) { builder.AddLine(line); });
+  ScanUtf16DataFileTokens<4>(
+      path, [&builder](std::span<const std::u16string_view> tokens) { builder.AddLine(tokens); });
   return builder.Finish();
 }
 
