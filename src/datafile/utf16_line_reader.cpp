@@ -79,10 +79,8 @@ Utf16LineReader::Utf16LineReader(const std::filesystem::path& path)
 std::optional<Utf16Line> Utf16LineReader::Next(std::span<std::u16string_view> tokens) {
   if (lines_ == kMaxDataLines) return std::nullopt;
   const std::size_t wanted = std::min(tokens.size(), kMaxTokens);
-  // Token ends as offsets from the line's start, which outlast a refill of the buffer.
-  std::array<std::size_t, 2 * kMaxTokens> bounds;
   std::size_t count = 0;
-  std::size_t tokenFrom = 0;
+  std::size_t tokenFrom = 0;  // from the line's start
   // The scan works on copies, kept in registers: stores to `tokens` could be to the members.
   const char16_t* units = buffer_.get();
   std::size_t size = bytes_ / 2;
@@ -105,6 +103,7 @@ std::optional<Utf16Line> Utf16LineReader::Next(std::span<std::u16string_view> to
         continue;
       }
       save();
+      const char16_t* const line = units + start;
       if (!NextBlock() && (ended_ || !Fill())) break;  // the rest has no CR: no line
       units = buffer_.get();
       size = bytes_ / 2;
@@ -112,6 +111,10 @@ std::optional<Utf16Line> Utf16LineReader::Next(std::span<std::u16string_view> to
       block = block_;
       next = next_;
       specials = specials_;
+      // The line's tokens found so far, where the line lies now.
+      for (std::size_t i = 0; i < count; ++i) {
+        tokens[i] = {units + start + (tokens[i].data() - line), tokens[i].size()};
+      }
       continue;
     }
     const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(specials));
@@ -121,9 +124,7 @@ std::optional<Utf16Line> Utf16LineReader::Next(std::span<std::u16string_view> to
     if (at < start) continue;  // the unit after a CR
     const std::size_t offset = at - start;
     if (offset > tokenFrom && count < wanted) {
-      bounds[2 * count] = tokenFrom;
-      bounds[2 * count + 1] = offset;
-      ++count;
+      tokens[count++] = {units + start + tokenFrom, offset - tokenFrom};
     }
     tokenFrom = offset + 1;
     if (unit == u'\t') continue;
@@ -135,9 +136,6 @@ std::optional<Utf16Line> Utf16LineReader::Next(std::span<std::u16string_view> to
     }
     save();
     ++lines_;
-    for (std::size_t i = 0; i < count; ++i) {
-      tokens[i] = std::u16string_view(line + bounds[2 * i], bounds[2 * i + 1] - bounds[2 * i]);
-    }
     return Utf16Line{std::u16string_view(line, offset), count};
   }
   ended_ = true;

@@ -40,7 +40,12 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
     if (tokens.size() < 2) return;
     if (!SameText(tokens[1], lastCountry)) {
       lastCountry.assign(tokens[1]);
-      lastSpelling = SpellingOf(tokens[1]);
+      // A list of the countries needs no spellings: the entries alone.
+      if (withCities) {
+        lastSpelling = SpellingOf(tokens[1]);
+      } else {
+        AddEntry(tokens[1]);
+      }
     }
     if (!withCities || tokens.size() < 3) return;
     const std::u16string_view city = CutName(tokens[0], kCityNameLength);
@@ -54,8 +59,12 @@ std::uint32_t AreaCodeBook::SpellingOf(std::u16string_view country) {
   const auto [found, added] =
       spellings_.emplace(country, static_cast<std::uint32_t>(spellings_.size()));
   // A spelling met before has its entry already.
-  if (added && foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
+  if (added) AddEntry(country);
   return found->second;
+}
+
+void AreaCodeBook::AddEntry(std::u16string_view country) {
+  if (foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {

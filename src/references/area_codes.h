@@ -46,7 +46,9 @@ class AreaCodeBook {
     std::int32_t code;
   };
 
+  // The number of a spelling of a country, its entry added when it is new.
   std::uint32_t SpellingOf(std::u16string_view country);
+  void AddEntry(std::u16string_view country);
 
   std::vector<std::u16string> countries_;                           // each entry's first spelling
   std::set<std::u16string, std::less<>> foldedCountries_;           // the entries, case folded
