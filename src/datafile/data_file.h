@@ -17,18 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "datafile/data_limits.h"
 #include "datafile/list_view_sink.h"
 #include "datafile/utf16_line_reader.h"
 
 namespace velmora {
-
-// Four times the largest file that comes with the program, and the download's size limit; a
-// larger file is not read. With kMaxDataLines, this bounds what any reader holds and how long a
-// screen takes to show it.
-inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
-// Lines after this many are not read: a table with more rows than this is no reference table
-// (the largest that comes with the program has 4,554).
-inline constexpr std::size_t kMaxDataLines = 20000;
 
 // Owns the whole content of one data file. The file is read into memory with a single read and
 // closed again at once, so it is never held open while lines are handled.
@@ -153,19 +146,17 @@ void ScanUtf16Lines(const char* content, std::size_t byteSize,
 // this returns; nothing is called for a file that RefDataFile does not open.
 template <class Handler>
 void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
-  Utf16LineReader lines(path);
-  while (const auto line = lines.Next()) handler(line->text);
+  Utf16LineReader(path).ForEachLine({}, [&](const Utf16Line& line) { handler(line.text); });
 }
 
 // The same, with each line's first N tokens (as FirstTabTokens gives them) handed over instead
 // of the line: `handler(std::span<const std::u16string_view> tokens)`.
 template <std::size_t N, class Handler>
 void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
-  Utf16LineReader lines(path);
   std::array<std::u16string_view, N> tokens;
-  while (const auto line = lines.Next(tokens)) {
-    handler(std::span<const std::u16string_view>(tokens.data(), line->tokens));
-  }
+  Utf16LineReader(path).ForEachLine(tokens, [&](const Utf16Line& line) {
+    handler(std::span<const std::u16string_view>(tokens.data(), line.tokens));
+  });
 }
 
 // The positional tab split into `n` fields; the last one keeps the rest of the line.

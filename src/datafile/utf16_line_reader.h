@@ -1,13 +1,19 @@
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 
+#include "datafile/data_limits.h"
 #include "engine/file_descriptor.h"
 
 namespace velmora {
@@ -18,11 +24,11 @@ struct Utf16Line {
   std::size_t tokens = 0;
 };
 
-// The lines of a UTF-16 LE data file, read through a small buffer, so that a large file costs
-// no more memory than its longest line. The same rules as ScanUtf16Units on the file's units:
-// the byte-order mark is skipped, a NUL ends the text, a line ends at CR and the unit after the
-// CR is skipped, empty lines are skipped, and at most kMaxDataLines lines are read. A file that
-// RefDataFile would not open has no lines.
+// The lines of a UTF-16 LE data file, read once through a small buffer, so that a large file
+// costs no more memory than its longest line. The same rules as ScanUtf16Units on the file's
+// units: the byte-order mark is skipped, a NUL ends the text, a line ends at CR and the unit
+// after the CR is skipped, empty lines are skipped, and at most kMaxDataLines lines are read. A
+// file that RefDataFile would not open has no lines.
 //
 // Tabs, CRs and NULs are found sixteen units at a time in one pass, which also splits each line
 // into its tokens, as FirstTabTokens does: the lines of a large file cost little more than
@@ -31,17 +37,30 @@ class Utf16LineReader {
  public:
   explicit Utf16LineReader(const std::filesystem::path& path);
 
-  // The next line, valid until the next call, with its first tokens in `tokens`.
-  std::optional<Utf16Line> Next(std::span<std::u16string_view> tokens = {});
+  // Calls `handler(const Utf16Line&)` for each line, with the line's first tokens in `tokens`;
+  // the line and its tokens are valid during the call. Once only.
+  template <class Handler>
+  void ForEachLine(std::span<std::u16string_view> tokens, Handler&& handler);
 
  private:
-  static constexpr std::uint32_t kBlock = 16;
+  static constexpr std::size_t kBlock = 16;
+  // Tokens beyond these are not looked for; no reader needs more.
+  static constexpr std::size_t kMaxTokens = 8;
 
-  std::u16string_view Units() const { return {buffer_.get(), bytes_ / 2}; }
-  // Finds the tabs, CRs and NULs of the next block of units; false when the buffer holds no
-  // more and the file is read.
-  bool NextBlock();
-  // Keeps the line begun, reads more of the file behind it; false once nothing more comes.
+  // The tabs, CRs and NULs of the kBlock units at `units`, a bit each.
+  static std::uint32_t SpecialsOf(const char16_t* units);
+  // The same for `n` units, one at a time.
+  static std::uint32_t SpecialsIn(const char16_t* units, std::size_t n) {
+    std::uint32_t found = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (units[i] == u'\t' || units[i] == u'\r' || units[i] == u'\0') found |= 1u << i;
+    }
+    return found;
+  }
+  // For the scan that ran out of whole blocks at next_ with its line at start_: the last units
+  // of the file as one more block, or more of the file behind the line begun (start_ and next_
+  // then move with it). False when nothing more comes.
+  bool Refill();
   bool Fill();
   bool Grow();
   void DropMark();
@@ -54,10 +73,84 @@ class Utf16LineReader {
   std::size_t start_ = 0;       // the unit the line being read starts at
   std::size_t block_ = 0;       // the unit the block of `specials_` starts at
   std::size_t next_ = 0;        // the unit the next block starts at
-  std::uint32_t specials_ = 0;  // the tabs, CRs and NULs of the block not handled yet, a bit each
-  std::size_t lines_ = 0;
+  std::uint32_t specials_ = 0;  // a last block's tabs, CRs and NULs, a bit each
   bool markChecked_ = false;
   bool ended_ = false;  // all of the file is in the buffer
 };
+
+inline std::uint32_t Utf16LineReader::SpecialsOf(const char16_t* units) {
+#if defined(__SSE2__)
+  const auto special = [](__m128i block) {
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u'\t')),
+                                     _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\r'))),
+                        _mm_cmpeq_epi16(block, _mm_setzero_si128()));
+  };
+  const auto* const at = reinterpret_cast<const __m128i*>(units);
+  // Packed to a byte a unit, so that each unit is one bit of the mask.
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(
+      _mm_packs_epi16(special(_mm_loadu_si128(at)), special(_mm_loadu_si128(at + 1)))));
+#else
+  return SpecialsIn(units, kBlock);
+#endif
+}
+
+template <class Handler>
+void Utf16LineReader::ForEachLine(std::span<std::u16string_view> tokens, Handler&& handler) {
+  const std::size_t wanted = std::min(tokens.size(), kMaxTokens);
+  // The scan works on copies, kept in registers; only a refill looks at the members.
+  const char16_t* units = buffer_.get();
+  std::size_t size = bytes_ / 2;
+  std::size_t start = start_;
+  std::size_t block = block_;
+  std::size_t next = next_;
+  std::uint32_t specials = 0;
+  std::size_t lines = 0;
+  std::size_t count = 0;      // tokens of the line so far
+  std::size_t tokenFrom = 0;  // where the next token may start, from the line's start
+  while (lines < kMaxDataLines) {
+    if (specials == 0) {
+      if (next + kBlock <= size) {
+        specials = SpecialsOf(units + next);
+        block = next;
+        next += kBlock;
+        continue;
+      }
+      const char16_t* const line = units + start;
+      start_ = start;
+      next_ = next;
+      if (!Refill()) return;  // the rest has no CR: no line
+      units = buffer_.get();
+      size = bytes_ / 2;
+      start = start_;
+      block = block_;
+      next = next_;
+      specials = specials_;
+      // The line's tokens found so far, where the line lies now.
+      for (std::size_t i = 0; i < count; ++i) {
+        tokens[i] = {units + start + (tokens[i].data() - line), tokens[i].size()};
+      }
+      continue;
+    }
+    const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(specials));
+    specials &= specials - 1;
+    const char16_t unit = units[at];
+    if (unit == u'\0') return;
+    if (at < start) continue;  // the unit after a CR
+    const std::size_t offset = at - start;
+    if (offset > tokenFrom && count < wanted) {
+      tokens[count++] = {units + start + tokenFrom, offset - tokenFrom};
+    }
+    tokenFrom = offset + 1;
+    if (unit == u'\t') continue;
+    const char16_t* const line = units + start;
+    start = at + 2;
+    const std::size_t found = count;
+    count = 0;
+    tokenFrom = 0;
+    if (offset == 0) continue;
+    ++lines;
+    handler(Utf16Line{std::u16string_view(line, offset), found});
+  }
+}
 
 }  // namespace velmora

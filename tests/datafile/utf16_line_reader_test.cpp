@@ -105,7 +105,7 @@ TEST(Utf16LineReaderTest, WhatRefDataFileRefusesHasNoLines) {
   std::filesystem::resize_file(giant, kMaxDataFileBytes + 1);
   for (const auto& path : {folder.path() / "missing.dat", folder.path(), giant}) {
     SCOPED_TRACE(path.filename().string());
-    EXPECT_FALSE(Utf16LineReader(path).Next().has_value());
+    EXPECT_TRUE(StreamedLines(path).empty());
   }
 }
 
