@@ -75,6 +75,26 @@ class RedrawOff {
   ListViewSink& list_;
 };
 
+// The first CR, LF or NUL at or after `from`, eight units a round; npos when there is none.
+std::size_t FindLineEnd(std::u16string_view text, std::size_t from) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  for (; i + 8 <= text.size(); i += 8) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u'\r')),
+                                        _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\n')));
+    const int hits =
+        _mm_movemask_epi8(_mm_or_si128(breaks, _mm_cmpeq_epi16(block, _mm_setzero_si128())));
+    if (hits != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits))) / 2;
+  }
+#endif
+  for (; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0') return i;
+  }
+  return std::u16string_view::npos;
+}
+
 }  // namespace
 
 std::size_t FindNulUnit(std::u16string_view text) {
@@ -189,14 +209,9 @@ DataLines::DataLines(std::u16string_view text, LineRules rules) : text_(text), r
 std::optional<std::u16string_view> DataLines::Next() {
   if (count_ == kMaxDataLines) return std::nullopt;
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
-  // CR, LF and NUL all lie below 14: one compare passes nearly every unit.
-  const auto endsLine = [](char16_t c) {
-    return c <= u'\r' && (c == u'\r' || c == u'\n' || c == u'\0');
-  };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
-  std::size_t end = start;
-  while (end < text_.size() && !endsLine(text_[end])) ++end;
+  const std::size_t end = std::min(FindLineEnd(text_, start), text_.size());
   if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
   pos_ = end;
   if (start == end) return std::nullopt;
@@ -273,6 +288,8 @@ std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_vi
 
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
   std::u16string_view name = line.substr(0, std::min(k, line.size()));
+  // Columns are padded with spaces: those go first, one compare each.
+  while (!name.empty() && name.back() == u' ') name.remove_suffix(1);
   while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);
   return {name, line.size() > k ? line.substr(k) : std::u16string_view()};
 }

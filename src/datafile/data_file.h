@@ -4,10 +4,12 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -115,6 +117,23 @@ inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t
     if (text[i] == unit) return i;
   }
   return std::u16string_view::npos;
+}
+
+// Equal unit for unit, four units a round: for the short names compared on every line of a file,
+// where a call to memcmp costs more than the comparing.
+inline bool SameUnits(std::u16string_view a, std::u16string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 4) return std::equal(a.begin(), a.end(), b.begin());
+  const auto four = [](const char16_t* units) {
+    std::uint64_t word;
+    std::memcpy(&word, units, sizeof word);
+    return word;
+  };
+  for (std::size_t i = 0; i + 4 < n; i += 4) {
+    if (four(a.data() + i) != four(b.data() + i)) return false;
+  }
+  return four(a.data() + n - 4) == four(b.data() + n - 4);
 }
 
 // The first NUL of `text`, sixteen units a round; npos when there is none.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "datafile/data_file.h"
 #include "engine/number_text.h"
@@ -25,10 +24,6 @@ std::u16string_view CutName(std::u16string_view name, std::size_t length) {
   return name.substr(0, splitsPair ? length - 1 : length);
 }
 
-bool SameText(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-}
-
 }  // namespace
 
 AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent content) {
@@ -38,7 +33,7 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
   std::uint32_t lastSpelling = 0;
   ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
     if (tokens.size() < 2) return;
-    if (!SameText(tokens[1], lastCountry)) {
+    if (!SameUnits(tokens[1], lastCountry)) {
       lastCountry.assign(tokens[1]);
       // A list of the countries needs no spellings: the entries alone.
       if (withCities) {

@@ -1,7 +1,6 @@
 #include "references/emergency_numbers.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <system_error>
@@ -24,11 +23,6 @@ constexpr std::size_t kFirstRegionSlots = 16;
 // a file of its size. The root and the "Worldwide" branch come first.
 constexpr std::size_t kUnitsPerItem = 16;
 constexpr std::size_t kFirstEntries = 1 + 1 + kWorldwideNumberCount;
-
-// Unit for unit, as memcmp compares: far quicker than the traits' loop on every line.
-bool SameText(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-}
 
 std::uint32_t HashOf(std::u16string_view text) {
   std::uint32_t hash = 2166136261u;
@@ -77,7 +71,12 @@ class TreeBuilder {
     const std::uint32_t country = Named(countries_, tokens[1], region);
     if (count < 4) return;
     const std::size_t start = texts_.size();
-    texts_.append(tokens[2]).append(u": ").append(tokens[3]);
+    // One copy of each part into the block, where appending each would check its room thrice.
+    texts_.resize(start + tokens[2].size() + 2 + tokens[3].size());
+    char16_t* const text = texts_.data() + start;
+    std::copy(tokens[2].begin(), tokens[2].end(), text);
+    std::copy_n(u": ", 2, text + tokens[2].size());
+    std::copy(tokens[3].begin(), tokens[3].end(), text + tokens[2].size() + 2);
     Add(start, country);
   }
 
@@ -136,14 +135,14 @@ class TreeBuilder {
   std::uint32_t& Slot(std::vector<std::uint32_t>& slots, std::u16string_view name) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = HashOf(name) & mask;; i = (i + 1) & mask) {
-      if (slots[i] == 0 || SameText(TextOf(slots[i] - 1), name)) return slots[i];
+      if (slots[i] == 0 || SameUnits(TextOf(slots[i] - 1), name)) return slots[i];
     }
   }
 
   // The entry of the item named `name` in `index`, added below `parent` when there is none.
   std::uint32_t Named(NameIndex& index, std::u16string_view name, std::uint32_t parent) {
     // A country's lines come together, so most lines name what the line before named.
-    if (index.last != kNone && SameText(TextOf(index.last), name)) return index.last;
+    if (index.last != kNone && SameUnits(TextOf(index.last), name)) return index.last;
     std::uint32_t& slot = Slot(index.slots, name);
     if (slot != 0) return index.last = slot - 1;
     index.last = Add(Append(name), parent);
