@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -115,7 +116,11 @@ void Utf16LineReader::ForEachLine(std::span<std::u16string_view> tokens, Handler
         next += kBlock;
         continue;
       }
-      const char16_t* const line = units + start;
+      // The line's tokens so far, as places in it: a refill moves the line.
+      std::array<std::size_t, kMaxTokens> places;
+      for (std::size_t i = 0; i < count; ++i) {
+        places[i] = static_cast<std::size_t>(tokens[i].data() - (units + start));
+      }
       start_ = start;
       next_ = next;
       if (!Refill()) return;  // the rest has no CR: no line
@@ -125,9 +130,8 @@ void Utf16LineReader::ForEachLine(std::span<std::u16string_view> tokens, Handler
       block = block_;
       next = next_;
       specials = specials_;
-      // The line's tokens found so far, where the line lies now.
       for (std::size_t i = 0; i < count; ++i) {
-        tokens[i] = {units + start + (tokens[i].data() - line), tokens[i].size()};
+        tokens[i] = {units + start + places[i], tokens[i].size()};
       }
       continue;
     }
