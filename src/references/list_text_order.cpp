@@ -59,13 +59,17 @@ char16_t FoldCase(char16_t c) {
   return c;
 }
 
+// The keys as lambdas, so that Compare calls them in place rather than through a pointer.
+constexpr auto kSortKey = [](char16_t c) { return SortKey(c); };
+constexpr auto kFoldCase = [](char16_t c) { return FoldCase(c); };
+
 bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  return Compare(a, b, FoldCase) == 0;
+  return Compare(a, b, kFoldCase) == 0;
 }
 
 bool ListTextLess(std::u16string_view a, std::u16string_view b) {
-  if (const int order = Compare(a, b, SortKey)) return order < 0;
-  if (const int order = Compare(a, b, FoldCase)) return order < 0;
+  if (const int order = Compare(a, b, kSortKey)) return order < 0;
+  if (const int order = Compare(a, b, kFoldCase)) return order < 0;
   return a < b;
 }
 
