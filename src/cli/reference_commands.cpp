@@ -1,5 +1,9 @@
 #include "cli/reference_commands.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -38,6 +42,17 @@ void AppendCell(std::string& text, std::u16string_view cell) {
   text.resize(start + cell.size());
   char* const out = text.data() + start;
   std::size_t plain = 0;
+#if defined(__SSE2__)
+  // Eight units a round while all are plain: signed, a unit from 0x8000 on is below the space.
+  for (; plain + 8 <= cell.size(); plain += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell.data() + plain));
+    const __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(u' ')),
+                                                    _mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F))),
+                                       _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')));
+    if (_mm_movemask_epi8(other) != 0) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + plain), _mm_packus_epi16(units, units));
+  }
+#endif
   for (; plain < cell.size(); ++plain) {
     const char16_t c = cell[plain];
     if (c < u' ' || c >= 0x80 || c == u'\\') break;
