@@ -114,11 +114,16 @@ TEST(ReferenceCli, EveryTopicPrintsAsItsDescriptionSays) {
 
 TEST(ReferenceCli, BackslashesAndLineBreaksInCellsAreEscaped) {
   const TempFolder folder;
-  folder.Write("ScrRes.dat", "Name\tPixels\tAspect\r\nC:\\dir\t640\t4:3\r\n");
+  // Cells are copied eight units at a time while they are plain: the breaks come before, at
+  // and after such a block.
+  folder.Write("ScrRes.dat",
+               "Name\tPixels\tAspect\r\nC:\\dir\t640\t4:3\r\nPlainish\\more and more\t800\t"
+               "16:9 wide and \xE9lan\r\n");
   folder.Write("EmerNums.dat", testing_support::Utf16Bytes(u"Land\tAt\nlantis\tPolice\t1\r\n"));
   const std::string data = folder.path().string();
   EXPECT_EQ(Cli({"reference", "7", "--data", data}).out,
-            "Name\tPixels\tAspect\nC:\\\\dir\t640\t4:3\n");
+            "Name\tPixels\tAspect\nC:\\\\dir\t640\t4:3\n"
+            "Plainish\\\\more and more\t800\t16:9 wide and \u00E9lan\n");
   EXPECT_TRUE(Cli({"reference", "2", "--data", data})
                   .out.ends_with("Land\n  At\\nlantis\n    Police: 1\n"));
 }
