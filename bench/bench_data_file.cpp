@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "datafile/data_file.h"
@@ -70,7 +71,24 @@ void BM_ReadAndSplitUtf16(benchmark::State& state) {
   ReadAndSplit(state, true);
 }
 
+// A UTF-16 file read through the small buffer, each line split into its first three tokens, as
+// the city and emergency readers read theirs.
+void BM_ScanUtf16Tokens(benchmark::State& state) {
+  const SampleFile sample(true);
+  for (auto _ : state) {
+    std::size_t lines = 0;
+    velmora::ScanUtf16DataFileTokens<3>(sample.path(),
+                                        [&](std::span<const std::u16string_view> tokens) {
+                                          benchmark::DoNotOptimize(tokens.data());
+                                          ++lines;
+                                        });
+    if (lines != kLines) state.SkipWithError("wrong number of lines");
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
 BENCHMARK(BM_ReadAndSplitEightBit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndSplitUtf16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanUtf16Tokens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
