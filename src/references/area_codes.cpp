@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "datafile/data_file.h"
 #include "engine/number_text.h"
@@ -10,12 +11,6 @@
 namespace velmora {
 
 namespace {
-
-std::u16string Folded(std::u16string_view text) {
-  std::u16string folded(text);
-  for (char16_t& c : folded) c = FoldCase(c);
-  return folded;
-}
 
 // A name cut to `length` units, without splitting a surrogate pair.
 std::u16string_view CutName(std::u16string_view name, std::size_t length) {
@@ -31,7 +26,11 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
   // The file holds a country's cities together, so most lines name the country before them.
   std::u16string lastCountry;
   std::uint32_t lastSpelling = 0;
-  ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
+  // The list of the countries does not look for the codes.
+  std::array<std::u16string_view, 3> found;
+  const std::span<std::u16string_view> wanted(found.data(), withCities ? 3 : 2);
+  Utf16LineReader(path).ForEachLine(wanted, [&](const Utf16Line& line) {
+    const std::span<const std::u16string_view> tokens(found.data(), line.tokens);
     if (tokens.size() < 2) return;
     if (!SameUnits(tokens[1], lastCountry)) {
       lastCountry.assign(tokens[1]);
@@ -59,13 +58,39 @@ std::uint32_t AreaCodeBook::SpellingOf(std::u16string_view country) {
 }
 
 void AreaCodeBook::AddEntry(std::u16string_view country) {
-  if (foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
+  if (2 * (countries_.size() + 1) > entrySlots_.size()) {
+    std::vector<std::uint32_t> slots(2 * entrySlots_.size());
+    for (std::size_t entry = 0; entry < countries_.size(); ++entry) {
+      EntrySlot(slots, countries_[entry]) = static_cast<std::uint32_t>(entry + 1);
+    }
+    entrySlots_ = std::move(slots);
+  }
+  std::uint32_t& slot = EntrySlot(entrySlots_, country);
+  if (slot != 0) return;
+  countries_.emplace_back(country);
+  slot = static_cast<std::uint32_t>(countries_.size());
+}
+
+std::uint32_t& AreaCodeBook::EntrySlot(std::vector<std::uint32_t>& slots,
+                                       std::u16string_view country) const {
+  std::uint32_t hash = 2166136261u;
+  for (const char16_t unit : country) hash = (hash ^ FoldCase(unit)) * 16777619u;
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    if (slots[i] == 0 || SameTextIgnoringCase(countries_[slots[i] - 1], country)) return slots[i];
+  }
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {
-  std::vector<std::u16string> sorted = countries_;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return ListTextLess(a, b); });
+  // The places sorted, not the texts: each text is then copied once, in its place.
+  std::vector<std::uint32_t> order(countries_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return ListTextLess(countries_[a], countries_[b]);
+  });
+  std::vector<std::u16string> sorted;
+  sorted.reserve(order.size());
+  for (const std::uint32_t entry : order) sorted.push_back(countries_[entry]);
   return sorted;
 }
 

@@ -50,5 +50,30 @@ TEST(AreaCodes, ANameIsNotCutInsideASurrogatePair) {
   EXPECT_EQ(book.CitiesOf(u"Land").at(0).city, std::u16string(30, u'a'));
 }
 
+// More countries than the entries' first table holds, so that it grows, and each met again in
+// other case, which must find its entry there.
+TEST(AreaCodes, ManyCountriesEachOnceAsFirstSpelled) {
+  std::u16string text;
+  for (int i = 0; i < 600; ++i) {
+    const std::string digits = std::to_string(i);
+    text += u"City\tLand " + std::u16string(digits.begin(), digits.end()) + u"\t1\r\n";
+  }
+  for (int i = 0; i < 600; i += 7) {
+    const std::string digits = std::to_string(i);
+    text += u"City\tLAND " + std::u16string(digits.begin(), digits.end()) + u"\t2\r\n";
+  }
+  const testing_support::TempFolder folder;
+  const auto path = folder.Write(kAreaCodesFile, testing_support::Utf16Bytes(text));
+  for (const auto content : {AreaCodeContent::kCountriesAndCities, AreaCodeContent::kCountries}) {
+    const auto countries = AreaCodeBook(path, content).Countries();
+    ASSERT_EQ(countries.size(), 600u);
+    EXPECT_EQ(countries.front(), u"Land 0");
+    EXPECT_EQ(countries.back(), u"Land 99");
+  }
+  const AreaCodeBook book(path);
+  EXPECT_EQ(book.CitiesOf(u"LAND 7").size(), 1u) << "records keep their exact country";
+  EXPECT_EQ(book.CitiesOf(u"Land 7").size(), 1u);
+}
+
 }  // namespace
 }  // namespace velmora
