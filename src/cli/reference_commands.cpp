@@ -157,8 +157,10 @@ TopicContent HeaderTables(const TopicDescription& topic, const Folders& folders)
 template <auto Read, const std::string_view& File>
 TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
   return {{}, [&folders](std::size_t, std::u16string_view) {
+            auto records = Read(folders.DataFile(File));
             TableRows rows;
-            for (auto& record : Read(folders.DataFile(File))) {
+            rows.rows.reserve(records.size());
+            for (auto& record : records) {
               Texts& cells = rows.rows.emplace_back(2);
               cells[0] = std::move(record.name);
               cells[1] = std::move(record.code);
