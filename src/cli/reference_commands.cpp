@@ -134,13 +134,17 @@ struct TopicContent {
   std::function<TableRows(std::size_t entry, std::u16string_view text)> list;
 };
 
+// Whether a list will be asked for, or only the entries: a reader that can list its entries with
+// less than its lists need reads no more.
+enum class ContentWanted { kEntries, kEntriesAndList };
+
 TableRows ReadHeaderTable(const HeaderTableLayout& table, const Folders& folders) {
   TableRows rows;
   LoadHeaderTable(folders.DataFile(table.file), rows, table.columns, table.options);
   return rows;
 }
 
-TopicContent HeaderTables(const TopicDescription& topic, const Folders& folders) {
+TopicContent HeaderTables(const TopicDescription& topic, const Folders& folders, ContentWanted) {
   TopicContent content;
   if (HasSpinner(topic.layout)) {
     for (const HeaderTableLayout& table : topic.tables) {
@@ -155,7 +159,7 @@ TopicContent HeaderTables(const TopicDescription& topic, const Folders& folders)
 
 // The dialing codes and the country codes: each record's name and code, in file order.
 template <auto Read, const std::string_view& File>
-TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
+TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders, ContentWanted) {
   return {{}, [&folders](std::size_t, std::u16string_view) {
             auto records = Read(folders.DataFile(File));
             TableRows rows;
@@ -169,20 +173,24 @@ TopicContent NamesAndCodes(const TopicDescription&, const Folders& folders) {
           }};
 }
 
-// Listing the countries needs none of the cities; a list reads the whole book.
-TopicContent AreaCodes(const TopicDescription&, const Folders& folders) {
+// Listing the countries needs none of the cities; a list reads the whole book, once.
+TopicContent AreaCodes(const TopicDescription&, const Folders& folders, ContentWanted wanted) {
   const auto path = folders.DataFile(kAreaCodesFile);
-  return {AreaCodeBook(path, AreaCodeContent::kCountries).Countries(),
-          [path](std::size_t, std::u16string_view country) {
+  if (wanted == ContentWanted::kEntries) {
+    return {AreaCodeBook(path, AreaCodeContent::kCountries).Countries(), {}};
+  }
+  AreaCodeBook book(path);
+  Texts countries = book.Countries();
+  return {std::move(countries), [book = std::move(book)](std::size_t, std::u16string_view country) {
             TableRows rows;
-            for (const CityAreaCode& city : ReadAreaCodes(path).CitiesOf(country)) {
+            for (const CityAreaCode& city : book.CitiesOf(country)) {
               rows.rows.push_back({city.city, NumberText(city.code)});
             }
             return rows;
           }};
 }
 
-TopicContent CareLabels(const TopicDescription&, const Folders& folders) {
+TopicContent CareLabels(const TopicDescription&, const Folders& folders, ContentWanted) {
   CareLabelSet labels =
       ReadCareLabels(folders.DataFile(kCareLabelsFile), LoadResourceString(kStrAllLabels))
           .value_or(CareLabelSet{});
@@ -199,7 +207,7 @@ TopicContent CareLabels(const TopicDescription&, const Folders& folders) {
 }
 
 // The voltage table, then the socket types.
-TopicContent VoltagesSockets(const TopicDescription& topic, const Folders& folders) {
+TopicContent VoltagesSockets(const TopicDescription& topic, const Folders& folders, ContentWanted) {
   TopicContent content;
   for (int view = 0; view < kVoltageViewCount; ++view) {
     content.entries.emplace_back(LoadResourceString(kStrVoltageViewFirst + view));
@@ -215,7 +223,7 @@ TopicContent VoltagesSockets(const TopicDescription& topic, const Folders& folde
   return content;
 }
 
-TopicContent ClothingSizes(const TopicDescription&, const Folders&) {
+TopicContent ClothingSizes(const TopicDescription&, const Folders&, ContentWanted) {
   TopicContent content;
   for (const SizeTable& table : ClothingSizeTables()) {
     content.entries.emplace_back(LoadResourceString(table.title));
@@ -236,7 +244,7 @@ TopicContent ClothingSizes(const TopicDescription&, const Folders&) {
 
 struct ContentReader {
   int topic;
-  TopicContent (*read)(const TopicDescription& topic, const Folders& folders);
+  TopicContent (*read)(const TopicDescription& topic, const Folders& folders, ContentWanted wanted);
 };
 
 // The topics with readers of their own; every other list topic shows its header tables.
@@ -249,11 +257,12 @@ constexpr std::array<ContentReader, 6> kOwnReaders = {{
     {kTopicClothingSizes, &ClothingSizes},
 }};
 
-TopicContent ReadContent(const TopicDescription& topic, const Folders& folders) {
+TopicContent ReadContent(const TopicDescription& topic, const Folders& folders,
+                         ContentWanted wanted) {
   const auto own =
       std::find_if(kOwnReaders.begin(), kOwnReaders.end(),
                    [&topic](const ContentReader& reader) { return reader.topic == topic.topic; });
-  return own != kOwnReaders.end() ? own->read(topic, folders) : HeaderTables(topic, folders);
+  return (own != kOwnReaders.end() ? own->read : &HeaderTables)(topic, folders, wanted);
 }
 
 int ListTopics(std::ostream& out) {
@@ -317,12 +326,16 @@ int RunReference(CliCall& call) {
     if (description.layout == TopicLayout::Tree) {
       WriteTree(call.out, ReadEmergencyTree(folders.DataFile(kEmergencyNumbersFile)));
     } else {
-      WriteTable(call.out, ReadContent(description, folders).list(0, {}), description.header);
+      WriteTable(call.out,
+                 ReadContent(description, folders, ContentWanted::kEntriesAndList).list(0, {}),
+                 description.header);
     }
     return 0;
   }
 
-  const TopicContent content = ReadContent(description, folders);
+  const TopicContent content =
+      ReadContent(description, folders,
+                  words.size() == 1 ? ContentWanted::kEntries : ContentWanted::kEntriesAndList);
   const Texts& entries = content.entries;
   if (words.size() == 1) {
     WriteEntries(call.out, entries);

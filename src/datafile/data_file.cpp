@@ -55,7 +55,7 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
       } else {
         for (std::size_t i = 0; i < units; ++i) text[i] = UnitAt(content.data(), i);
       }
-      text.resize(std::min(FindNulUnit(text), units));
+      text.resize(std::min(FindAnyUnit(text, 0, u'\0'), units));
       return text;
     }
     return DecodeSystemCodePage(content.substr(0, content.find('\0')));
@@ -75,53 +75,7 @@ class RedrawOff {
   ListViewSink& list_;
 };
 
-// The first CR, LF or NUL at or after `from`, eight units a round; npos when there is none.
-std::size_t FindLineEnd(std::u16string_view text, std::size_t from) {
-  std::size_t i = from;
-#if defined(__SSE2__)
-  for (; i + 8 <= text.size(); i += 8) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u'\r')),
-                                        _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\n')));
-    const int hits =
-        _mm_movemask_epi8(_mm_or_si128(breaks, _mm_cmpeq_epi16(block, _mm_setzero_si128())));
-    if (hits != 0)
-      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits))) / 2;
-  }
-#endif
-  for (; i < text.size(); ++i) {
-    if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0') return i;
-  }
-  return std::u16string_view::npos;
-}
-
 }  // namespace
-
-std::size_t FindNulUnit(std::u16string_view text) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= text.size(); i += 16) {
-    const auto* const block = reinterpret_cast<const __m128i*>(text.data() + i);
-    const __m128i nul = _mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(block), zero),
-                                     _mm_cmpeq_epi16(_mm_loadu_si128(block + 1), zero));
-    if (_mm_movemask_epi8(nul) != 0) break;
-  }
-#else
-  constexpr std::uint64_t kOnes = 0x0001000100010001;
-  constexpr std::uint64_t kHighs = 0x8000800080008000;
-  const auto hasNul = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-  for (; i + 16 <= text.size(); i += 16) {
-    std::uint64_t words[4];
-    std::memcpy(words, text.data() + i, sizeof words);
-    if ((hasNul(words[0]) | hasNul(words[1]) | hasNul(words[2]) | hasNul(words[3])) != 0) break;
-  }
-#endif
-  for (; i < text.size(); ++i) {
-    if (text[i] == u'\0') return i;
-  }
-  return std::u16string_view::npos;
-}
 
 const char* RefDataFile::Open(const std::filesystem::path& path) {
   Close();
@@ -165,7 +119,7 @@ std::u16string_view RefDataFile::Units() {
     swapped_ = true;
   }
   const std::u16string_view text(first, units);
-  return text.substr(0, FindNulUnit(text));
+  return text.substr(0, FindAnyUnit(text, 0, u'\0'));
 }
 
 std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const {
@@ -211,7 +165,7 @@ std::optional<std::u16string_view> DataLines::Next() {
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
-  const std::size_t end = std::min(FindLineEnd(text_, start), text_.size());
+  const std::size_t end = std::min(FindAnyUnit(text_, start, u'\r', u'\n', u'\0'), text_.size());
   if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
   pos_ = end;
   if (start == end) return std::nullopt;

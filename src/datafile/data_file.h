@@ -100,23 +100,31 @@ class DataLines {
 
 std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
 
-// The first `unit` of `text` at or after `from`, npos when there is none; eight units a round,
-// so that the line ends and tabs of a long file are found quickly.
-inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from = 0) {
+// The first unit of `text` at or after `from` that is one of `units`, npos when there is none;
+// eight units a round, so that the line ends, tabs and NULs of a long file are found quickly.
+template <class... Units>
+std::size_t FindAnyUnit(std::u16string_view text, std::size_t from, Units... units) {
   std::size_t i = from;
 #if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
   for (; i + 8 <= text.size(); i += 8) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted));
+    __m128i found = _mm_setzero_si128();
+    ((found =
+          _mm_or_si128(found, _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(units))))),
+     ...);
+    const int hits = _mm_movemask_epi8(found);
     if (hits != 0)
       return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits))) / 2;
   }
 #endif
   for (; i < text.size(); ++i) {
-    if (text[i] == unit) return i;
+    if (((text[i] == units) || ...)) return i;
   }
   return std::u16string_view::npos;
+}
+
+inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from = 0) {
+  return FindAnyUnit(text, from, unit);
 }
 
 // Equal unit for unit, four units a round: for the short names compared on every line of a file,
@@ -135,9 +143,6 @@ inline bool SameUnits(std::u16string_view a, std::u16string_view b) {
   }
   return four(a.data() + n - 4) == four(b.data() + n - 4);
 }
-
-// The first NUL of `text`, sixteen units a round; npos when there is none.
-std::size_t FindNulUnit(std::u16string_view text);
 
 // Calls `handler` for each non-empty line of UTF-16 units, up to kMaxDataLines lines. A line
 // ends at CR and the unit after the CR is skipped, so only lines ended by CR LF are read.
