@@ -44,13 +44,20 @@ void AppendCell(std::string& text, std::u16string_view cell) {
   std::size_t plain = 0;
 #if defined(__SSE2__)
   // Eight units a round while all are plain: signed, a unit from 0x8000 on is below the space.
-  for (; plain + 8 <= cell.size(); plain += 8) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell.data() + plain));
+  const auto copyPlain = [&cell, out](std::size_t at) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell.data() + at));
     const __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(u' ')),
                                                     _mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F))),
                                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')));
-    if (_mm_movemask_epi8(other) != 0) break;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + plain), _mm_packus_epi16(units, units));
+    if (_mm_movemask_epi8(other) != 0) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(units, units));
+    return true;
+  };
+  while (plain + 8 <= cell.size() && copyPlain(plain)) plain += 8;
+  // The last units of a longer cell as one more round, over units already copied.
+  if (plain < cell.size() && plain + 8 > cell.size() && cell.size() >= 8 &&
+      copyPlain(cell.size() - 8)) {
+    plain = cell.size();
   }
 #endif
   for (; plain < cell.size(); ++plain) {

@@ -24,7 +24,6 @@ void HoldClosedStandardStreams() {
 
 int main(int argc, char** argv) {
   HoldClosedStandardStreams();
-  std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   velmora::FileDescriptorSource in(STDIN_FILENO);
   const velmora::SystemLocale locale;

@@ -16,6 +16,8 @@ namespace {
 
 // Enough for any real line many times over: the 244 KB city file is read in fifteen rounds.
 constexpr std::size_t kFirstBufferBytes = 16 << 10;
+// Past the units read: the line after a CR in the last unit starts there, still in the buffer.
+constexpr std::size_t kSlackUnits = 1;
 
 int OpenDataFile(const std::filesystem::path& path, std::size_t& size) {
   // Non-blocking so that a FIFO in the file's place can't hang the reader.
@@ -38,7 +40,7 @@ Utf16LineReader::Utf16LineReader(const std::filesystem::path& path)
   ended_ = fd_.get() < 0;
   if (ended_) return;
   capacity_ = std::min(kFirstBufferBytes, left_ + (left_ % 2));
-  buffer_.reset(new (std::nothrow) char16_t[capacity_ / 2]);
+  buffer_.reset(new (std::nothrow) char16_t[capacity_ / 2 + kSlackUnits]);
   ended_ = !buffer_;
 }
 
@@ -91,7 +93,7 @@ bool Utf16LineReader::Fill() {
 // A line longer than the buffer: it doubles, never beyond what the file can add.
 bool Utf16LineReader::Grow() {
   const std::size_t units = (std::min(2 * capacity_, bytes_ + left_) + 1) / 2;
-  std::unique_ptr<char16_t[]> larger(new (std::nothrow) char16_t[units]);
+  std::unique_ptr<char16_t[]> larger(new (std::nothrow) char16_t[units + kSlackUnits]);
   if (!larger) return false;
   std::memcpy(larger.get(), buffer_.get(), bytes_);
   buffer_ = std::move(larger);

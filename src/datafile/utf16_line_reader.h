@@ -98,62 +98,62 @@ inline std::uint32_t Utf16LineReader::SpecialsOf(const char16_t* units) {
 template <class Handler>
 void Utf16LineReader::ForEachLine(std::span<std::u16string_view> tokens, Handler&& handler) {
   const std::size_t wanted = std::min(tokens.size(), kMaxTokens);
-  // The scan works on copies, kept in registers; only a refill looks at the members.
+  // The scan works on pointers kept in registers; only a refill looks at the members.
   const char16_t* units = buffer_.get();
-  std::size_t size = bytes_ / 2;
-  std::size_t start = start_;
-  std::size_t block = block_;
-  std::size_t next = next_;
+  const char16_t* end = units + bytes_ / 2;
+  const char16_t* line = units + start_;
+  const char16_t* block = units + block_;
+  const char16_t* next = units + next_;
+  const char16_t* tokenFrom = line;  // where the next token may start
   std::uint32_t specials = 0;
+  std::size_t count = 0;  // tokens of the line so far
   std::size_t lines = 0;
-  std::size_t count = 0;      // tokens of the line so far
-  std::size_t tokenFrom = 0;  // where the next token may start, from the line's start
-  while (lines < kMaxDataLines) {
-    if (specials == 0) {
-      if (next + kBlock <= size) {
-        specials = SpecialsOf(units + next);
+  for (;;) {
+    while (specials == 0) {
+      if (end - next >= static_cast<std::ptrdiff_t>(kBlock)) {
+        specials = SpecialsOf(next);
         block = next;
         next += kBlock;
         continue;
       }
-      // The line's tokens so far, as places in it: a refill moves the line.
+      // The line's places: a refill moves it.
       std::array<std::size_t, kMaxTokens> places;
       for (std::size_t i = 0; i < count; ++i) {
-        places[i] = static_cast<std::size_t>(tokens[i].data() - (units + start));
+        places[i] = static_cast<std::size_t>(tokens[i].data() - line);
       }
-      start_ = start;
-      next_ = next;
+      const auto from = static_cast<std::size_t>(tokenFrom - line);
+      start_ = static_cast<std::size_t>(line - units);
+      next_ = static_cast<std::size_t>(next - units);
       if (!Refill()) return;  // the rest has no CR: no line
       units = buffer_.get();
-      size = bytes_ / 2;
-      start = start_;
-      block = block_;
-      next = next_;
+      end = units + bytes_ / 2;
+      line = units + start_;
+      block = units + block_;
+      next = units + next_;
       specials = specials_;
+      tokenFrom = line + from;
       for (std::size_t i = 0; i < count; ++i) {
-        tokens[i] = {units + start + places[i], tokens[i].size()};
+        tokens[i] = {line + places[i], tokens[i].size()};
       }
-      continue;
     }
-    const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(specials));
+    const char16_t* const at = block + std::countr_zero(specials);
     specials &= specials - 1;
-    const char16_t unit = units[at];
+    const char16_t unit = *at;
     if (unit == u'\0') return;
-    if (at < start) continue;  // the unit after a CR
-    const std::size_t offset = at - start;
-    if (offset > tokenFrom && count < wanted) {
-      tokens[count++] = {units + start + tokenFrom, offset - tokenFrom};
+    if (at < line) continue;  // the unit after a CR
+    if (at > tokenFrom && count < wanted) {
+      tokens[count++] = {tokenFrom, static_cast<std::size_t>(at - tokenFrom)};
     }
-    tokenFrom = offset + 1;
+    tokenFrom = at + 1;
     if (unit == u'\t') continue;
-    const char16_t* const line = units + start;
-    start = at + 2;
+    const std::u16string_view text(line, static_cast<std::size_t>(at - line));
     const std::size_t found = count;
+    line = at + 2;
+    tokenFrom = line;
     count = 0;
-    tokenFrom = 0;
-    if (offset == 0) continue;
-    ++lines;
-    handler(Utf16Line{std::u16string_view(line, offset), found});
+    if (text.empty()) continue;
+    handler(Utf16Line{text, found});
+    if (++lines == kMaxDataLines) return;
   }
 }
 

@@ -141,8 +141,14 @@ class TreeBuilder {
 
   // The entry of the item named `name` in `index`, added below `parent` when there is none.
   std::uint32_t Named(NameIndex& index, std::u16string_view name, std::uint32_t parent) {
-    // A country's lines come together, so most lines name what the line before named.
+    // A country's lines come together, so most lines name what the line before named: that
+    // test is made in place, the search only when it fails.
     if (index.last != kNone && SameUnits(TextOf(index.last), name)) return index.last;
+    return Find(index, name, parent);
+  }
+
+  [[gnu::noinline]] std::uint32_t Find(NameIndex& index, std::u16string_view name,
+                                       std::uint32_t parent) {
     std::uint32_t& slot = Slot(index.slots, name);
     if (slot != 0) return index.last = slot - 1;
     index.last = Add(Append(name), parent);

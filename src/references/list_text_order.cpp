@@ -1,6 +1,8 @@
 #include "references/list_text_order.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace velmora {
 
@@ -26,9 +28,16 @@ char16_t SortKey(char16_t c) {
 template <class Key>
 int Compare(std::u16string_view a, std::u16string_view b, Key key) {
   const std::size_t n = std::min(a.size(), b.size());
-  // Equal units have equal keys; list texts often share a long start.
-  const std::size_t same = static_cast<std::size_t>(
-      std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin());
+  // Equal units have equal keys; list texts often share a long start ("Emergency: 1"), passed
+  // four units a compare.
+  const auto four = [](const char16_t* units) {
+    std::uint64_t word;
+    std::memcpy(&word, units, sizeof word);
+    return word;
+  };
+  std::size_t same = 0;
+  while (same + 4 <= n && four(a.data() + same) == four(b.data() + same)) same += 4;
+  while (same < n && a[same] == b[same]) ++same;
   for (std::size_t i = same; i < n; ++i) {
     const char16_t x = key(a[i]);
     const char16_t y = key(b[i]);
