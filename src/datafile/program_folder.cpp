@@ -1,12 +1,24 @@
 #include "datafile/program_folder.h"
 
-#include <system_error>
+#include <unistd.h>
+
+#include <string>
 
 namespace velmora {
 
 std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  // readlink itself, without the lstat that read_symlink makes first: a call on /proc costs a
+  // one-shot command more than its own work. The link is read again when the buffer was full.
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < target.size()) {
+      target.resize(static_cast<std::size_t>(n));
+      return std::filesystem::path(target).parent_path();
+    }
+    target.resize(2 * target.size());
+  }
 }
 
 }  // namespace velmora
