@@ -38,27 +38,32 @@ now() { local t=${EPOCHREALTIME/[.,]/}; echo "$t"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 printf '%-40s %8s %8s %6s\n' "velmora-cli command" "us" "hello" "ratio"
-worst=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for command in "${commands[@]}"; do
   read -r -a words <<<"$command"
   "$cli" "${words[@]}" >/dev/null 2>&1 </dev/null || true
-  : >"$work/cli"
-  : >"$work/hello"
-  for ((i = 0; i < runs; i++)); do
+done
+# Round by round through all commands, so that a spell of load falls on every command alike and
+# not on the few measured during it. Both programs get the same redirections.
+for ((i = 0; i < runs; i++)); do
+  for k in "${!commands[@]}"; do
+    read -r -a words <<<"${commands[k]}"
     t0=$(now)
-    "$hello" >/dev/null
+    "$hello" >/dev/null 2>&1 </dev/null || true
     t1=$(now)
     "$cli" "${words[@]}" >/dev/null 2>&1 </dev/null || true
     t2=$(now)
-    echo $((t1 - t0)) >>"$work/hello"
-    echo $((t2 - t1)) >>"$work/cli"
+    echo $((t1 - t0)) >>"$work/hello.$k"
+    echo $((t2 - t1)) >>"$work/cli.$k"
   done
-  c=$(median <"$work/cli")
-  h=$(median <"$work/hello")
+done
+worst=0
+for k in "${!commands[@]}"; do
+  c=$(median <"$work/cli.$k")
+  h=$(median <"$work/hello.$k")
   ratio=$(awk -v a="$c" -v b="$h" 'BEGIN { printf "%.2f", a / b }')
   worst=$(awk -v a="$ratio" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
-  printf '%-40s %8d %8d %6s\n' "$command" "$c" "$h" "$ratio"
+  printf '%-40s %8d %8d %6s\n' "${commands[k]}" "$c" "$h" "$ratio"
 done
 echo "highest ratio velmora-cli / hello world: $worst"
