@@ -238,7 +238,7 @@ TopicContent ClothingSizes(const TopicDescription&, const Folders&, ContentWante
   content.list = [](std::size_t entry, std::u16string_view) {
     TableRows rows;
     const SizeTable& sizes = ClothingSizeTables()[entry];
-    rows.titles.assign(sizes.columns.begin(), sizes.columns.end());
+    for (const std::u16string_view title : sizes.columns) rows.titles.emplace_back(title);
     for (int r = 0; r < sizes.RowCount(); ++r) {
       Texts cells;
       for (int c = 0; c < sizes.ColumnCount(); ++c) cells.emplace_back(sizes.Cell(r, c));

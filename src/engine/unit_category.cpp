@@ -71,11 +71,11 @@ double FuelFromBase(double base, int to) {
   }
 }
 
-bool InTable(std::span<const UnitRow> units, int index) {
+bool InTable(const UnitRows& units, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < units.size();
 }
 
-double ConvertLinear(std::span<const UnitRow> units, double value, int from, int to) {
+double ConvertLinear(const UnitRows& units, double value, int from, int to) {
   if (!InTable(units, from) || !InTable(units, to)) return 0;
   return value * units[from].factor / units[to].factor;
 }
@@ -115,7 +115,7 @@ void UnitCategory::FillToList(ListBoxSink& list) {
 
 void UnitCategory::Fill(ListBoxSink& list, int selected) const {
   list.ResetContent();
-  for (const UnitRow& unit : table_.units) list.AddString(unit.name);
+  for (const UnitRow unit : table_.units) list.AddString(unit.name);
   list.SetCurSel(selected);
 }
 

@@ -36,7 +36,7 @@ class UnitCategory {
 
   int number_;
   SelectionSlot& slot_;
-  const CategoryTable& table_;
+  const CategoryTable table_;
   std::uint32_t selection_;
 };
 

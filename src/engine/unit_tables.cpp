@@ -1,5 +1,7 @@
 #include "engine/unit_tables.h"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/word_index.h"
@@ -480,7 +482,7 @@ constexpr UnitRow kAccelerationUnits[] = {
 };
 
 // Indexed by category number.
-constexpr CategoryTable kCategories[] = {
+constexpr CategorySource kCategories[] = {
     {u"Temperature", ConversionRule::Temperature, kTemperatureUnits},
     {u"Mass", ConversionRule::Linear, kMassUnits},
     {u"Length", ConversionRule::Linear, kLengthUnits},
@@ -512,6 +514,61 @@ constexpr auto kWordKeys = TableWordKeys<kTableWords, kTableKeyChars>(kCategorie
 constexpr auto kKeyChars = kWordKeys.keys;
 constexpr auto kSortedWords = SortedByKey(kWordKeys);
 
+// The tables as the program keeps them, made from the ones above: every name and word list in one
+// block of text, and places in it.
+struct PackedCategory {
+  std::uint32_t nameAt;
+  std::uint16_t nameLength;
+  std::uint16_t firstUnit;
+  std::uint16_t unitCount;
+  ConversionRule rule;
+};
+
+constexpr std::size_t kUnitCount = [] {
+  std::size_t count = 0;
+  for (const CategorySource& category : kCategories) count += category.units.size();
+  return count;
+}();
+
+constexpr std::size_t kTextUnits = [] {
+  std::size_t units = 0;
+  for (const CategorySource& category : kCategories) {
+    units += category.name.size();
+    for (const UnitRow& row : category.units) units += row.name.size() + row.words.size();
+  }
+  return units;
+}();
+
+struct UnitBook {
+  std::array<char16_t, kTextUnits> text{};
+  std::array<PackedUnit, kUnitCount> units{};
+  std::array<PackedCategory, kCategoryCount> categories{};
+};
+
+constexpr UnitBook kBook = [] {
+  UnitBook book;
+  std::size_t at = 0;
+  const auto place = [&](std::u16string_view text) {
+    const std::size_t start = at;
+    for (const char16_t unit : text) book.text[at++] = unit;
+    return static_cast<std::uint32_t>(start);
+  };
+  std::size_t unit = 0;
+  for (std::size_t c = 0; c < kCategoryCount; ++c) {
+    const CategorySource& category = kCategories[c];
+    book.categories[c] = {place(category.name), static_cast<std::uint16_t>(category.name.size()),
+                          static_cast<std::uint16_t>(unit),
+                          static_cast<std::uint16_t>(category.units.size()), category.rule};
+    for (const UnitRow& row : category.units) {
+      const std::uint32_t nameAt = place(row.name);
+      const std::uint32_t wordsAt = place(row.words);
+      book.units[unit++] = {nameAt, wordsAt, static_cast<std::uint16_t>(row.name.size()),
+                            static_cast<std::uint16_t>(row.words.size()), row.factor};
+    }
+  }
+  return book;
+}();
+
 }  // namespace
 
 const WordIndex& UnitWordIndex() {
@@ -519,13 +576,17 @@ const WordIndex& UnitWordIndex() {
   return index;
 }
 
-const CategoryTable& CategoryTableOf(int category) {
-  return kCategories[category];
+CategoryTable CategoryTableOf(int category) {
+  const PackedCategory& packed = kBook.categories[static_cast<std::size_t>(category)];
+  return {{kBook.text.data() + packed.nameAt, packed.nameLength},
+          packed.rule,
+          UnitRows(std::span(kBook.units).subspan(packed.firstUnit, packed.unitCount),
+                   kBook.text.data())};
 }
 
 std::u16string_view CategoryName(int category) {
   if (category < 0 || category >= kCategoryCount) return {};
-  return kCategories[category].name;
+  return CategoryTableOf(category).name;
 }
 
 }  // namespace velmora

@@ -107,7 +107,7 @@ struct WordIndex {
 
 // The word `entry` was made from, in the unit tables.
 inline std::u16string_view EntryWord(const WordIndexEntry& entry) {
-  const UnitRow& row = CategoryTableOf(entry.category).units[entry.unit];
+  const UnitRow row = CategoryTableOf(entry.category).units[entry.unit];
   return entry.listName ? row.name : row.words.substr(entry.wordAt, entry.wordLength);
 }
 
@@ -122,7 +122,7 @@ struct WordIndexData {
 
 // Calls `take(category, unit, word, isListName)` for every word of `categories`.
 template <class Take>
-constexpr void ForEachTableWord(std::span<const CategoryTable> categories, Take take) {
+constexpr void ForEachTableWord(std::span<const CategorySource> categories, Take take) {
   for (std::size_t c = 0; c < categories.size(); ++c) {
     const auto units = categories[c].units;
     for (std::size_t u = 0; u < units.size(); ++u) {
@@ -132,14 +132,14 @@ constexpr void ForEachTableWord(std::span<const CategoryTable> categories, Take 
   }
 }
 
-constexpr std::size_t CountTableWords(std::span<const CategoryTable> categories) {
+constexpr std::size_t CountTableWords(std::span<const CategorySource> categories) {
   std::size_t count = 0;
   ForEachTableWord(categories,
                    [&](std::size_t, std::size_t, std::u16string_view, bool) { ++count; });
   return count;
 }
 
-constexpr std::size_t CountTableKeyChars(std::span<const CategoryTable> categories) {
+constexpr std::size_t CountTableKeyChars(std::span<const CategorySource> categories) {
   std::size_t count = 0;
   ForEachTableWord(categories, [&](std::size_t, std::size_t, std::u16string_view word, bool) {
     count += WordKeyLength(word);
@@ -157,7 +157,7 @@ constexpr std::uint64_t LeadOf(std::u16string_view key) {
 // The keys and entries of every word, in table order. (Made and sorted in two steps, each
 // within what a compiler evaluates in one constant.)
 template <std::size_t Words, std::size_t KeyChars>
-constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategoryTable> categories) {
+constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategorySource> categories) {
   WordIndexData<Words, KeyChars> data;
   std::size_t count = 0;
   std::size_t at = 0;
