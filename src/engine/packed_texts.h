@@ -42,8 +42,11 @@ class TextList {
     using value_type = std::u16string_view;
     using difference_type = std::ptrdiff_t;
 
-    constexpr Iterator(const TextList* list, std::size_t at) : list_(list), at_(at) {}
-    constexpr std::u16string_view operator*() const { return (*list_)[at_]; }
+    constexpr Iterator(const char16_t* units, const std::uint32_t* starts, std::size_t at)
+        : units_(units), starts_(starts), at_(at) {}
+    constexpr std::u16string_view operator*() const {
+      return {units_ + starts_[at_], starts_[at_ + 1] - starts_[at_]};
+    }
     constexpr Iterator& operator++() {
       ++at_;
       return *this;
@@ -56,7 +59,8 @@ class TextList {
     constexpr bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
    private:
-    const TextList* list_;
+    const char16_t* units_;
+    const std::uint32_t* starts_;
     std::size_t at_;
   };
 
@@ -66,10 +70,10 @@ class TextList {
 
   constexpr std::size_t size() const { return count_; }
   constexpr std::u16string_view operator[](std::size_t i) const {
-    return {units_ + starts_[i], starts_[i + 1] - starts_[i]};
+    return *Iterator(units_, starts_, i);
   }
-  constexpr Iterator begin() const { return {this, 0}; }
-  constexpr Iterator end() const { return {this, count_}; }
+  constexpr Iterator begin() const { return {units_, starts_, 0}; }
+  constexpr Iterator end() const { return {units_, starts_, count_}; }
 
  private:
   const char16_t* units_;

@@ -21,7 +21,7 @@ struct UnitRow {
 };
 
 // A category as its table is written. The program's tables and the word index are made from
-// these at compile time; none of them is kept in the program.
+// these while compiling; the program itself does not read them.
 struct CategorySource {
   std::u16string_view name;
   ConversionRule rule;
@@ -43,8 +43,9 @@ class UnitRows {
  public:
   class Iterator {
    public:
-    Iterator(const UnitRows* rows, std::size_t at) : rows_(rows), at_(at) {}
-    UnitRow operator*() const { return (*rows_)[at_]; }
+    Iterator(std::span<const PackedUnit> units, const char16_t* text, std::size_t at)
+        : units_(units), text_(text), at_(at) {}
+    UnitRow operator*() const { return UnitRows(units_, text_)[at_]; }
     Iterator& operator++() {
       ++at_;
       return *this;
@@ -52,7 +53,8 @@ class UnitRows {
     bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
    private:
-    const UnitRows* rows_;
+    std::span<const PackedUnit> units_;
+    const char16_t* text_;
     std::size_t at_;
   };
 
@@ -65,8 +67,8 @@ class UnitRows {
             packed.factor,
             {text_ + packed.wordsAt, packed.wordsLength}};
   }
-  Iterator begin() const { return {this, 0}; }
-  Iterator end() const { return {this, units_.size()}; }
+  Iterator begin() const { return {units_, text_, 0}; }
+  Iterator end() const { return {units_, text_, units_.size()}; }
 
  private:
   std::span<const PackedUnit> units_;
