@@ -539,6 +539,14 @@ constexpr std::size_t kTextUnits = [] {
   return units;
 }();
 
+static_assert(kUnitCount <= 0xFFFF, "unit places are 16 bits");
+
+// A length of at most 16 bits; a longer one stops the compiling.
+constexpr std::uint16_t Length16(std::u16string_view text) {
+  if (text.size() > 0xFFFF) throw "a name or word list longer than 16 bits can count";
+  return static_cast<std::uint16_t>(text.size());
+}
+
 struct UnitBook {
   std::array<char16_t, kTextUnits> text{};
   std::array<PackedUnit, kUnitCount> units{};
@@ -556,14 +564,13 @@ constexpr UnitBook kBook = [] {
   std::size_t unit = 0;
   for (std::size_t c = 0; c < kCategoryCount; ++c) {
     const CategorySource& category = kCategories[c];
-    book.categories[c] = {place(category.name), static_cast<std::uint16_t>(category.name.size()),
+    book.categories[c] = {place(category.name), Length16(category.name),
                           static_cast<std::uint16_t>(unit),
                           static_cast<std::uint16_t>(category.units.size()), category.rule};
     for (const UnitRow& row : category.units) {
       const std::uint32_t nameAt = place(row.name);
       const std::uint32_t wordsAt = place(row.words);
-      book.units[unit++] = {nameAt, wordsAt, static_cast<std::uint16_t>(row.name.size()),
-                            static_cast<std::uint16_t>(row.words.size()), row.factor};
+      book.units[unit++] = {nameAt, wordsAt, Length16(row.name), Length16(row.words), row.factor};
     }
   }
   return book;
