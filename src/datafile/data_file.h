@@ -127,21 +127,33 @@ inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t
   return FindAnyUnit(text, from, unit);
 }
 
+// Four units as one word, for the compares below.
+inline std::uint64_t FourUnits(const char16_t* units) {
+  std::uint64_t word;
+  std::memcpy(&word, units, sizeof word);
+  return word;
+}
+
 // Equal unit for unit, four units a round: for the short names compared on every line of a file,
 // where a call to memcmp costs more than the comparing.
 inline bool SameUnits(std::u16string_view a, std::u16string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   if (n < 4) return std::equal(a.begin(), a.end(), b.begin());
-  const auto four = [](const char16_t* units) {
-    std::uint64_t word;
-    std::memcpy(&word, units, sizeof word);
-    return word;
-  };
   for (std::size_t i = 0; i + 4 < n; i += 4) {
-    if (four(a.data() + i) != four(b.data() + i)) return false;
+    if (FourUnits(a.data() + i) != FourUnits(b.data() + i)) return false;
   }
-  return four(a.data() + n - 4) == four(b.data() + n - 4);
+  return FourUnits(a.data() + n - 4) == FourUnits(b.data() + n - 4);
+}
+
+// How many units `a` and `b` begin with alike, four units a compare: sorted list texts often
+// share a long start ("Emergency: 1").
+inline std::size_t SharedStart(std::u16string_view a, std::u16string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t same = 0;
+  while (same + 4 <= n && FourUnits(a.data() + same) == FourUnits(b.data() + same)) same += 4;
+  while (same < n && a[same] == b[same]) ++same;
+  return same;
 }
 
 // Calls `handler` for each non-empty line of UTF-16 units, up to kMaxDataLines lines. A line

@@ -84,7 +84,8 @@ double ConvertLinear(const UnitRows& units, double value, int from, int to) {
 
 double ConvertUnits(int category, double value, int from, int to) {
   if (category < 0 || category >= kCategoryCount) return 0;
-  switch (CategoryTableOf(category).rule) {
+  const CategoryTable table = CategoryTableOf(category);
+  switch (table.rule) {
     case ConversionRule::Temperature:
       return ConvertTemperature(value, from, to);
     case ConversionRule::FuelConsumption:
@@ -92,7 +93,7 @@ double ConvertUnits(int category, double value, int from, int to) {
     case ConversionRule::Linear:
       break;
   }
-  return ConvertLinear(CategoryTableOf(category).units, value, from, to);
+  return ConvertLinear(table.units, value, from, to);
 }
 
 UnitCategory::UnitCategory(int number, SelectionSlot& selection)

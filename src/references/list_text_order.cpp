@@ -1,8 +1,8 @@
 #include "references/list_text_order.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+
+#include "datafile/data_file.h"
 
 namespace velmora {
 
@@ -28,17 +28,8 @@ char16_t SortKey(char16_t c) {
 template <class Key>
 int Compare(std::u16string_view a, std::u16string_view b, Key key) {
   const std::size_t n = std::min(a.size(), b.size());
-  // Equal units have equal keys; list texts often share a long start ("Emergency: 1"), passed
-  // four units a compare.
-  const auto four = [](const char16_t* units) {
-    std::uint64_t word;
-    std::memcpy(&word, units, sizeof word);
-    return word;
-  };
-  std::size_t same = 0;
-  while (same + 4 <= n && four(a.data() + same) == four(b.data() + same)) same += 4;
-  while (same < n && a[same] == b[same]) ++same;
-  for (std::size_t i = same; i < n; ++i) {
+  // Equal units have equal keys.
+  for (std::size_t i = SharedStart(a, b); i < n; ++i) {
     const char16_t x = key(a[i]);
     const char16_t y = key(b[i]);
     if (x != y) return x < y ? -1 : 1;
