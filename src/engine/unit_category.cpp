@@ -1,6 +1,7 @@
 #include "engine/unit_category.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace velmora {
 
@@ -32,43 +33,39 @@ double ConvertTemperature(double value, int from, int to) {
   return 0;
 }
 
+// How each fuel unit's figure stands to litres per 100 km, in list order: a distance per volume
+// is `reciprocal` divided by the figure, the same both ways; a volume per distance is the figure
+// times `toBase`, and back times `fromBase`.
+struct FuelUnit {
+  double reciprocal;  // 0 for a volume per distance
+  double toBase;
+  double fromBase;
+};
+
+constexpr FuelUnit kFuelUnits[] = {
+    {0, 1, 1},                                   // l/100km
+    {235.21458333333334, 0, 0},                  // mpg (US)
+    {282.48093633182214, 0, 0},                  // mpg (UK)
+    {100, 0, 0},                                 // km/l
+    {0, 2.352145833333333, 0.425143707430272},   // g/100 miles (US)
+    {0, 2.824809363318222, 0.3540061899346471},  // g/100 miles (UK)
+};
+
+bool IsFuelUnit(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < std::size(kFuelUnits);
+}
+
 // Fuel figures pass through litres per 100 km, even between equal units.
 double FuelToBase(double value, int from) {
-  switch (from) {
-    case 0:
-      return value;
-    case 1:
-      return 235.21458333333334 / value;
-    case 2:
-      return 282.48093633182214 / value;
-    case 3:
-      return 100 / value;
-    case 4:
-      return value * 2.352145833333333;
-    case 5:
-      return value * 2.824809363318222;
-    default:
-      return 0;
-  }
+  if (!IsFuelUnit(from)) return 0;
+  const FuelUnit& unit = kFuelUnits[from];
+  return unit.reciprocal != 0 ? unit.reciprocal / value : value * unit.toBase;
 }
 
 double FuelFromBase(double base, int to) {
-  switch (to) {
-    case 0:
-      return base;
-    case 1:
-      return 235.21458333333334 / base;
-    case 2:
-      return 282.48093633182214 / base;
-    case 3:
-      return 100 / base;
-    case 4:
-      return base * 0.425143707430272;
-    case 5:
-      return base * 0.3540061899346471;
-    default:
-      return 0;
-  }
+  if (!IsFuelUnit(to)) return 0;
+  const FuelUnit& unit = kFuelUnits[to];
+  return unit.reciprocal != 0 ? unit.reciprocal / base : base * unit.fromBase;
 }
 
 bool InTable(const UnitRows& units, int index) {
