@@ -33,7 +33,7 @@ bool ChangesPrefixCase(std::u16string_view typed, std::u16string_view word) {
   return (word[0] == u'm' || word[0] == u'M') && typed[0] != word[0];
 }
 
-// Keeps the best rank of each unit, then orders the units by it, then by category and list place.
+// Keeps the best rank of each unit, then orders the units by it, then by category and list order.
 template <class Item, class Rank>
 void KeepBestPerUnit(std::vector<Item>& items, Rank rank) {
   std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {

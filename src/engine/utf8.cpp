@@ -71,7 +71,7 @@ std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t at, char32_t& cod
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
   const std::size_t start = out.size();
-  // No unit takes more than three bytes, and a pair takes four for its two.
+  // No code unit takes more than three bytes, and a surrogate pair takes four for its two.
   out.resize(start + 3 * text.size());
   char* const first = out.data();
   char* end = first + start;

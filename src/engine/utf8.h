@@ -17,7 +17,7 @@ std::u16string FromUtf8(std::string_view text);
 // above U+10FFFF) with its code point in `codePoint`; 0 when it is not well formed.
 std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t at, char32_t& codePoint);
 
-// Appends a code point as one or two UTF-16 units.
+// Appends a code point as one or two UTF-16 code units.
 void AppendUtf16(std::u16string& out, char32_t codePoint);
 
 }  // namespace velmora
