@@ -1,7 +1,5 @@
 #include "engine/unit_tables.h"
 
-#include <array>
-#include <cstdint>
 #include <iterator>
 
 #include "engine/word_index.h"
@@ -482,7 +480,7 @@ constexpr UnitRow kAccelerationUnits[] = {
 };
 
 // Indexed by category number.
-constexpr CategorySource kCategories[] = {
+constexpr CategoryTable kCategories[] = {
     {u"Temperature", ConversionRule::Temperature, kTemperatureUnits},
     {u"Mass", ConversionRule::Linear, kMassUnits},
     {u"Length", ConversionRule::Linear, kLengthUnits},
@@ -508,73 +506,11 @@ static_assert(std::size(kCategories) == kCategoryCount);
 
 constexpr std::size_t kTableWords = CountTableWords(kCategories);
 constexpr std::size_t kTableKeyChars = CountTableKeyChars(kCategories);
-static_assert(kTableKeyChars <= 0xFFFF, "key places are 16 bits");
+static_assert(kTableKeyChars <= 0xFFFF, "key offsets are 16 bits");
 constexpr auto kWordKeys = TableWordKeys<kTableWords, kTableKeyChars>(kCategories);
-// Only the keys and the sorted entries are kept in the program, both free of addresses.
+// The index keeps only the keys and the sorted entries, both free of addresses.
 constexpr auto kKeyChars = kWordKeys.keys;
 constexpr auto kSortedWords = SortedByKey(kWordKeys);
-
-// The tables as the program keeps them, made from the ones above: every name and word list in one
-// block of text, and places in it.
-struct PackedCategory {
-  std::uint32_t nameAt;
-  std::uint16_t nameLength;
-  std::uint16_t firstUnit;
-  std::uint16_t unitCount;
-  ConversionRule rule;
-};
-
-constexpr std::size_t kUnitCount = [] {
-  std::size_t count = 0;
-  for (const CategorySource& category : kCategories) count += category.units.size();
-  return count;
-}();
-
-constexpr std::size_t kTextUnits = [] {
-  std::size_t units = 0;
-  for (const CategorySource& category : kCategories) {
-    units += category.name.size();
-    for (const UnitRow& row : category.units) units += row.name.size() + row.words.size();
-  }
-  return units;
-}();
-
-static_assert(kUnitCount <= 0xFFFF, "unit places are 16 bits");
-
-// A length of at most 16 bits; a longer one stops the compiling.
-constexpr std::uint16_t Length16(std::u16string_view text) {
-  if (text.size() > 0xFFFF) throw "a name or word list longer than 16 bits can count";
-  return static_cast<std::uint16_t>(text.size());
-}
-
-struct UnitBook {
-  std::array<char16_t, kTextUnits> text{};
-  std::array<PackedUnit, kUnitCount> units{};
-  std::array<PackedCategory, kCategoryCount> categories{};
-};
-
-constexpr UnitBook kBook = [] {
-  UnitBook book;
-  std::size_t at = 0;
-  const auto place = [&](std::u16string_view text) {
-    const std::size_t start = at;
-    for (const char16_t unit : text) book.text[at++] = unit;
-    return static_cast<std::uint32_t>(start);
-  };
-  std::size_t unit = 0;
-  for (std::size_t c = 0; c < kCategoryCount; ++c) {
-    const CategorySource& category = kCategories[c];
-    book.categories[c] = {place(category.name), Length16(category.name),
-                          static_cast<std::uint16_t>(unit),
-                          static_cast<std::uint16_t>(category.units.size()), category.rule};
-    for (const UnitRow& row : category.units) {
-      const std::uint32_t nameAt = place(row.name);
-      const std::uint32_t wordsAt = place(row.words);
-      book.units[unit++] = {nameAt, wordsAt, Length16(row.name), Length16(row.words), row.factor};
-    }
-  }
-  return book;
-}();
 
 }  // namespace
 
@@ -583,12 +519,8 @@ const WordIndex& UnitWordIndex() {
   return index;
 }
 
-CategoryTable CategoryTableOf(int category) {
-  const PackedCategory& packed = kBook.categories[static_cast<std::size_t>(category)];
-  return {{kBook.text.data() + packed.nameAt, packed.nameLength},
-          packed.rule,
-          UnitRows(std::span(kBook.units).subspan(packed.firstUnit, packed.unitCount),
-                   kBook.text.data())};
+const CategoryTable& CategoryTableOf(int category) {
+  return kCategories[static_cast<std::size_t>(category)];
 }
 
 std::u16string_view CategoryName(int category) {

@@ -90,7 +90,7 @@ struct WordIndexEntry {
   std::uint8_t category;
   std::uint8_t unit;
   bool listName;
-  // The word itself: the row's list name, or this part of the row's words. Places rather than a
+  // The word itself: the row's list name, or this part of the row's words. Offsets rather than a
   // view, so that the index holds no addresses and needs no relocation at start.
   std::uint16_t wordAt;
   std::uint16_t wordLength;
@@ -122,7 +122,7 @@ struct WordIndexData {
 
 // Calls `take(category, unit, word, isListName)` for every word of `categories`.
 template <class Take>
-constexpr void ForEachTableWord(std::span<const CategorySource> categories, Take take) {
+constexpr void ForEachTableWord(std::span<const CategoryTable> categories, Take take) {
   for (std::size_t c = 0; c < categories.size(); ++c) {
     const auto units = categories[c].units;
     for (std::size_t u = 0; u < units.size(); ++u) {
@@ -132,14 +132,14 @@ constexpr void ForEachTableWord(std::span<const CategorySource> categories, Take
   }
 }
 
-constexpr std::size_t CountTableWords(std::span<const CategorySource> categories) {
+constexpr std::size_t CountTableWords(std::span<const CategoryTable> categories) {
   std::size_t count = 0;
   ForEachTableWord(categories,
                    [&](std::size_t, std::size_t, std::u16string_view, bool) { ++count; });
   return count;
 }
 
-constexpr std::size_t CountTableKeyChars(std::span<const CategorySource> categories) {
+constexpr std::size_t CountTableKeyChars(std::span<const CategoryTable> categories) {
   std::size_t count = 0;
   ForEachTableWord(categories, [&](std::size_t, std::size_t, std::u16string_view word, bool) {
     count += WordKeyLength(word);
@@ -157,12 +157,14 @@ constexpr std::uint64_t LeadOf(std::u16string_view key) {
 // The keys and entries of every word, in table order. (Made and sorted in two steps, each
 // within what a compiler evaluates in one constant.)
 template <std::size_t Words, std::size_t KeyChars>
-constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategorySource> categories) {
+constexpr WordIndexData<Words, KeyChars> TableWordKeys(std::span<const CategoryTable> categories) {
   WordIndexData<Words, KeyChars> data;
   std::size_t count = 0;
   std::size_t at = 0;
   const auto take = [&](std::size_t c, std::size_t u, std::u16string_view word, bool listName) {
     const std::u16string_view words = categories[c].units[u].words;
+    // A longer one stops the compiling.
+    if (words.size() > 0xFFFF || word.size() > 0xFFFF) throw "a word beyond 16-bit offsets";
     const std::size_t length = WriteWordKey(word, data.keys.data() + at);
     WordIndexEntry& entry = data.entries[count++];
     entry.lead = LeadOf({data.keys.data() + at, length});

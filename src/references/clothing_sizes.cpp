@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/packed_texts.h"
 #include "resources/references_resources.h"
 
 namespace velmora {
@@ -12,10 +11,10 @@ namespace {
 // Each table: its column titles, its column widths, and its cells one row to a line.
 // clang-format off
 // Women Dress Sizes
-constexpr std::array<std::u16string_view, 7> kTitleTexts0 = {
+constexpr std::array<std::u16string_view, 7> kTitles0 = {
     u"US", u"UK", u"FR", u"IT", u"DE", u"AU", u"JP"};
 constexpr std::array<int, 7> kWidths0 = {50, 50, 50, 50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 91> kCellTexts0 = {
+constexpr std::array<std::u16string_view, 91> kCells0 = {
     u"0", u"2", u"30", u"34", u"28", u"4", u"",
     u"2", u"4", u"32", u"36", u"30", u"6", u"5",
     u"4", u"6", u"34", u"38", u"32", u"8", u"7",
@@ -32,9 +31,9 @@ constexpr std::array<std::u16string_view, 91> kCellTexts0 = {
 };
 
 // Women Shoe Sizes
-constexpr std::array<std::u16string_view, 5> kTitleTexts1 = {u"US", u"UK", u"Europe", u"AU", u"JP"};
+constexpr std::array<std::u16string_view, 5> kTitles1 = {u"US", u"UK", u"Europe", u"AU", u"JP"};
 constexpr std::array<int, 5> kWidths1 = {50, 50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 65> kCellTexts1 = {
+constexpr std::array<std::u16string_view, 65> kCells1 = {
     u"5", u"2\u00BD", u"35", u"3\u00BD", u"21",
     u"5\u00BD", u"3", u"35\u00BD", u"4", u"21.5",
     u"6", u"3\u00BD", u"36", u"4\u00BD", u"22",
@@ -51,9 +50,9 @@ constexpr std::array<std::u16string_view, 65> kCellTexts1 = {
 };
 
 // Women Hosiery Sizes
-constexpr std::array<std::u16string_view, 3> kTitleTexts2 = {u"Size", u"Height", u"Weight"};
+constexpr std::array<std::u16string_view, 3> kTitles2 = {u"Size", u"Height", u"Weight"};
 constexpr std::array<int, 3> kWidths2 = {50, 65, 50};
-constexpr std::array<std::u16string_view, 30> kCellTexts2 = {
+constexpr std::array<std::u16string_view, 30> kCells2 = {
     u"A", u"150-163", u"40-51",
     u"B", u"150-163", u"56-68",
     u"B", u"165-175", u"45-61",
@@ -67,9 +66,9 @@ constexpr std::array<std::u16string_view, 30> kCellTexts2 = {
 };
 
 // Men Shirt Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts3 = {u"US", u"Europe", u"UK", u"JP"};
+constexpr std::array<std::u16string_view, 4> kTitles3 = {u"US", u"Europe", u"UK", u"JP"};
 constexpr std::array<int, 4> kWidths3 = {50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 32> kCellTexts3 = {
+constexpr std::array<std::u16string_view, 32> kCells3 = {
     u"14", u"36", u"14", u"36",
     u"14\u00BD", u"37", u"14\u00BD", u"37",
     u"15", u"38", u"15", u"38",
@@ -81,9 +80,9 @@ constexpr std::array<std::u16string_view, 32> kCellTexts3 = {
 };
 
 // Men Shoe Sizes
-constexpr std::array<std::u16string_view, 5> kTitleTexts4 = {u"US", u"UK", u"Europe", u"AU", u"JP"};
+constexpr std::array<std::u16string_view, 5> kTitles4 = {u"US", u"UK", u"Europe", u"AU", u"JP"};
 constexpr std::array<int, 5> kWidths4 = {50, 50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 55> kCellTexts4 = {
+constexpr std::array<std::u16string_view, 55> kCells4 = {
     u"6", u"5\u00BD", u"38", u"5\u00BD", u"24",
     u"6\u00BD", u"6", u"38\u00BD", u"6", u"24.5",
     u"7", u"6\u00BD", u"39", u"6\u00BD", u"25",
@@ -98,9 +97,9 @@ constexpr std::array<std::u16string_view, 55> kCellTexts4 = {
 };
 
 // Girl Shoe Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts5 = {u"US", u"UK", u"JP", u"Europe"};
+constexpr std::array<std::u16string_view, 4> kTitles5 = {u"US", u"UK", u"JP", u"Europe"};
 constexpr std::array<int, 4> kWidths5 = {50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 64> kCellTexts5 = {
+constexpr std::array<std::u16string_view, 64> kCells5 = {
     u"9.5", u"8", u"14.5", u"26",
     u"10", u"8.5", u"15", u"26.5",
     u"10.5", u"9", u"15.5", u"27",
@@ -120,9 +119,9 @@ constexpr std::array<std::u16string_view, 64> kCellTexts5 = {
 };
 
 // Boy Shoe Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts6 = {u"US", u"UK", u"JP", u"Europe"};
+constexpr std::array<std::u16string_view, 4> kTitles6 = {u"US", u"UK", u"JP", u"Europe"};
 constexpr std::array<int, 4> kWidths6 = {50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 56> kCellTexts6 = {
+constexpr std::array<std::u16string_view, 56> kCells6 = {
     u"11.5", u"11", u"16.5", u"29",
     u"12", u"11.5", u"17", u"29.7",
     u"12.5", u"12", u"17.5", u"30.5",
@@ -140,9 +139,9 @@ constexpr std::array<std::u16string_view, 56> kCellTexts6 = {
 };
 
 // Children Clothing Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts7 = {u"Size", u"Size", u"Age", u"Height (cm)"};
+constexpr std::array<std::u16string_view, 4> kTitles7 = {u"Size", u"Size", u"Age", u"Height (cm)"};
 constexpr std::array<int, 4> kWidths7 = {45, 45, 75, 75};
-constexpr std::array<std::u16string_view, 32> kCellTexts7 = {
+constexpr std::array<std::u16string_view, 32> kCells7 = {
     u"4", u"XS", u"3-4 yrs", u"104-109",
     u"5", u"S", u"4-5 yrs", u"112-117",
     u"6", u"S", u"5-6 yrs", u"119-124",
@@ -154,9 +153,9 @@ constexpr std::array<std::u16string_view, 32> kCellTexts7 = {
 };
 
 // Infant Clothing Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts8 = {u"Size", u"Age", u"Height", u"Weight"};
+constexpr std::array<std::u16string_view, 4> kTitles8 = {u"Size", u"Age", u"Height", u"Weight"};
 constexpr std::array<int, 4> kWidths8 = {45, 85, 75, 65};
-constexpr std::array<std::u16string_view, 36> kCellTexts8 = {
+constexpr std::array<std::u16string_view, 36> kCells8 = {
     u"XS", u"0-3 months", u"up to 61", u"5",
     u"S", u"3-6 months", u"61-69", u"5-8",
     u"M", u"6-12 months", u"69-76", u"8-10",
@@ -169,10 +168,10 @@ constexpr std::array<std::u16string_view, 36> kCellTexts8 = {
 };
 
 // Women Bra Sizes
-constexpr std::array<std::u16string_view, 6> kTitleTexts9 = {
+constexpr std::array<std::u16string_view, 6> kTitles9 = {
     u"US", u"UK", u"France", u"Australia", u"International", u"Japan"};
 constexpr std::array<int, 6> kWidths9 = {60, 60, 60, 60, 60, 60};
-constexpr std::array<std::u16string_view, 204> kCellTexts9 = {
+constexpr std::array<std::u16string_view, 204> kCells9 = {
     u"32A", u"32B", u"85B", u"10A", u"70B", u"A70",
     u"32B", u"32C", u"85C", u"10B", u"70C", u"B70",
     u"32C", u"32D", u"85D", u"10C", u"70D", u"C70",
@@ -210,9 +209,9 @@ constexpr std::array<std::u16string_view, 204> kCellTexts9 = {
 };
 
 // Men Suit/Coat Sizes
-constexpr std::array<std::u16string_view, 4> kTitleTexts10 = {u"US", u"UK", u"Europe", u"JP"};
+constexpr std::array<std::u16string_view, 4> kTitles10 = {u"US", u"UK", u"Europe", u"JP"};
 constexpr std::array<int, 4> kWidths10 = {50, 50, 50, 50};
-constexpr std::array<std::u16string_view, 36> kCellTexts10 = {
+constexpr std::array<std::u16string_view, 36> kCells10 = {
     u"32", u"32", u"42", u"",
     u"34", u"34", u"44", u"S",
     u"36", u"36", u"46", u"",
@@ -224,42 +223,18 @@ constexpr std::array<std::u16string_view, 36> kCellTexts10 = {
     u"48", u"48", u"58", u"",
 };  // clang-format on
 
-// The texts as the program keeps them: the tables of views above are not kept.
-constexpr auto kTitles0 = PackTexts<kTitleTexts0>();
-constexpr auto kCells0 = PackTexts<kCellTexts0>();
-constexpr auto kTitles1 = PackTexts<kTitleTexts1>();
-constexpr auto kCells1 = PackTexts<kCellTexts1>();
-constexpr auto kTitles2 = PackTexts<kTitleTexts2>();
-constexpr auto kCells2 = PackTexts<kCellTexts2>();
-constexpr auto kTitles3 = PackTexts<kTitleTexts3>();
-constexpr auto kCells3 = PackTexts<kCellTexts3>();
-constexpr auto kTitles4 = PackTexts<kTitleTexts4>();
-constexpr auto kCells4 = PackTexts<kCellTexts4>();
-constexpr auto kTitles5 = PackTexts<kTitleTexts5>();
-constexpr auto kCells5 = PackTexts<kCellTexts5>();
-constexpr auto kTitles6 = PackTexts<kTitleTexts6>();
-constexpr auto kCells6 = PackTexts<kCellTexts6>();
-constexpr auto kTitles7 = PackTexts<kTitleTexts7>();
-constexpr auto kCells7 = PackTexts<kCellTexts7>();
-constexpr auto kTitles8 = PackTexts<kTitleTexts8>();
-constexpr auto kCells8 = PackTexts<kCellTexts8>();
-constexpr auto kTitles9 = PackTexts<kTitleTexts9>();
-constexpr auto kCells9 = PackTexts<kCellTexts9>();
-constexpr auto kTitles10 = PackTexts<kTitleTexts10>();
-constexpr auto kCells10 = PackTexts<kCellTexts10>();
-
 constexpr std::array<SizeTable, 11> kTables = {{
-    {kStrSizeTableFirst + 0, TextList(kTitles0), kWidths0, TextList(kCells0)},
-    {kStrSizeTableFirst + 1, TextList(kTitles1), kWidths1, TextList(kCells1)},
-    {kStrSizeTableFirst + 2, TextList(kTitles2), kWidths2, TextList(kCells2)},
-    {kStrSizeTableFirst + 3, TextList(kTitles3), kWidths3, TextList(kCells3)},
-    {kStrSizeTableFirst + 4, TextList(kTitles4), kWidths4, TextList(kCells4)},
-    {kStrSizeTableFirst + 5, TextList(kTitles5), kWidths5, TextList(kCells5)},
-    {kStrSizeTableFirst + 6, TextList(kTitles6), kWidths6, TextList(kCells6)},
-    {kStrSizeTableFirst + 7, TextList(kTitles7), kWidths7, TextList(kCells7)},
-    {kStrSizeTableFirst + 8, TextList(kTitles8), kWidths8, TextList(kCells8)},
-    {kStrSizeTableFirst + 9, TextList(kTitles9), kWidths9, TextList(kCells9)},
-    {kStrSizeTableFirst + 10, TextList(kTitles10), kWidths10, TextList(kCells10)},
+    {kStrSizeTableFirst + 0, kTitles0, kWidths0, kCells0},
+    {kStrSizeTableFirst + 1, kTitles1, kWidths1, kCells1},
+    {kStrSizeTableFirst + 2, kTitles2, kWidths2, kCells2},
+    {kStrSizeTableFirst + 3, kTitles3, kWidths3, kCells3},
+    {kStrSizeTableFirst + 4, kTitles4, kWidths4, kCells4},
+    {kStrSizeTableFirst + 5, kTitles5, kWidths5, kCells5},
+    {kStrSizeTableFirst + 6, kTitles6, kWidths6, kCells6},
+    {kStrSizeTableFirst + 7, kTitles7, kWidths7, kCells7},
+    {kStrSizeTableFirst + 8, kTitles8, kWidths8, kCells8},
+    {kStrSizeTableFirst + 9, kTitles9, kWidths9, kCells9},
+    {kStrSizeTableFirst + 10, kTitles10, kWidths10, kCells10},
 }};
 
 }  // namespace

@@ -3,17 +3,15 @@
 #include <span>
 #include <string_view>
 
-#include "engine/packed_texts.h"
-
 namespace velmora {
 
 // One built-in size table: its columns (all left-aligned, widths in 96-dpi pixels) and its
 // cells row by row; an empty cell is an empty text.
 struct SizeTable {
   int title;  // the string naming it in the spinner
-  TextList columns;
+  std::span<const std::u16string_view> columns;
   std::span<const int> widths;
-  TextList cells;
+  std::span<const std::u16string_view> cells;
 
   int ColumnCount() const { return static_cast<int>(columns.size()); }
   int RowCount() const { return static_cast<int>(cells.size() / columns.size()); }
