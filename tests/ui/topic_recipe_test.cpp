@@ -106,18 +106,25 @@ class TopicRecipe {
   // String `id` finished in every shipped language.
   void Translated(int id) {
     const QString english = ToQString(LoadResourceString(id));
-    const std::string quoted =
-        "\"" + english.toStdString() + "\" (string " + std::to_string(id) + ")";
+    std::string absent, unfinished;
     for (const TranslationFile& file : translations_) {
-      const std::string ts = std::filesystem::relative(file.path, SourceTree()).string();
+      const std::string ts = " " + std::filesystem::relative(file.path, SourceTree()).string();
       const auto found = file.translated.find({"Strings", english});
       if (found == file.translated.end()) {
-        Lacks(quoted + " in " + ts +
-              ": run `cmake --build build --target update_translations`, then translate it");
+        absent += ts;
       } else if (!found->second) {
-        Lacks("a translation of " + quoted + " in " + ts +
-              " (it is unfinished): translate it, then run the update_translations target again");
+        unfinished += ts;
       }
+    }
+    const std::string text =
+        "\"" + english.toStdString() + "\" (string " + std::to_string(id) + ") in";
+    if (!absent.empty()) {
+      Lacks(text + absent +
+            ": run `cmake --build build --target update_translations`, then translate it");
+    }
+    if (!unfinished.empty()) {
+      Lacks("a finished translation of " + text + unfinished +
+            ": translate it, then run the update_translations target again");
     }
   }
 
@@ -163,9 +170,9 @@ TEST(Recipe, EveryTopicHasAllItNeeds) {
   for (int topic = 0; topic < kTopicCount; ++topic) {
     std::string steps;
     for (const std::string& step : recipe.MissingSteps(topic)) steps += "\n  - " + step;
+    const std::string title = ToUtf8(LoadResourceString(kStrTopicFirst + topic));
     EXPECT_TRUE(steps.empty()) << "Reference topic " << topic << " ("
-                               << ToUtf8(LoadResourceString(kStrTopicFirst + topic))
-                               << ") lacks:" << steps;
+                               << (title.empty() ? "untitled" : title) << ") lacks:" << steps;
   }
 }
 

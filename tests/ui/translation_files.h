@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -44,7 +45,7 @@ inline TranslationFile ReadTranslationFile(const std::filesystem::path& path) {
   return file;
 }
 
-// Every translations/velmora_*.ts of the source tree.
+// Every translations/velmora_*.ts of the source tree, by name.
 inline std::vector<TranslationFile> ShippedTranslations() {
   std::vector<TranslationFile> files;
   for (const auto& entry : std::filesystem::directory_iterator(SourceTree() / "translations")) {
@@ -53,6 +54,8 @@ inline std::vector<TranslationFile> ShippedTranslations() {
       files.push_back(ReadTranslationFile(entry.path()));
     }
   }
+  std::sort(files.begin(), files.end(),
+            [](const TranslationFile& a, const TranslationFile& b) { return a.path < b.path; });
   return files;
 }
 
