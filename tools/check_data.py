@@ -1,6 +1,7 @@
 #!/usr/bin/python3 -B
-"""Checks the reference data files in data/ against the layouts their readers expect, and with
---regenerate also that the generators, run on the installed packages, make them byte for byte.
+"""Checks the reference data files in data/ against the layouts their readers expect (as
+data_files.py gives them), and with --regenerate also that the generators, run on the installed
+packages, make them byte for byte.
 
 Run by hand: /usr/bin/python3 tools/check_data.py [--regenerate]
 """
@@ -11,50 +12,12 @@ import tempfile
 
 sys.dont_write_bytecode = True
 
+import data_files  # noqa: E402
 import make_data  # noqa: E402
 import refdata  # noqa: E402
 
 # Readers that apply the short-line stop end at a line shorter than this.
 SHORT_LINE = 3
-
-
-def fixed(k: int, rows: int) -> dict:
-    return {"kind": "fixed", "k": k, "rows": rows}
-
-
-def tokens(n: int, rows: int) -> dict:
-    return {"kind": "tokens", "n": n, "rows": rows}
-
-
-def header(n: int, rows: int) -> dict:
-    return {"kind": "header", "n": n, "rows": rows}
-
-
-def labels(rows: int) -> dict:
-    return {"kind": "labels", "rows": rows}
-
-
-# The layout of each file and the fewest rows a sound generator gives it.
-LAYOUTS = {
-    "Countries.dat": fixed(41, 230),
-    "CountryAbbr.dat": fixed(50, 240),
-    "CityArea.dat": tokens(3, 2000),
-    "EmerNums.dat": tokens(4, 500),
-    "CanVat.dat": header(4, 13),
-    "UsaCityVat.dat": header(2, 51),
-    "EuroVat.dat": header(2, 27),
-    "TvSys.dat": header(3, 40),
-    "DvdCodes.dat": header(2, 40),
-    "MetricCook.dat": header(3, 5),
-    "UsFluidCook.dat": header(5, 5),
-    "UsDryCook.dat": header(5, 5),
-    "OvenTemp.dat": header(4, 10),
-    "LargeNum.dat": header(3, 20),
-    "ScrRes.dat": header(3, 20),
-    "WireGauges.dat": header(3, 44),
-    "wLabels.dat": labels(35),
-    "VoltPlugs.dat": header(4, 240),
-}
 
 
 def lines_of(path: pathlib.Path, utf16_only: bool) -> list:
@@ -110,17 +73,14 @@ def regenerate() -> list:
         make_data.run_all(pathlib.Path(folder))
         return [
             name
-            for name in LAYOUTS
+            for name in data_files.FILES
             if (pathlib.Path(folder) / name).read_bytes() != (refdata.DATA_DIR / name).read_bytes()
         ]
 
 
 def main() -> int:
-    generated = {f for files in make_data.GENERATORS.values() for f in files}
-    if generated != set(LAYOUTS):
-        raise SystemExit("the generator list and the layouts name different files")
     failed = 0
-    for name, layout in LAYOUTS.items():
+    for name, (_, layout) in data_files.FILES.items():
         try:
             print(f"{name}: {check(name, layout)} rows")
         except (OSError, ValueError) as error:

@@ -1,10 +1,10 @@
 #include "references/reference_topics.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "references/care_labels.h"
 #include "references/cooking_units.h"
@@ -28,9 +28,9 @@ std::span<const HeaderTableLayout> OnlyTable(const HeaderTableLayout& table) {
   return {&table, 1};
 }
 
-// One line per topic; a topic without a dialog of its own opens as its header tables.
-const std::vector<TopicDescription>& Descriptions() {
-  static const std::vector<TopicDescription> topics = {
+// One entry per topic; a topic without a dialog of its own opens as its header tables.
+std::span<const TopicDescription> Descriptions() {
+  static const TopicDescription topics[] = {
       {.topic = kTopicDialingCodes,
        .title = kStrTopicFirst + kTopicDialingCodes,
        .layout = SingleList,
@@ -110,6 +110,7 @@ const std::vector<TopicDescription>& Descriptions() {
        .header = true,
        .tables = CookingTables()},
   };
+  static_assert(std::size(topics) == kTopicCount, "one description for each topic number");
   return topics;
 }
 
@@ -120,7 +121,7 @@ bool HasSpinner(TopicLayout layout) {
 }
 
 const TopicDescription& TopicDescriptionOf(int topic) {
-  const auto& topics = Descriptions();
+  const auto topics = Descriptions();
   const auto found = std::find_if(topics.begin(), topics.end(),
                                   [topic](const TopicDescription& d) { return d.topic == topic; });
   if (found == topics.end()) throw std::out_of_range("no reference topic " + std::to_string(topic));

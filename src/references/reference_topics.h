@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-// The thirteen reference topics by number; each is titled by string 3000 + number.
+// The reference topics by number; each is titled by string 3000 + number. A new topic takes the
+// next number, before the count, and a description in reference_topics.cpp.
 enum ReferenceTopic : int {
   kTopicDialingCodes = 0,
   kTopicAreaCodes = 1,
@@ -24,8 +25,8 @@ enum ReferenceTopic : int {
   kTopicWireGauges = 10,
   kTopicClothingSizes = 11,
   kTopicCookingUnits = 12,
+  kTopicCount  // not a topic: how many there are
 };
-inline constexpr int kTopicCount = 13;
 
 enum class TopicLayout { SingleList, SpinnerList, SpinnerTwoLists, Tree };
 
@@ -57,7 +58,7 @@ std::u16string_view TopicTitle(int topic);
 
 // The topic numbers in the order the list shows their titles (sorted).
 std::array<int, kTopicCount> TopicsInListOrder();
-// The row selected when the list opens: the middle one, "Digital display standards".
-inline constexpr int kTopicListStartRow = kTopicCount / 2;
+// The topic selected when the list opens, wherever its title sorts in the language shown.
+inline constexpr int kTopicListStart = kTopicDisplayStandards;
 
 }  // namespace velmora

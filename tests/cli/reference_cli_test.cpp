@@ -31,9 +31,12 @@ CliRun Reference(std::vector<std::string_view> words) {
 TEST(ReferenceCli, TopicsAsTheListShowsThem) {
   const CliRun run = Cli({"reference"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("10\tAmerican wire Gauge sizes\n1\tCity area codes\n"));
-  EXPECT_TRUE(run.out.ends_with("9\tWorld voltages and sockets\n2\tWorldwide emergency numbers\n"));
-  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13);
+  std::string listed;
+  for (int topic : TopicsInListOrder()) {
+    listed += std::to_string(topic) + "\t" + ToUtf8(TopicTitle(topic)) + "\n";
+  }
+  EXPECT_EQ(run.out, listed);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kTopicCount);
 }
 
 TEST(ReferenceCli, ATopicPrintsItsListItsEntriesOrItsTree) {
@@ -141,8 +144,10 @@ TEST(ReferenceCli, UnknownTopicsEntriesAndOptionsAreNamedWithStatus2) {
     std::vector<std::string_view> args;
     std::string err;
   };
+  // The first number past the topics.
+  const std::string past = std::to_string(kTopicCount);
   for (const Case& c : std::vector<Case>{
-           {{"reference", "13"}, "velmora-cli: unknown topic '13'\n"},
+           {{"reference", past}, "velmora-cli: unknown topic '" + past + "'\n"},
            {{"reference", "cooking units"}, "velmora-cli: unknown topic 'cooking units'\n"},
            {{"reference", "4", "Asia"}, "velmora-cli: unknown entry 'Asia'\n"},
            {{"reference", "4", "3"}, "velmora-cli: unknown entry '3'\n"},

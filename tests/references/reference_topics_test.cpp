@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,24 +18,35 @@ std::string Narrow(std::u16string_view text) {
   return std::string(text.begin(), text.end());
 }
 
-TEST(ReferenceTopics, TheListShowsTheThirteenTitlesSortedWithDisplayStandardsInTheMiddle) {
+// The oracle of the list order: the shipped English titles as they must sort. A topic added
+// later may fall anywhere among them.
+TEST(ReferenceTopics, TheListShowsEveryTitleOnceSorted) {
   std::vector<std::string> titles;
   for (int topic : TopicsInListOrder()) titles.push_back(Narrow(TopicTitle(topic)));
-  const std::vector<std::string> expected = {"American wire Gauge sizes",
-                                             "City area codes",
-                                             "Clothing care labels",
-                                             "Clothing sizes",
-                                             "Cooking units",
-                                             "Country/Region codes",
-                                             "Digital display standards",
-                                             "International dialing codes",
-                                             "Names of large numbers",
-                                             "Sales tax/VAT rates",
-                                             "TV system and DVD regions",
-                                             "World voltages and sockets",
-                                             "Worldwide emergency numbers"};
-  EXPECT_EQ(titles, expected);
-  EXPECT_EQ(TopicsInListOrder()[kTopicListStartRow], kTopicDisplayStandards);
+  const std::vector<std::string> shipped = {"American wire Gauge sizes",
+                                            "City area codes",
+                                            "Clothing care labels",
+                                            "Clothing sizes",
+                                            "Cooking units",
+                                            "Country/Region codes",
+                                            "Digital display standards",
+                                            "International dialing codes",
+                                            "Names of large numbers",
+                                            "Sales tax/VAT rates",
+                                            "TV system and DVD regions",
+                                            "World voltages and sockets",
+                                            "Worldwide emergency numbers"};
+  std::vector<std::string> kept;
+  std::copy_if(titles.begin(), titles.end(), std::back_inserter(kept), [&](const std::string& t) {
+    return std::find(shipped.begin(), shipped.end(), t) != shipped.end();
+  });
+  EXPECT_EQ(kept, shipped);
+  EXPECT_TRUE(std::is_sorted(titles.begin(), titles.end(), [](const auto& a, const auto& b) {
+    return ListTextLess(std::u16string(a.begin(), a.end()), std::u16string(b.begin(), b.end()));
+  }));
+  auto topics = TopicsInListOrder();
+  std::sort(topics.begin(), topics.end());
+  for (int topic = 0; topic < kTopicCount; ++topic) EXPECT_EQ(topics[topic], topic);
 }
 
 // The template of each layout: dialog 125 is the sorted form of 105.

@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "datafile/data_file.h"
 #include "platform/list_helpers.h"
+#include "platform/program_translation.h"
 #include "references/table_rows.h"
 #include "references/ui/reference_list.h"
 #include "references_test_support.h"
@@ -23,28 +25,58 @@ EdgeListView& ListOf(FullScreenDialog& page) {
   return *page.controlAs<EdgeListView>(kListControl);
 }
 
+// The row of `topic` in the list, as the titles sort in the language shown.
+int RowOf(int topic) {
+  const auto order = TopicsInListOrder();
+  return static_cast<int>(std::find(order.begin(), order.end(), topic) - order.begin());
+}
+
+QString SelectedTitle(const EdgeListView& list) {
+  return list.topLevelItem(list.selectedRow())->text(0);
+}
+
+// Each row is a topic, in list order, with the icon; the list opens on Digital display standards,
+// in view.
+void ExpectTheSortedTopicsStartingOnDisplayStandards(FullScreenDialog& page) {
+  EdgeListView& list = ListOf(page);
+  QStringList titles;
+  for (int topic : TopicsInListOrder()) titles << ToQString(TopicTitle(topic));
+  EXPECT_EQ(ColumnTexts(list, 0), titles);
+  for (int row = 0; row < list.rowCount(); ++row) {
+    EXPECT_FALSE(list.topLevelItem(row)->icon(0).isNull()) << row;
+    EXPECT_EQ(ListItemData(list, row), static_cast<std::uint32_t>(TopicsInListOrder()[row]));
+  }
+  const int start = list.selectedRow();
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(ListItemData(list, start), static_cast<std::uint32_t>(kTopicDisplayStandards));
+  EXPECT_TRUE(list.hasFocus());
+  EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.topLevelItem(start))));
+  EXPECT_EQ(page.menuBar()->resourceId(), kMenuBarDone);
+}
+
 TEST(ReferenceList, ShowsTheSortedTopicsWithTheIconAndStartsOnDisplayStandards) {
   ReferenceWorld world;
   world.Run<ReferenceList>({[](FullScreenDialog& page) {
-    EdgeListView& list = ListOf(page);
-    EXPECT_EQ(
-        ColumnTexts(list, 0),
-        (QStringList{"American wire Gauge sizes", "City area codes", "Clothing care labels",
-                     "Clothing sizes", "Cooking units", "Country/Region codes",
-                     "Digital display standards", "International dialing codes",
-                     "Names of large numbers", "Sales tax/VAT rates", "TV system and DVD regions",
-                     "World voltages and sockets", "Worldwide emergency numbers"}));
-    for (int row = 0; row < list.rowCount(); ++row) {
-      EXPECT_FALSE(list.topLevelItem(row)->icon(0).isNull()) << row;
-    }
-    EXPECT_EQ(ListItemData(list, 0), 10u);
-    EXPECT_EQ(ListItemData(list, 12), 2u);
-    EXPECT_EQ(list.selectedRow(), 6);
-    EXPECT_TRUE(list.hasFocus());
-    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.topLevelItem(6))));
-    EXPECT_EQ(page.menuBar()->resourceId(), kMenuBarDone);
+    ExpectTheSortedTopicsStartingOnDisplayStandards(page);
+    EXPECT_EQ(SelectedTitle(ListOf(page)), "Digital display standards");
     page.menuBar()->press(0);
   }});
+}
+
+// The titles sort in another order in each language; the list still opens on the same topic.
+TEST(ReferenceList, StartsOnDisplayStandardsInEveryLanguage) {
+  for (const char* language : {"de", "fr", "es"}) {
+    SCOPED_TRACE(language);
+    const ProgramTranslation translation({language},
+                                         Folders{.data = VELMORA_BUILD_DIR, .documents = {}});
+    ASSERT_EQ(translation.language(), language);
+    ReferenceWorld world;
+    world.Run<ReferenceList>({[](FullScreenDialog& page) {
+      ExpectTheSortedTopicsStartingOnDisplayStandards(page);
+      EXPECT_NE(SelectedTitle(ListOf(page)), "Digital display standards");
+      page.done(kIdCancel);
+    }});
+  }
 }
 
 TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
@@ -52,7 +84,7 @@ TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
   int afterTopic = -1;
   const int code = world.Run<ReferenceList>(
       {[](FullScreenDialog& page) {
-         SelectListItem(ListOf(page), 4);
+         SelectListItem(ListOf(page), RowOf(kTopicCookingUnits));
          TapKey(&ListOf(page), Qt::Key_Return);
        },
        [&afterTopic](FullScreenDialog& topic) {
@@ -69,27 +101,27 @@ TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
              Qt::QueuedConnection);
        }});
   EXPECT_EQ(code, kIdOk);
-  EXPECT_EQ(afterTopic, 4);
+  EXPECT_EQ(afterTopic, RowOf(kTopicCookingUnits));
 }
 
 TEST(ReferenceList, ADoubleClickOpensTheTopicClicked) {
   ReferenceWorld world;
-  world.Run<ReferenceList>({[](FullScreenDialog& page) {
-                              EdgeListView& list = ListOf(page);
-                              const QPoint at = list.visualItemRect(list.topLevelItem(0)).center();
-                              for (QEvent::Type type :
-                                   {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-                                QMouseEvent event(type, at, list.viewport()->mapToGlobal(at),
-                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                                QApplication::sendEvent(list.viewport(), &event);
-                              }
-                            },
-                            [](FullScreenDialog& topic) {
-                              auto* list = topic.controlAs<EdgeListView>(kListControl);
-                              EXPECT_EQ(testing::Titles(*list).value(0), "AWG");
-                              topic.pageStack()->cancelAll();
-                            }});
+  world.Run<ReferenceList>(
+      {[](FullScreenDialog& page) {
+         EdgeListView& list = ListOf(page);
+         const QPoint at = list.visualItemRect(list.topLevelItem(RowOf(kTopicWireGauges))).center();
+         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+           QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(list.viewport(), &event);
+         }
+       },
+       [](FullScreenDialog& topic) {
+         auto* list = topic.controlAs<EdgeListView>(kListControl);
+         EXPECT_EQ(testing::Titles(*list).value(0), "AWG");
+         topic.pageStack()->cancelAll();
+       }});
 }
 
 TEST(ReferenceList, WithNoRowSelectedOkOpensTheDialingCodes) {
@@ -113,15 +145,16 @@ TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
     opened << static_cast<TopicPage&>(topic).spinner()->text(0);
     topic.done(kIdOk);
   };
-  world.Run<ReferenceList>({[](FullScreenDialog& page) {
-                              for (int row : {2, 11}) {
-                                SelectListItem(ListOf(page), row);
-                                page.sendCommand(kIdOk);
-                                EXPECT_EQ(ListOf(page).selectedRow(), row);
-                              }
-                              page.done(kIdCancel);
-                            },
-                            firstEntry, firstEntry});
+  world.Run<ReferenceList>(
+      {[](FullScreenDialog& page) {
+         for (int row : {RowOf(kTopicCareLabels), RowOf(kTopicVoltagesSockets)}) {
+           SelectListItem(ListOf(page), row);
+           page.sendCommand(kIdOk);
+           EXPECT_EQ(ListOf(page).selectedRow(), row);
+         }
+         page.done(kIdCancel);
+       },
+       firstEntry, firstEntry});
   EXPECT_EQ(opened, (QStringList{"(All Labels)", "World Voltage & Socket Reference"}));
   EXPECT_TRUE(world.messages.isEmpty());
 }

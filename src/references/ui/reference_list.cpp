@@ -19,11 +19,13 @@ void ReferenceList::fillList(EdgeListView& list) {
   list.setColumnCount(1);
   const int icon = list.style()->pixelMetric(QStyle::PM_SmallIconSize);
   list.setIconSize(QSize(icon, icon));
+  int start = 0;
   for (int topic : TopicsInListOrder()) {
     const int row = InsertListItem(list, TopicTitle(topic), ProgramIcon());
     SetListItemData(list, row, static_cast<std::uint32_t>(topic));
+    if (topic == kTopicListStart) start = row;
   }
-  SelectListItem(list, kTopicListStartRow);
+  SelectListItem(list, start);
   connect(&list, &QTreeWidget::itemDoubleClicked, this, [this] { postCommand(kIdOk); });
 }
 

@@ -6,10 +6,10 @@ namespace velmora {
 
 struct ScreenContext;
 
-// Dialog 122: the thirteen reference topics in alphabetical order, each row with the program
-// icon and carrying its topic number; "Digital display standards" is selected at opening. OK
-// opens the selected topic over the list (International dialing codes when none is selected);
-// "Done" closes the list.
+// Dialog 122: the reference topics in alphabetical order, each row with the program icon and
+// carrying its topic number; "Digital display standards" (kTopicListStart) is selected at
+// opening. OK opens the selected topic over the list (International dialing codes when none is
+// selected); "Done" closes the list.
 class ReferenceList : public ListPage {
   Q_OBJECT
 
