@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "resources/frame_numbers.h"
 
 namespace velmora {
@@ -9,9 +11,15 @@ struct ResourceArea;
 // The calculators' dialogs and strings.
 extern const ResourceArea kCalculatorsArea;
 
+// Each calculator's dialog, its controls, and its item in the converter's "Calculations" pop-up
+// (kCommand, kMenuText; the shell makes the pop-up from the calculators' definitions). New
+// numbers come from resources/resource_numbers.h.
+
 // Dialog 111, circle and trigonometry.
 struct CircleDlg {
   static constexpr int kId = 111;
+  static constexpr int kCommand = 40055;
+  static constexpr std::u16string_view kMenuText = u"Circle Related";
   static constexpr int kKinds = 1058;
   static constexpr int kRadius = 1057;
   static constexpr int kAngle = 1060;
@@ -23,6 +31,8 @@ struct CircleDlg {
 // Dialog 113, area and volume.
 struct AreaVolumeDlg {
   static constexpr int kId = 113;
+  static constexpr int kCommand = 40058;
+  static constexpr std::u16string_view kMenuText = u"Area/Volume";
   static constexpr int kKinds = 1058;
   static constexpr int kBase = 1068;
   static constexpr int kWidth = 1069;
@@ -32,6 +42,8 @@ struct AreaVolumeDlg {
 // Dialog 112, electrical units.
 struct ElectricalDlg {
   static constexpr int kId = 112;
+  static constexpr int kCommand = 40056;
+  static constexpr std::u16string_view kMenuText = u"Electrical Units";
   static constexpr int kKinds = 1058;
   static constexpr int kWatt = 1063;
   static constexpr int kVoltage = 1064;
@@ -42,6 +54,8 @@ struct ElectricalDlg {
 // Dialog 110, days between dates.
 struct DaysBetweenDlg {
   static constexpr int kId = 110;
+  static constexpr int kCommand = 40054;
+  static constexpr std::u16string_view kMenuText = u"Days Between Dates";
   static constexpr int kFrom = 102;
   static constexpr int kTo = 104;
   static constexpr int kDays = 1055;
@@ -50,6 +64,8 @@ struct DaysBetweenDlg {
 // Dialog 115, windchill.
 struct WindchillDlg {
   static constexpr int kId = 115;
+  static constexpr int kCommand = 40068;
+  static constexpr std::u16string_view kMenuText = u"Windchill";
   static constexpr int kTemperature = 1077;
   static constexpr int kTemperatureUnit = 1019;
   static constexpr int kSpeed = 1078;
@@ -59,6 +75,8 @@ struct WindchillDlg {
 // Dialog 123, body mass index.
 struct BmiDlg {
   static constexpr int kId = 123;
+  static constexpr int kCommand = 40099;
+  static constexpr std::u16string_view kMenuText = u"Body Mass Index";
   static constexpr int kUnit = 1019;
   static constexpr int kWeight = 1090;
   static constexpr int kWeightUnit = 1091;
@@ -69,6 +87,8 @@ struct BmiDlg {
 // Dialog 124, tip calculator.
 struct TipDlg {
   static constexpr int kId = 124;
+  static constexpr int kCommand = 40101;
+  static constexpr std::u16string_view kMenuText = u"Tip Calculator";
   static constexpr int kAmount = 1089;
   static constexpr int kPercentage = 1090;
   static constexpr int kPeople = 1091;
