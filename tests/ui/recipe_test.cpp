@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTranslator>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../cli/cli_run.h"
@@ -20,7 +22,6 @@
 #include "cli/calculator_commands.h"
 #include "engine/utf8.h"
 #include "platform/full_screen_dialog.h"
-#include "resources/calculators_resources.h"
 #include "resources/resource_area.h"
 #include "resources/resource_numbers.h"
 #include "resources/shell_resources.h"
@@ -58,23 +59,49 @@ bool HasLetter(std::u16string_view text) {
   });
 }
 
-// Every translations/velmora_LANG.ts, read as the program reads it: compiled by the build, which
-// leaves out what is unfinished.
+// The finished translations of a translations/velmora_LANG.ts, by context, source and
+// disambiguation, as tools/update_translations.py reads them.
 struct ShippedLanguage {
   std::string file;  // "translations/velmora_de.ts"
-  std::unique_ptr<QTranslator> texts;
+  std::set<std::tuple<std::string, std::string, std::string>> finished;
 };
+
+ShippedLanguage ReadTranslations(const QFileInfo& ts) {
+  ShippedLanguage language{"translations/" + ts.fileName().toStdString(), {}};
+  QFile file(ts.filePath());
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language.file;
+  QXmlStreamReader xml(&file);
+  std::string context, source, comment;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = xml.name();
+    if (name == u"message") {
+      source.clear();
+      comment.clear();
+    } else if (name == u"name") {
+      context = xml.readElementText().toStdString();
+    } else if (name == u"source") {
+      source = xml.readElementText().toStdString();
+    } else if (name == u"comment") {
+      comment = xml.readElementText().toStdString();
+    } else if (name == u"translation") {
+      // "unfinished", "obsolete" or "vanished" when it is not a translation in use.
+      const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+      if (!xml.readElementText().isEmpty() && finished) {
+        language.finished.emplace(context, source, comment);
+      }
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << language.file << ": " << xml.errorString().toStdString();
+  return language;
+}
 
 const std::vector<ShippedLanguage>& ShippedLanguages() {
   static const std::vector<ShippedLanguage> languages = [] {
     std::vector<ShippedLanguage> all;
     const QDir folder(QString::fromStdString((kSource / "translations").string()));
     for (const QFileInfo& ts : folder.entryInfoList({"velmora_*.ts"}, QDir::Files, QDir::Name)) {
-      ShippedLanguage language{"translations/" + ts.fileName().toStdString(),
-                               std::make_unique<QTranslator>()};
-      const QString qm = QStringLiteral(VELMORA_BUILD_DIR "/") + ts.completeBaseName() + ".qm";
-      EXPECT_TRUE(language.texts->load(qm)) << qm.toStdString() << " is not built";
-      all.push_back(std::move(language));
+      all.push_back(ReadTranslations(ts));
     }
     EXPECT_FALSE(all.empty()) << "no translations/velmora_*.ts";
     return all;
@@ -88,10 +115,7 @@ void ExpectTranslated(const std::vector<RecipeText>& texts, const Lacks& lacks) 
       if (!HasLetter(text.english)) continue;
       const std::string group(TextGroupName(text.group));
       const std::string english = ToUtf8(text.english);
-      if (language.texts
-              ->translate(group.c_str(), english.c_str(),
-                          text.place.empty() ? nullptr : text.place.c_str())
-              .isEmpty()) {
+      if (!language.finished.contains({group, english, text.place})) {
         lacks("'" + english + "' (" + group + (text.place.empty() ? "" : ", " + text.place) +
               ") is missing or unfinished in " + language.file +
               ": run `cmake --build build --target update_translations`, then translate it "
