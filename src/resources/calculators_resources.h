@@ -8,12 +8,10 @@ namespace velmora {
 
 struct ResourceArea;
 
-// The calculators' dialogs and strings.
+// The calculators' dialogs and strings. Each calculator's numbers stand in its dialog's struct,
+// with its item of the converter's "Calculations" pop-up (kCommand, kMenuText), which the shell
+// makes from the definitions; new numbers come from resources/resource_numbers.h.
 extern const ResourceArea kCalculatorsArea;
-
-// Each calculator's dialog, its controls, and its item in the converter's "Calculations" pop-up
-// (kCommand, kMenuText; the shell makes the pop-up from the calculators' definitions). New
-// numbers come from resources/resource_numbers.h.
 
 // Dialog 111, circle and trigonometry.
 struct CircleDlg {
