@@ -15,6 +15,7 @@
 #include "references/clothing_sizes.h"
 #include "references/voltages_sockets.h"
 #include "resources/resource_area.h"
+#include "resources/shell_resources.h"
 #include "resources/text_translation.h"
 
 namespace {
@@ -52,6 +53,12 @@ void Print(TextGroup group, const std::string& where, std::u16string_view text,
 
 void PrintMenuItems(const velmora::MenuItem& popup, const std::string& where) {
   Print(TextGroup::Menus, where, popup.text);
+  // The converter makes its "Calculations" pop-up from the calculators' definitions.
+  if (popup.itemsFromPage && popup.command == velmora::ConverterCmd::kCalculations) {
+    for (const velmora::CalculatorDefinition* calculator : velmora::kCalculators) {
+      Print(TextGroup::Menus, where, calculator->menuText);
+    }
+  }
   for (const velmora::MenuItem& item : popup.items) {
     if (item.IsPopup()) {
       PrintMenuItems(item, where);

@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "calculators/ui/circle_dialog.h"
-#include "calculators/ui/days_between_dialog.h"
+#include "calculators/circle.h"
+#include "calculators/days_between.h"
+#include "calculators/ui/calculator_screens.h"
 #include "engine/locale_source.h"
+#include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
 #include "platform/screen_context.h"
 #include "settings/app_settings.h"
@@ -21,7 +23,8 @@ class FixedLocale : public LocaleSource {
   LocaleNumberFields NumberFields() const override { return {}; }
 };
 
-template <class Dialog>
+// The screen the program opens for `Calculator`: its CalculatorPage, or its own dialog.
+template <const CalculatorDefinition& Calculator>
 void BM_Open(benchmark::State& state) {
   AppSettings settings;
   FixedLocale locale;
@@ -35,12 +38,12 @@ void BM_Open(benchmark::State& state) {
     page.done(kIdOk);
   });
   for (auto _ : state) {
-    Dialog dialog(context);
-    benchmark::DoNotOptimize(dialog.exec(stack));
+    const std::unique_ptr<FullScreenDialog> dialog = MakeCalculatorScreen(context, Calculator);
+    benchmark::DoNotOptimize(dialog->exec(stack));
   }
 }
-BENCHMARK(BM_Open<CircleDialog>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<DaysBetweenDialog>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kCircleCalculator>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<kDaysBetweenCalculator>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

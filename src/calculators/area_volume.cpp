@@ -69,6 +69,8 @@ constexpr CalculatorDefinition kAreaVolumeCalculator{
     .command = "area",
     .syntax = CalculatorSyntax::Options,
     .dialogId = D::kId,
+    .menuCommand = D::kCommand,
+    .menuText = D::kMenuText,
     .kinds = PositionKinds(D::kKinds, kStrAreaVolumeKindFirst, kAreaVolumeKindCount),
     .fields = kFields,
     .inputs = kInputs,

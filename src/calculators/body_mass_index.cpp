@@ -62,6 +62,8 @@ CalculatorOutcome Calculate(int kind, std::span<const double> values, const Resu
 constexpr CalculatorDefinition kBmiCalculator{.command = "bmi",
                                               .syntax = CalculatorSyntax::Words,
                                               .dialogId = D::kId,
+                                              .menuCommand = D::kCommand,
+                                              .menuText = D::kMenuText,
                                               .kinds = {.id = D::kUnit,
                                                         .firstString = kStrBmiUnitFirst,
                                                         .count = kBmiSystemCount,

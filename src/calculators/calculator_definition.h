@@ -92,6 +92,10 @@ struct CalculatorDefinition {
   std::string_view command;  // velmora-cli's word for it
   CalculatorSyntax syntax;
   int dialogId;
+  // Its item in the converter's "Calculations" pop-up, in kCalculators order: the command that
+  // opens its screen and the item's text.
+  int menuCommand = 0;
+  std::u16string_view menuText = {};
   CalculatorList kinds = {};                     // none for a single kind
   std::span<const CalculatorField> fields = {};  // in the order their values reach `calculate`
   // One entry per kind: bit f set when field f is an input of that kind.

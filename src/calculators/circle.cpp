@@ -153,6 +153,8 @@ constexpr CalculatorDefinition kCircleCalculator{
     .command = "circle",
     .syntax = CalculatorSyntax::Options,
     .dialogId = D::kId,
+    .menuCommand = D::kCommand,
+    .menuText = D::kMenuText,
     .kinds = PositionKinds(D::kKinds, kStrCircleKindFirst, kCircleKindCount),
     .fields = kFields,
     .inputs = kInputs,

@@ -33,6 +33,8 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kDaysBetweenCalculator{.command = "days",
                                                       .syntax = CalculatorSyntax::Words,
                                                       .dialogId = D::kId,
+                                                      .menuCommand = D::kCommand,
+                                                      .menuText = D::kMenuText,
                                                       .calculate = &Calculate,
                                                       .dates = kDates};
 

@@ -99,6 +99,8 @@ constexpr CalculatorDefinition kElectricalCalculator{
     .command = "electrical",
     .syntax = CalculatorSyntax::Options,
     .dialogId = D::kId,
+    .menuCommand = D::kCommand,
+    .menuText = D::kMenuText,
     .kinds = PositionKinds(D::kKinds, kStrElectricalKindFirst, kElectricalKindCount),
     .fields = kFields,
     .inputs = kInputs,

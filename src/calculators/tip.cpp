@@ -51,6 +51,8 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kTipCalculator{.command = "tip",
                                               .syntax = CalculatorSyntax::Words,
                                               .dialogId = D::kId,
+                                              .menuCommand = D::kCommand,
+                                              .menuText = D::kMenuText,
                                               .fields = kFields,
                                               .inputs = kInputs,
                                               .calculate = &Calculate,

@@ -95,6 +95,8 @@ CalculatorOutcome Calculate(int, std::span<const double> values, const ResultSty
 constexpr CalculatorDefinition kWindchillCalculator{.command = "windchill",
                                                     .syntax = CalculatorSyntax::Words,
                                                     .dialogId = D::kId,
+                                                    .menuCommand = D::kCommand,
+                                                    .menuText = D::kMenuText,
                                                     .fields = kFields,
                                                     .inputs = kInputs,
                                                     .calculate = &Calculate,

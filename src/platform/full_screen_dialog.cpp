@@ -391,6 +391,10 @@ void FullScreenDialog::message(int) {}
 
 void FullScreenDialog::initMenuPopup(QMenu&) {}
 
+std::span<const MenuItem> FullScreenDialog::pageMenuItems(int) const {
+  return {};
+}
+
 void FullScreenDialog::paintClient(QPainter&) {}
 
 bool FullScreenDialog::eventFilter(QObject* watched, QEvent* event) {

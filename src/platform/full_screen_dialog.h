@@ -4,8 +4,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+#include <span>
 
 #include "resources/frame_numbers.h"
+#include "resources/menus.h"
 
 class QLabel;
 class QMenu;
@@ -98,6 +100,9 @@ class FullScreenDialog : public QWidget {
   QString commandText(int id) const;
 
   virtual void initMenuPopup(QMenu& popup);
+  // The items of pop-up `popup` of its menu when the resource leaves them to the page
+  // (MenuItem::itemsFromPage); asked as the menu bar is made. None unless the page gives some.
+  virtual std::span<const MenuItem> pageMenuItems(int popup) const;
 
   // The page `widget` is on, or nullptr.
   static FullScreenDialog* PageOf(const QWidget* widget);

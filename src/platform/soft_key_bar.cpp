@@ -80,7 +80,8 @@ QMenu* SoftKeyBar::subMenu(int command) const {
 
 void BuildMenu(QMenu& menu, const MenuItem& popup, FullScreenDialog& page) {
   QObject::connect(&menu, &QMenu::aboutToShow, &page, [&menu, &page] { page.initMenuPopup(menu); });
-  for (const MenuItem& item : popup.items) {
+  for (const MenuItem& item :
+       popup.itemsFromPage ? page.pageMenuItems(popup.command) : popup.items) {
     if (item.IsSeparator()) {
       menu.addSeparator();
     } else if (item.IsPopup()) {

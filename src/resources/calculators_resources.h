@@ -1,17 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "resources/frame_numbers.h"
 
 namespace velmora {
 
 struct ResourceArea;
 
-// The calculators' dialogs and strings.
+// The calculators' dialogs and strings. Each calculator's numbers stand in its dialog's struct,
+// with its item of the converter's "Calculations" pop-up (kCommand, kMenuText), which the shell
+// makes from the definitions; new numbers come from resources/resource_numbers.h.
 extern const ResourceArea kCalculatorsArea;
 
 // Dialog 111, circle and trigonometry.
 struct CircleDlg {
   static constexpr int kId = 111;
+  static constexpr int kCommand = 40055;
+  static constexpr std::u16string_view kMenuText = u"Circle Related";
   static constexpr int kKinds = 1058;
   static constexpr int kRadius = 1057;
   static constexpr int kAngle = 1060;
@@ -23,6 +29,8 @@ struct CircleDlg {
 // Dialog 113, area and volume.
 struct AreaVolumeDlg {
   static constexpr int kId = 113;
+  static constexpr int kCommand = 40058;
+  static constexpr std::u16string_view kMenuText = u"Area/Volume";
   static constexpr int kKinds = 1058;
   static constexpr int kBase = 1068;
   static constexpr int kWidth = 1069;
@@ -32,6 +40,8 @@ struct AreaVolumeDlg {
 // Dialog 112, electrical units.
 struct ElectricalDlg {
   static constexpr int kId = 112;
+  static constexpr int kCommand = 40056;
+  static constexpr std::u16string_view kMenuText = u"Electrical Units";
   static constexpr int kKinds = 1058;
   static constexpr int kWatt = 1063;
   static constexpr int kVoltage = 1064;
@@ -42,6 +52,8 @@ struct ElectricalDlg {
 // Dialog 110, days between dates.
 struct DaysBetweenDlg {
   static constexpr int kId = 110;
+  static constexpr int kCommand = 40054;
+  static constexpr std::u16string_view kMenuText = u"Days Between Dates";
   static constexpr int kFrom = 102;
   static constexpr int kTo = 104;
   static constexpr int kDays = 1055;
@@ -50,6 +62,8 @@ struct DaysBetweenDlg {
 // Dialog 115, windchill.
 struct WindchillDlg {
   static constexpr int kId = 115;
+  static constexpr int kCommand = 40068;
+  static constexpr std::u16string_view kMenuText = u"Windchill";
   static constexpr int kTemperature = 1077;
   static constexpr int kTemperatureUnit = 1019;
   static constexpr int kSpeed = 1078;
@@ -59,6 +73,8 @@ struct WindchillDlg {
 // Dialog 123, body mass index.
 struct BmiDlg {
   static constexpr int kId = 123;
+  static constexpr int kCommand = 40099;
+  static constexpr std::u16string_view kMenuText = u"Body Mass Index";
   static constexpr int kUnit = 1019;
   static constexpr int kWeight = 1090;
   static constexpr int kWeightUnit = 1091;
@@ -69,6 +85,8 @@ struct BmiDlg {
 // Dialog 124, tip calculator.
 struct TipDlg {
   static constexpr int kId = 124;
+  static constexpr int kCommand = 40101;
+  static constexpr std::u16string_view kMenuText = u"Tip Calculator";
   static constexpr int kAmount = 1089;
   static constexpr int kPercentage = 1090;
   static constexpr int kPeople = 1091;

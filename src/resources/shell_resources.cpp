@@ -73,16 +73,6 @@ constexpr std::array<MenuItem, 7> kConvertItems = {{
     {C::kPrices, u"Prices For Comparison", {}},
 }};
 
-constexpr std::array<MenuItem, 7> kCalculationItems = {{
-    {C::kCircle, u"Circle Related", {}},
-    {C::kAreaVolume, u"Area/Volume", {}},
-    {C::kElectrical, u"Electrical Units", {}},
-    {C::kDays, u"Days Between Dates", {}},
-    {C::kWindchill, u"Windchill", {}},
-    {C::kBodyMass, u"Body Mass Index", {}},
-    {C::kTip, u"Tip Calculator", {}},
-}};
-
 // After the tab, the key that gives the command too.
 constexpr std::array<MenuItem, 5> kEditItems = {{
     {C::kCopyToValue, u"Copy To Value", {}},
@@ -97,7 +87,7 @@ constexpr std::array<MenuItem, 10> kConverterMenuItems = {{
     {},
     {0, u"Convert", kConvertItems},
     {C::kReferences, u"References", {}},
-    {0, u"Calculations", kCalculationItems},
+    {C::kCalculations, u"Calculations", {}, true},
     {},
     {0, u"Edit", kEditItems},
     {C::kCalculator, u"Calculator", {}},

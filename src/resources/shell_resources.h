@@ -32,13 +32,9 @@ struct ConverterCmd {
   static constexpr int kEuroRates = 40039;
   static constexpr int kPrices = 40045;
   static constexpr int kReferences = 40108;
-  static constexpr int kCircle = 40055;
-  static constexpr int kAreaVolume = 40058;
-  static constexpr int kElectrical = 40056;
-  static constexpr int kDays = 40054;
-  static constexpr int kWindchill = 40068;
-  static constexpr int kBodyMass = 40099;
-  static constexpr int kTip = 40101;
+  // The "Calculations" pop-up: one item per calculator, from their definitions, and each
+  // calculator's own command (calculators_resources.h).
+  static constexpr int kCalculations = 40113;
   static constexpr int kCopyToValue = 40024;
   static constexpr int kPaste = kCmdPaste;
   static constexpr int kCalculator = 40082;

@@ -308,6 +308,10 @@ void ConverterScreen::message(int id) {
   if (id == kMsgConvert) Convert();
 }
 
+std::span<const MenuItem> ConverterScreen::pageMenuItems(int popup) const {
+  return popup == ConverterCmd::kCalculations ? CalculationItems() : std::span<const MenuItem>();
+}
+
 void ConverterScreen::initMenuPopup(QMenu&) {
   QMenu* menu = menuBar()->subMenu(kCmdSoftKeyMenu);
   if (!menu) return;

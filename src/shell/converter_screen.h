@@ -56,6 +56,7 @@ class ConverterScreen : public FullScreenDialog {
   void command(int id) override;
   void message(int id) override;
   void initMenuPopup(QMenu& popup) override;
+  std::span<const MenuItem> pageMenuItems(int popup) const override;
   void clientResized() override;
   void paintClient(QPainter& painter) override;
   void deactivated() override;

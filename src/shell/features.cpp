@@ -1,19 +1,17 @@
 #include "shell/features.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
-#include "calculators/ui/area_volume_dialog.h"
-#include "calculators/ui/bmi_dialog.h"
-#include "calculators/ui/circle_dialog.h"
-#include "calculators/ui/days_between_dialog.h"
-#include "calculators/ui/electrical_dialog.h"
-#include "calculators/ui/tip_dialog.h"
-#include "calculators/ui/windchill_dialog.h"
+#include "calculators/calculator_list.h"
+#include "calculators/ui/calculator_screens.h"
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/euro_screen.h"
 #include "numbertools/ui/number_base_dialog.h"
 #include "numbertools/ui/price_comparison_dialog.h"
 #include "numbertools/ui/sexagesimal_dialog.h"
+#include "platform/full_screen_dialog.h"
 #include "references/ui/reference_list.h"
 #include "resources/shell_resources.h"
 #include "shell/about_dialog.h"
@@ -23,7 +21,7 @@ namespace velmora {
 
 namespace {
 
-// One line per screen.
+// One line per screen but the calculators'.
 constexpr auto kFeatures = std::to_array<FeatureEntry>({
     {ConverterCmd::kCurrency, &MakeScreen<CurrencyScreen>},
     {ConverterCmd::kEuroRates, &MakeScreen<EuroScreen>},
@@ -33,26 +31,44 @@ constexpr auto kFeatures = std::to_array<FeatureEntry>({
     {ConverterCmd::kPrices, &MakeScreen<PriceComparisonDialog>},
     {ConverterCmd::kOptions, &MakeScreen<OptionsDialog>},
     {ConverterCmd::kAbout, &MakeScreen<AboutDialog>},
-    {ConverterCmd::kCircle, &MakeScreen<CircleDialog>},
-    {ConverterCmd::kAreaVolume, &MakeScreen<AreaVolumeDialog>},
-    {ConverterCmd::kElectrical, &MakeScreen<ElectricalDialog>},
-    {ConverterCmd::kDays, &MakeScreen<DaysBetweenDialog>},
-    {ConverterCmd::kWindchill, &MakeScreen<WindchillDialog>},
-    {ConverterCmd::kBodyMass, &MakeScreen<BmiDialog>},
-    {ConverterCmd::kTip, &MakeScreen<TipDialog>},
 });
+
+template <std::size_t I>
+std::unique_ptr<FullScreenDialog> MakeListedCalculator(ScreenContext& context) {
+  return MakeCalculatorScreen(context, *kCalculators[I]);
+}
+
+template <std::size_t... I>
+std::vector<FeatureEntry> AllFeatures(std::index_sequence<I...>) {
+  std::vector<FeatureEntry> all(kFeatures.begin(), kFeatures.end());
+  all.insert(all.end(), {FeatureEntry{kCalculators[I]->menuCommand, &MakeListedCalculator<I>}...});
+  return all;
+}
 
 }  // namespace
 
 std::span<const FeatureEntry> Features() {
-  return kFeatures;
+  static const std::vector<FeatureEntry> features =
+      AllFeatures(std::make_index_sequence<kCalculators.size()>());
+  return features;
 }
 
 const FeatureEntry* FindFeature(int command) {
-  for (const FeatureEntry& entry : kFeatures) {
+  for (const FeatureEntry& entry : Features()) {
     if (entry.command == command) return &entry;
   }
   return nullptr;
+}
+
+std::span<const MenuItem> CalculationItems() {
+  static const auto items = [] {
+    std::array<MenuItem, kCalculators.size()> all;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      all[i] = {kCalculators[i]->menuCommand, kCalculators[i]->menuText, {}};
+    }
+    return all;
+  }();
+  return items;
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator_list.h"
+#include "cli/calculator_commands.h"
 #include "cli_run.h"
 
 namespace velmora {
@@ -140,25 +142,26 @@ TEST(CliCalculators, AUsageErrorSaysWhatTheWordShouldBe) {
   }
 }
 
+// One line per calculator, in the registry's order, between currency and base.
 TEST(CliCalculators, TheUsageShowsEachCalculatorsArgumentsInItsPlace) {
   const CliRun run = Cli({});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(
-      run.err.find(
-          "       velmora-cli currency AMOUNT FROM TO [TO...] [--group]\n"
-          "       velmora-cli circle KIND [--radius R] [--angle A] [--radians] [--height H] "
-          "[--decimals D] [--group]\n"
-          "       velmora-cli area KIND [--base B] [--width W] [--height H] [--decimals D] "
-          "[--group]\n"
-          "       velmora-cli electrical KIND [--watts P] [--volts V] [--ohms R] [--amperes I] "
-          "[--decimals D] [--group]\n"
-          "       velmora-cli days YYYY-MM-DD YYYY-MM-DD\n"
-          "       velmora-cli windchill T c|f V kmh|mph|knot\n"
-          "       velmora-cli bmi metric|imperial WEIGHT HEIGHT\n"
-          "       velmora-cli tip AMOUNT PERCENT PEOPLE\n"
-          "       velmora-cli base "),
-      std::string::npos)
-      << run.err;
+  std::string lines = "       velmora-cli currency AMOUNT FROM TO [TO...] [--group]\n";
+  for (const CalculatorDefinition* calculator : kCalculators) {
+    lines += "       velmora-cli " + std::string(calculator->command) + ' ' +
+             CalculatorUsage(*calculator) + '\n';
+  }
+  lines += "       velmora-cli base ";
+  EXPECT_NE(run.err.find(lines), std::string::npos) << run.err;
+  for (const char* line : {
+           "       velmora-cli circle KIND [--radius R] [--angle A] [--radians] [--height H] "
+           "[--decimals D] [--group]\n",
+           "       velmora-cli days YYYY-MM-DD YYYY-MM-DD\n",
+           "       velmora-cli windchill T c|f V kmh|mph|knot\n",
+           "       velmora-cli bmi metric|imperial WEIGHT HEIGHT\n",
+       }) {
+    EXPECT_NE(run.err.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

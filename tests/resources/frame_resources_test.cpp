@@ -81,7 +81,9 @@ TEST(FrameResources, ConverterMenuHoldsEveryCommandInPlace) {
   EXPECT_EQ(items[ConverterCmd::kEditPosition].items[0].command, 40024);
   EXPECT_EQ(items[ConverterCmd::kEditPosition].items[1].command, 40025);
   EXPECT_EQ(items[2].items.size(), 7u);
-  EXPECT_EQ(items[4].items.size(), 7u);
+  // The calculators' items come from their definitions (tests/ui/calculator_features_test.cpp).
+  EXPECT_TRUE(items[4].itemsFromPage);
+  EXPECT_EQ(items[4].command, ConverterCmd::kCalculations);
   EXPECT_EQ(items[9].command, 57664);
   EXPECT_EQ(FindMenu(999), nullptr);
 }

@@ -1,10 +1,10 @@
-#include "calculators/ui/area_volume_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/area_volume.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 
@@ -17,9 +17,9 @@ using testing::TapKey;
 using D = AreaVolumeDlg;
 
 TEST(AreaVolumeDialog, EachKindOpensItsFieldsAndOkShowsTheResult) {
-  CalculatorRun<AreaVolumeDialog> run;
+  CalculatorRun<CalculatorPage> run;
   run.settings.DeciSize = 0;
-  run.Run([](AreaVolumeDialog& dialog) {
+  run.Run(kAreaVolumeCalculator, [](CalculatorPage& dialog) {
     auto* base = dialog.controlAs<QLineEdit>(D::kBase);
     auto* width = dialog.controlAs<QLineEdit>(D::kWidth);
     auto* height = dialog.controlAs<QLineEdit>(D::kHeight);

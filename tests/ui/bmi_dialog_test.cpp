@@ -1,11 +1,11 @@
-#include "calculators/ui/bmi_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/body_mass_index.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 
@@ -18,8 +18,8 @@ using testing::TapKey;
 using D = BmiDlg;
 
 TEST(BmiDialog, TheUnitListRenamesTheUnitsAndKeepsTheValues) {
-  CalculatorRun<BmiDialog> run;
-  run.Run([](BmiDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kBmiCalculator, [](CalculatorPage& dialog) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.kindList());
     EXPECT_EQ(dialog.kindList()->currentText(), "Metric");
     auto* weight = dialog.controlAs<QLineEdit>(D::kWeight);
@@ -47,8 +47,8 @@ TEST(BmiDialog, TheUnitListRenamesTheUnitsAndKeepsTheValues) {
 }
 
 TEST(BmiDialog, WithoutAHeightOkDoesNothing) {
-  CalculatorRun<BmiDialog> run;
-  run.Run([](BmiDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kBmiCalculator, [](CalculatorPage& dialog) {
     dialog.controlAs<QLineEdit>(D::kWeight)->setText("70");
     PressEnter(dialog);
     dialog.controlAs<QLineEdit>(D::kHeight)->setText("abc");

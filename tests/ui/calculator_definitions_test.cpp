@@ -9,14 +9,8 @@
 #include "../cli/cli_run.h"
 #include "calculator_dialog_support.h"
 #include "calculators/calculator_list.h"
-#include "calculators/ui/area_volume_dialog.h"
-#include "calculators/ui/bmi_dialog.h"
 #include "calculators/ui/calculator_page.h"
-#include "calculators/ui/circle_dialog.h"
 #include "calculators/ui/days_between_dialog.h"
-#include "calculators/ui/electrical_dialog.h"
-#include "calculators/ui/tip_dialog.h"
-#include "calculators/ui/windchill_dialog.h"
 #include "cli/cli_command.h"
 #include "engine/utf8.h"
 #include "platform/spin_list_box.h"
@@ -93,30 +87,12 @@ void Choose(SpinListBox* list, int item) {
   for (int i = 0; i < item; ++i) TapKey(list, Qt::Key_Right);
 }
 
-// The screen that runs `definition`.
-ScreenFactory ScreenOf(const CalculatorDefinition& definition) {
-  const std::pair<const CalculatorDefinition*, ScreenFactory> screens[] = {
-      {&kCircleCalculator, &MakeScreen<CircleDialog>},
-      {&kAreaVolumeCalculator, &MakeScreen<AreaVolumeDialog>},
-      {&kElectricalCalculator, &MakeScreen<ElectricalDialog>},
-      {&kDaysBetweenCalculator, &MakeScreen<DaysBetweenDialog>},
-      {&kWindchillCalculator, &MakeScreen<WindchillDialog>},
-      {&kBmiCalculator, &MakeScreen<BmiDialog>},
-      {&kTipCalculator, &MakeScreen<TipDialog>},
-  };
-  for (const auto& [calculator, make] : screens) {
-    if (calculator == &definition) return make;
-  }
-  ADD_FAILURE() << definition.command << " has no screen here";
-  return nullptr;
-}
-
 // Enters `c` as a user would: the kind, the lists, then each field typed key by key; OK.
 OnScreen Enter(const Case& c) {
   CalculatorRun<FullScreenDialog> run;
   run.settings.DeciSize = static_cast<std::uint16_t>(c.decimals);
   OnScreen screen;
-  run.RunScreen(ScreenOf(c.definition), [&](FullScreenDialog& dialog) {
+  run.Run(c.definition, [&](FullScreenDialog& dialog) {
     if (auto* days = dynamic_cast<DaysBetweenDialog*>(&dialog)) {
       QDateEdit* pickers[] = {days->fromPicker(), days->toPicker()};
       for (std::size_t i = 0; i < c.dates.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator_definition.h"
+#include "calculators/ui/calculator_screens.h"
 #include "platform/message_box.h"
 #include "platform/screen_factory.h"
 #include "ui_test_support.h"
@@ -31,8 +33,17 @@ struct CalculatorRun {
               [&](FullScreenDialog& page) { body(static_cast<Dialog&>(page)); });
   }
 
+  // The same for the screen the program opens for `calculator` (a CalculatorPage unless it has
+  // a dialog of its own).
+  void Run(const CalculatorDefinition& calculator, const std::function<void(Dialog&)>& body) {
+    RunScreen(
+        [&calculator](ScreenContext& context) { return MakeCalculatorScreen(context, calculator); },
+        [&](FullScreenDialog& page) { body(dynamic_cast<Dialog&>(page)); });
+  }
+
   // The same for the screen that `make` makes.
-  void RunScreen(ScreenFactory make, const std::function<void(FullScreenDialog&)>& body) {
+  void RunScreen(const std::function<std::unique_ptr<FullScreenDialog>(ScreenContext&)>& make,
+                 const std::function<void(FullScreenDialog&)>& body) {
     ScreenContext context = ContextFor(settings, window);
     SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
       shown.push_back({std::u16string(text), icon});

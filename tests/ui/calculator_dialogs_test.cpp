@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "calculator_dialog_support.h"
-#include "calculators/ui/area_volume_dialog.h"
-#include "calculators/ui/bmi_dialog.h"
-#include "calculators/ui/circle_dialog.h"
-#include "calculators/ui/electrical_dialog.h"
-#include "calculators/ui/tip_dialog.h"
-#include "calculators/ui/windchill_dialog.h"
+#include "calculators/calculator_list.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/spin_list_box.h"
 
 namespace velmora {
@@ -43,17 +39,16 @@ const std::vector<QString>& Garbage() {
   return texts;
 }
 
-// Every kind and unit of `Dialog` with every garbage text in every field.
-template <class Dialog>
-void EnterGarbageEverywhere() {
-  CalculatorRun<Dialog> run;
+// Every kind of `calculator`'s page with every garbage text in every field.
+void EnterGarbageEverywhere(const CalculatorDefinition& calculator) {
+  CalculatorRun<CalculatorPage> run;
   std::size_t presses = 0;
-  run.Run([&](Dialog& dialog) {
+  run.Run(calculator, [&](CalculatorPage& dialog) {
     const int kinds = dialog.kindList() ? dialog.kindList()->count() : 1;
     for (int kind = 0; kind < kinds; ++kind) {
       if (kind > 0) testing::TapKey(dialog.kindList(), Qt::Key_Right);
       for (const QString& text : Garbage()) {
-        for (QLineEdit* edit : dialog.template findChildren<QLineEdit*>()) {
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
           if (!edit->isReadOnly()) edit->setText(text);
         }
         PressEnter(dialog);
@@ -66,13 +61,19 @@ void EnterGarbageEverywhere() {
   for (const testing::Shown& shown : run.shown) EXPECT_FALSE(shown.text.empty());
 }
 
+// Every calculator that runs on a CalculatorPage (one with a dialog of its own has its own test).
 TEST(CalculatorDialogs, AnyTextInAnyFieldGivesAReadingOrAMessage) {
-  EnterGarbageEverywhere<CircleDialog>();
-  EnterGarbageEverywhere<AreaVolumeDialog>();
-  EnterGarbageEverywhere<ElectricalDialog>();
-  EnterGarbageEverywhere<WindchillDialog>();
-  EnterGarbageEverywhere<BmiDialog>();
-  EnterGarbageEverywhere<TipDialog>();
+  AppSettings settings;
+  testing::StackWindow window;
+  ScreenContext context = testing::ContextFor(settings, window);
+  int pages = 0;
+  for (const CalculatorDefinition* calculator : kCalculators) {
+    if (!dynamic_cast<CalculatorPage*>(MakeCalculatorScreen(context, *calculator).get())) continue;
+    SCOPED_TRACE(calculator->command);
+    EnterGarbageEverywhere(*calculator);
+    ++pages;
+  }
+  EXPECT_GT(pages, 0);
 }
 
 }  // namespace

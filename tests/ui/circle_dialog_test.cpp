@@ -1,10 +1,10 @@
-#include "calculators/ui/circle_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/circle.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 
@@ -17,13 +17,13 @@ using testing::TapKey;
 using testing::TypeText;
 using D = CircleDlg;
 
-QLineEdit* Edit(CircleDialog& dialog, int id) {
+QLineEdit* Edit(CalculatorPage& dialog, int id) {
   return dialog.controlAs<QLineEdit>(id);
 }
 
 TEST(CircleDialog, OpensOnCircumferenceWithOnlyTheRadiusOpen) {
-  CalculatorRun<CircleDialog> run;
-  run.Run([](CircleDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kCircleCalculator, [](CalculatorPage& dialog) {
     EXPECT_EQ(dialog.kindList()->count(), 15);
     EXPECT_EQ(dialog.kindList()->text(14), "Sphere Surface Area");
     EXPECT_EQ(QApplication::focusWidget(), dialog.kindList());
@@ -44,8 +44,8 @@ TEST(CircleDialog, OpensOnCircumferenceWithOnlyTheRadiusOpen) {
 }
 
 TEST(CircleDialog, KindsOpenTheirFieldsAndArcLengthStartsFromAnEmptyAngle) {
-  CalculatorRun<CircleDialog> run;
-  run.Run([](CircleDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kCircleCalculator, [](CalculatorPage& dialog) {
     auto* unit = dialog.controlAs<SpinListBox>(D::kAngleUnit);
     Edit(dialog, D::kRadius)->setText("2");
     dialog.kindList()->SetCurSel(2);
@@ -69,9 +69,9 @@ TEST(CircleDialog, KindsOpenTheirFieldsAndArcLengthStartsFromAnEmptyAngle) {
 }
 
 TEST(CircleDialog, EnterShowsTheResultOrTheRefusalAndTheDialogStays) {
-  CalculatorRun<CircleDialog> run;
+  CalculatorRun<CalculatorPage> run;
   run.settings.DeciSize = 0;
-  run.Run([](CircleDialog& dialog) {
+  run.Run(kCircleCalculator, [](CalculatorPage& dialog) {
     Edit(dialog, D::kRadius)->setFocus();
     TypeText(Edit(dialog, D::kRadius), "2,5");  // the comma ends the number: 2
     PressEnter(dialog);

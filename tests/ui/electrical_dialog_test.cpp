@@ -1,10 +1,10 @@
-#include "calculators/ui/electrical_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/electrical.h"
+#include "calculators/ui/calculator_page.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 
@@ -17,8 +17,8 @@ using testing::TapKey;
 using D = ElectricalDlg;
 
 TEST(ElectricalDialog, ChangingTheKindKeepsTheInputsThatStay) {
-  CalculatorRun<ElectricalDialog> run;
-  run.Run([](ElectricalDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kElectricalCalculator, [](CalculatorPage& dialog) {
     auto* watt = dialog.controlAs<QLineEdit>(D::kWatt);
     auto* volt = dialog.controlAs<QLineEdit>(D::kVoltage);
     auto* ohm = dialog.controlAs<QLineEdit>(D::kOhm);
@@ -38,9 +38,9 @@ TEST(ElectricalDialog, ChangingTheKindKeepsTheInputsThatStay) {
 }
 
 TEST(ElectricalDialog, OkShowsTheKindsLabelOrRefuses) {
-  CalculatorRun<ElectricalDialog> run;
+  CalculatorRun<CalculatorPage> run;
   run.settings.DeciSize = 0;
-  run.Run([](ElectricalDialog& dialog) {
+  run.Run(kElectricalCalculator, [](CalculatorPage& dialog) {
     dialog.controlAs<QLineEdit>(D::kWatt)->setText("100");
     dialog.controlAs<QLineEdit>(D::kOhm)->setText("4");
     PressEnter(dialog);

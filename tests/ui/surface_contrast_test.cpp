@@ -19,6 +19,7 @@
 #include "references/ui/picture_row_delegate.h"
 #include "references/ui/topic_page.h"
 #include "references/ui/topic_screens.h"
+#include "resources/calculators_resources.h"
 #include "resources/shell_resources.h"
 #include "shell/converter_screen.h"
 #include "shell/features.h"
@@ -228,7 +229,7 @@ TEST_P(SurfaceContrast, PictureRowsShowTheirPicturesAndTexts) {
 }
 
 TEST_P(SurfaceContrast, NavigationBarCaption) {
-  WhenShown(ConverterCmd::kCircle, [](FullScreenDialog& page) {
+  WhenShown(CircleDlg::kCommand, [](FullScreenDialog& page) {
     const QImage image = page.grab().toImage();
     QLabel* caption = page.findChild<QLabel*>();
     ASSERT_NE(caption, nullptr);

@@ -1,10 +1,10 @@
-#include "calculators/ui/tip_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/tip.h"
+#include "calculators/ui/calculator_page.h"
 #include "resources/calculators_resources.h"
 
 namespace velmora {
@@ -16,8 +16,8 @@ using testing::TypeText;
 using D = TipDlg;
 
 TEST(TipDialog, StartsWithFifteenPercentForOneOnTheAmount) {
-  CalculatorRun<TipDialog> run;
-  run.Run([](TipDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kTipCalculator, [](CalculatorPage& dialog) {
     auto* amount = dialog.controlAs<QLineEdit>(D::kAmount);
     EXPECT_EQ(QApplication::focusWidget(), amount);
     EXPECT_TRUE(amount->text().isEmpty());

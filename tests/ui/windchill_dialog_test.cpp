@@ -1,10 +1,10 @@
-#include "calculators/ui/windchill_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "calculator_dialog_support.h"
+#include "calculators/ui/calculator_page.h"
+#include "calculators/windchill.h"
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 
@@ -18,8 +18,8 @@ using testing::TapKey;
 using D = WindchillDlg;
 
 TEST(WindchillDialog, OpensOnTheTemperatureWithItsUnitLists) {
-  CalculatorRun<WindchillDialog> run;
-  run.Run([](WindchillDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kWindchillCalculator, [](CalculatorPage& dialog) {
     auto* temperature = dialog.controlAs<QLineEdit>(D::kTemperature);
     EXPECT_EQ(QApplication::focusWidget(), temperature);
     EXPECT_EQ(dialog.kindList(), nullptr);
@@ -33,8 +33,8 @@ TEST(WindchillDialog, OpensOnTheTemperatureWithItsUnitLists) {
 }
 
 TEST(WindchillDialog, ReadsWholeNumbersInTheChosenUnits) {
-  CalculatorRun<WindchillDialog> run;
-  run.Run([](WindchillDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kWindchillCalculator, [](CalculatorPage& dialog) {
     dialog.controlAs<QLineEdit>(D::kTemperature)->setText("-10.9");  // read as -10
     dialog.controlAs<QLineEdit>(D::kSpeed)->setText("20");
     PressEnter(dialog);
@@ -52,8 +52,8 @@ TEST(WindchillDialog, ReadsWholeNumbersInTheChosenUnits) {
 }
 
 TEST(WindchillDialog, ARefusalSelectsTheFieldAtFault) {
-  CalculatorRun<WindchillDialog> run;
-  run.Run([](WindchillDialog& dialog) {
+  CalculatorRun<CalculatorPage> run;
+  run.Run(kWindchillCalculator, [](CalculatorPage& dialog) {
     auto* temperature = dialog.controlAs<QLineEdit>(D::kTemperature);
     auto* speed = dialog.controlAs<QLineEdit>(D::kSpeed);
     PressEnter(dialog);  // both empty: 0 degrees is fine, 0 km/h is not

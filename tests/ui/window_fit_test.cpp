@@ -12,6 +12,7 @@
 #include "resources/currency_resources.h"
 #include "resources/shell_resources.h"
 #include "resources/string_table.h"
+#include "shell/features.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -107,10 +108,15 @@ TEST(MessageBoxes, ShortTextsKeepToOneLine) {
   }
 }
 
-// A page with the menu bar it is given.
+// A page with the menu bar it is given, and the calculators in "Calculations" as the converter
+// gives them.
 class MenuPage : public FullScreenDialog {
  public:
   explicit MenuPage(int menuBar) : FullScreenDialog(ConverterDlg::kId), menuBar_(menuBar) {}
+
+  std::span<const MenuItem> pageMenuItems(int popup) const override {
+    return popup == ConverterCmd::kCalculations ? CalculationItems() : std::span<const MenuItem>();
+  }
 
  protected:
   void initDialog() override {
