@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +24,10 @@
 #include "cli/calculator_commands.h"
 #include "engine/utf8.h"
 #include "platform/full_screen_dialog.h"
+#include "references/reference_topics.h"
+#include "references/ui/header_tables_page.h"
+#include "references_test_support.h"
+#include "resources/references_resources.h"
 #include "resources/resource_area.h"
 #include "resources/resource_numbers.h"
 #include "resources/shell_resources.h"
@@ -338,6 +344,110 @@ TEST(Recipe, EveryCalculatorHasAllItNeeds) {
     ExpectTranslated(CalculatorTexts(*calculator), lacks);
     ExpectInTheManualPage(calculator->command, lacks);
     ExpectCalculatorUsage(*calculator, lacks);
+  }
+}
+
+// ---- Reference topics: the descriptions of src/references/reference_topics.cpp ----
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The generator tools/data_files.py names for `file`, empty when it names none.
+std::string GeneratorOf(std::string_view file) {
+  static const std::string registry = ReadText(kSource / "tools/data_files.py");
+  const std::string key = "\"" + std::string(file) + "\": (\"";
+  const std::size_t at = registry.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + key.size();
+  return registry.substr(from, registry.find('"', from) - from);
+}
+
+// String `id` of the references' table, translated in every shipped language.
+void ExpectTopicString(int id, const std::string& what, const Lacks& lacks) {
+  const std::u16string_view text = LoadResourceString(id);
+  if (text.empty()) {
+    lacks(what + ": string " + std::to_string(id) +
+          " in the string table of src/resources/references_resources.cpp");
+    return;
+  }
+  ExpectTranslated({{TextGroup::Strings, text, {}}}, lacks);
+}
+
+// A header-table file: shipped, made by a registered generator, and with a fixture.
+void ExpectTopicDataFile(const std::string& file, const Lacks& lacks) {
+  if (!std::filesystem::is_regular_file(kSource / "data" / file)) {
+    lacks("data/" + file + ", written by its generator: /usr/bin/python3 tools/make_data.py");
+  }
+  const std::string generator = GeneratorOf(file);
+  if (generator.empty()) {
+    lacks("a line for " + file + " in tools/data_files.py: its generator and its layout");
+  } else if (!std::filesystem::is_regular_file(kSource / "tools" / generator)) {
+    lacks("its generator tools/" + generator + ", which tools/data_files.py names for " + file);
+  }
+  if (!std::filesystem::is_regular_file(testing::TopicFixtures() / file)) {
+    lacks("a small fixture tests/references/fixtures/" + file +
+          ", which the page and velmora-cli tests read");
+  }
+}
+
+// A topic with no header tables fills its lists itself, on a dialog of its own.
+void ExpectTopicScreen(const TopicDescription& d, const Lacks& lacks) {
+  if (!d.tables.empty()) return;
+  testing::ReferenceWorld world;
+  const std::unique_ptr<FullScreenDialog> page = MakeTopicScreen(world.context, d.topic);
+  if (dynamic_cast<HeaderTablesPage*>(page.get())) {
+    lacks(
+        "a dialog of its own in kOwnDialogs of src/references/ui/topic_screens.cpp (it names no "
+        "header tables)");
+  }
+}
+
+// Listed by `velmora-cli reference`, and something printed for it from the fixtures.
+void ExpectTopicOutput(const TopicDescription& d, const Lacks& lacks) {
+  static const std::string listed = testing_support::Cli({"reference"}).out;
+  const std::string number = std::to_string(d.topic);
+  const std::string title = ToUtf8(LoadResourceString(d.title));
+  if (!title.empty() && listed.find(number + "\t" + title + "\n") == std::string::npos) {
+    lacks("its line in `velmora-cli reference`");
+  }
+  const testing_support::CliRun run =
+      testing_support::Cli({"reference", number, "--data", testing::TopicFixtures().string()});
+  if (run.status != 0 || run.out.empty()) {
+    lacks("something `velmora-cli reference " + number +
+          "` prints from the fixtures: header tables in its description, or a reader of its own "
+          "in kOwnReaders of src/cli/reference_commands.cpp");
+  }
+}
+
+TEST(Recipe, EveryTopicHasAllItNeeds) {
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    const Lacks lacks("reference topic " + std::to_string(topic));
+    const TopicDescription* d = nullptr;
+    try {
+      d = &TopicDescriptionOf(topic);
+    } catch (const std::out_of_range&) {
+      lacks("its description: an entry with .topic = " + std::to_string(topic) +
+            " in the descriptions of src/references/reference_topics.cpp");
+      continue;
+    }
+    ExpectTopicString(d->title, "its title (kStrTopicFirst + its number)", lacks);
+    if (!FindDialogTemplate(d->dialogId)) {
+      lacks("its dialog template " + std::to_string(d->dialogId) +
+            ": one of the kDlg layouts of src/resources/references_resources.h");
+    }
+    if (!FindMenuBar(d->menuBar)) {
+      lacks("its menu bar " + std::to_string(d->menuBar) + " in a resource area");
+    }
+    for (const HeaderTableLayout& table : d->tables) {
+      const std::string file(table.file);
+      if (HasSpinner(d->layout))
+        ExpectTopicString(table.title, "the spinner title of " + file, lacks);
+      ExpectTopicDataFile(file, lacks);
+    }
+    ExpectTopicScreen(*d, lacks);
+    ExpectTopicOutput(*d, lacks);
   }
 }
 
