@@ -11,7 +11,7 @@ namespace {
 using enum ControlKind;
 
 //                                       id, kind, x, y, w, h, text, style
-constexpr std::array<ControlTemplate, 11> kCircleControls = {{
+constexpr auto kCircleControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Calculate:"},
     {CircleDlg::kKinds, SpinList, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"Radius:"},
@@ -23,9 +23,9 @@ constexpr std::array<ControlTemplate, 11> kCircleControls = {{
     {CircleDlg::kHeight, Edit, 2, 86, 114, 12, u""},
     {kNoControl, Label, 2, 102, 114, 8, u"pi value:"},
     {CircleDlg::kPi, Edit, 2, 111, 114, 12, u"3.1415926535897932384626433832795", kStyleReadOnly},
-}};
+});
 
-constexpr std::array<ControlTemplate, 8> kAreaVolumeControls = {{
+constexpr auto kAreaVolumeControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Calculate:"},
     {AreaVolumeDlg::kKinds, SpinList, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"Base:"},
@@ -34,9 +34,9 @@ constexpr std::array<ControlTemplate, 8> kAreaVolumeControls = {{
     {AreaVolumeDlg::kWidth, Edit, 2, 61, 114, 12, u""},
     {kNoControl, Label, 2, 77, 114, 8, u"Height:"},
     {AreaVolumeDlg::kHeight, Edit, 2, 86, 114, 12, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 10> kElectricalControls = {{
+constexpr auto kElectricalControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Calculate:"},
     {ElectricalDlg::kKinds, SpinList, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"Watt:"},
@@ -47,27 +47,27 @@ constexpr std::array<ControlTemplate, 10> kElectricalControls = {{
     {ElectricalDlg::kOhm, Edit, 2, 86, 114, 12, u""},
     {kNoControl, Label, 2, 102, 114, 8, u"Ampere:"},
     {ElectricalDlg::kAmpere, Edit, 2, 111, 114, 12, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 6> kDaysBetweenControls = {{
+constexpr auto kDaysBetweenControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"From:"},
     {DaysBetweenDlg::kFrom, DatePicker, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"To:"},
     {DaysBetweenDlg::kTo, DatePicker, 2, 36, 114, 12, u""},
     {kNoControl, Label, 2, 52, 114, 8, u"Days:"},
     {DaysBetweenDlg::kDays, Edit, 2, 61, 114, 12, u"", kStyleReadOnly},
-}};
+});
 
-constexpr std::array<ControlTemplate, 6> kWindchillControls = {{
+constexpr auto kWindchillControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Temperature:"},
     {WindchillDlg::kTemperature, Edit, 2, 11, 114, 12, u""},
     {WindchillDlg::kTemperatureUnit, SpinList, 2, 25, 114, 12, u""},
     {kNoControl, Label, 2, 43, 114, 8, u"Wind Speed:"},
     {WindchillDlg::kSpeed, Edit, 2, 52, 114, 12, u""},
     {WindchillDlg::kSpeedUnit, SpinList, 2, 66, 114, 12, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 8> kBmiControls = {{
+constexpr auto kBmiControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Unit:"},
     {BmiDlg::kUnit, SpinList, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"Weight:"},
@@ -76,18 +76,18 @@ constexpr std::array<ControlTemplate, 8> kBmiControls = {{
     {kNoControl, Label, 2, 52, 114, 8, u"Height:"},
     {BmiDlg::kHeight, Edit, 2, 61, 90, 12, u""},
     {BmiDlg::kHeightUnit, Label, 96, 63, 20, 8, u"m"},
-}};
+});
 
-constexpr std::array<ControlTemplate, 6> kTipControls = {{
+constexpr auto kTipControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"Amount:"},
     {TipDlg::kAmount, Edit, 2, 11, 114, 12, u""},
     {kNoControl, Label, 2, 27, 114, 8, u"Tip percentage (%):"},
     {TipDlg::kPercentage, Edit, 2, 36, 114, 12, u""},
     {kNoControl, Label, 2, 52, 114, 8, u"Number of people:"},
     {TipDlg::kPeople, Edit, 2, 61, 114, 12, u""},
-}};
+});
 
-constexpr std::array<DialogTemplate, 7> kDialogs = {{
+constexpr auto kDialogs = std::to_array<DialogTemplate>({
     {CircleDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 125, kCircleControls},
     {AreaVolumeDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kAreaVolumeControls},
     {ElectricalDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 125, kElectricalControls},
@@ -95,11 +95,11 @@ constexpr std::array<DialogTemplate, 7> kDialogs = {{
     {WindchillDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kWindchillControls},
     {BmiDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kBmiControls},
     {TipDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kTipControls},
-}};
+});
 
 // The message texts keep their printf directives; the core fills each with its number. Lines of
 // a message end in "\n", the line break of this platform.
-constexpr std::array<StringEntry, 55> kStrings = {{
+constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrInvalidValue, u"Invalid value."},
     {kStrTipTotal, u"Total to pay: %.02f\n"},
     {kStrTipAmount, u"Tip amount: %.02f\n"},
@@ -156,7 +156,7 @@ constexpr std::array<StringEntry, 55> kStrings = {{
     {kStrElectricalResultFirst + 2, u"Amphere: %s"},
     {kStrElectricalResultFirst + 3, u"Watt: %s"},
     {kStrBmiResult, u"BMI: "},
-}};
+});
 
 }  // namespace
 

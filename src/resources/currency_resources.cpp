@@ -13,19 +13,19 @@ using Key = SoftKeyResource;
 using C = CurrencyCmd;
 
 //                                       id, kind, x, y, w, h, text, style
-constexpr std::array<ControlTemplate, 5> kCurrencyControls = {{
+constexpr auto kCurrencyControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 114, 8, u"From currency:"},
     {CurrencyDlg::kBoxPlace, Label, 2, 12, 40, 13, u"", kStyleHidden},
     {CurrencyDlg::kAmount, Edit, 45, 12, 71, 13, u""},
     {kNoControl, Label, 2, 30, 114, 8, u"To currencies:"},
     {CurrencyDlg::kList, ListView, 0, 40, 118, 63, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 1> kCurrencyListControls = {{
+constexpr auto kCurrencyListControls = std::to_array<ControlTemplate>({
     {CurrencyListDlg::kList, ListView, 0, 0, 118, 103, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 4> kAboutRatesControls = {{
+constexpr auto kAboutRatesControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 3, 114, 8, u"Last updated:"},
     {AboutRatesDlg::kDate, Label, 2, 12, 114, 8, u"<>"},
     {AboutRatesDlg::kSource, Label, 2, 21, 114, 24, u"<>"},
@@ -33,43 +33,43 @@ constexpr std::array<ControlTemplate, 4> kAboutRatesControls = {{
      u"Exchange rates are nominal quotations \u2014 neither buying nor selling rates \u2014 and "
      u"are intended for reference purpose. Rates available from financial institutions will "
      u"differ."},
-}};
+});
 
-constexpr std::array<DialogTemplate, 3> kDialogs = {{
+constexpr auto kDialogs = std::to_array<DialogTemplate>({
     {CurrencyDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kCurrencyControls},
     {CurrencyListDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kCurrencyListControls},
     {AboutRatesDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kAboutRatesControls},
-}};
+});
 
-constexpr std::array<MenuItem, 5> kEditItems = {{
+constexpr auto kEditItems = std::to_array<MenuItem>({
     {C::kCopyFirst, u"Copy", {}},
     {C::kCopyFirst + 1, u"Copy", {}},
     {C::kCopyFirst + 2, u"Copy", {}},
     {C::kCopyFirst + 3, u"Copy", {}},
     {C::kPaste, u"Paste", {}},
-}};
+});
 
-constexpr std::array<MenuItem, 5> kCurrencyMenuItems = {{
+constexpr auto kCurrencyMenuItems = std::to_array<MenuItem>({
     {C::kSwapCurrency, u"Swap Currency", {}},
     {C::kAboutRates, u"About Rates", {}},
     {C::kDownloadRates, u"Download Rates", {}},
     {},
     {0, u"Edit", kEditItems},
-}};
+});
 
-constexpr std::array<MenuItem, 1> kCurrencyMenu = {{{0, u"Menu", kCurrencyMenuItems}}};
+constexpr auto kCurrencyMenu = std::to_array<MenuItem>({{0, u"Menu", kCurrencyMenuItems}});
 
-constexpr std::array<MenuResource, 1> kMenus = {{{CurrencyDlg::kMenu, kCurrencyMenu}}};
+constexpr auto kMenus = std::to_array<MenuResource>({{CurrencyDlg::kMenu, kCurrencyMenu}});
 
-constexpr std::array<Key, 2> kCurrencyKeys = {
-    Key{.command = kCmdDone, .stringId = kStrDone},
-    Key{.command = kCmdSoftKeyMenu, .stringId = kStrMenu, .popupIndex = 0}};
+constexpr auto kCurrencyKeys =
+    std::to_array<Key>({Key{.command = kCmdDone, .stringId = kStrDone},
+                        Key{.command = kCmdSoftKeyMenu, .stringId = kStrMenu, .popupIndex = 0}});
 
-constexpr std::array<MenuBarResource, 1> kMenuBars = {{
+constexpr auto kMenuBars = std::to_array<MenuBarResource>({
     {CurrencyDlg::kMenuBar, CurrencyDlg::kMenu, kCurrencyKeys},
-}};
+});
 
-constexpr std::array<StringEntry, 10> kStrings = {{
+constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrCopy, u"Copy "},
     {kStrRateFileMissing,
      u"The currency exchange rate file does not exist. Please download the latest version from "},
@@ -84,7 +84,7 @@ constexpr std::array<StringEntry, 10> kStrings = {{
     {kStrRatesInDocuments, u"The rate file in your documents folder"},
     {kStrRatesDownloaded, u"Downloaded from "},
     {kStrAmountName, u"Amount"},
-}};
+});
 
 }  // namespace
 

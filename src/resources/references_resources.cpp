@@ -11,28 +11,28 @@ namespace {
 using enum ControlKind;
 
 //                                       id, kind, x, y, w, h, text, style
-constexpr std::array<ControlTemplate, 2> kSpinnerListControls = {{
+constexpr auto kSpinnerListControls = std::to_array<ControlTemplate>({
     {kTopicSpinner, SpinList, 0, 0, 118, 12, u""},
     {kTopicList, ListView, 0, 13, 118, 90, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 3> kSpinnerTwoListsControls = {{
+constexpr auto kSpinnerTwoListsControls = std::to_array<ControlTemplate>({
     {kTopicSpinner, SpinList, 0, 0, 118, 12, u""},
     {kTopicList, ListView, 0, 13, 118, 90, u""},
     {kTopicSecondList, ListView, 0, 13, 118, 90, u"", kStyleHidden},
-}};
+});
 
-constexpr std::array<ControlTemplate, 1> kTreeControls = {{
+constexpr auto kTreeControls = std::to_array<ControlTemplate>({
     {kTopicTree, TreeView, 0, 0, 118, 103, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 2> kFindCodeControls = {{
+constexpr auto kFindCodeControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 4, 114, 8, u"Find code:"},
     {FindCodeDlg::kCode, Edit, 2, 14, 60, 12, u""},
-}};
+});
 
 // The dates are filled in from the string table, where they change with the data.
-constexpr std::array<ControlTemplate, 7> kTaxInfoControls = {{
+constexpr auto kTaxInfoControls = std::to_array<ControlTemplate>({
     {TaxInfoDlg::kCanadaHeading, Label, 1, 2, 96, 8, u"Canadian Sales Tax Info:"},
     {TaxInfoDlg::kCanadaDate, Label, 1, 15, 110, 8, u""},
     {TaxInfoDlg::kUsHeading, Label, 1, 28, 96, 8, u"US Sales Tax Info:"},
@@ -42,27 +42,27 @@ constexpr std::array<ControlTemplate, 7> kTaxInfoControls = {{
     {TaxInfoDlg::kNote, Label, 1, 84, 106, 26,
      u"Tax rates are for reference only. Please consult the local government for latest "
      u"rates."},
-}};
+});
 
-constexpr std::array<DialogTemplate, 6> kDialogs = {{
+constexpr auto kDialogs = std::to_array<DialogTemplate>({
     {kDlgSpinnerList, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerListControls},
     {kDlgSortedSpinnerList, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerListControls},
     {kDlgSpinnerTwoLists, u"Velmora Standard", u"Nina", 90, 118, 103, kSpinnerTwoListsControls},
     {kDlgTree, u"Velmora Standard", u"Nina", 90, 118, 103, kTreeControls},
     {FindCodeDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kFindCodeControls},
     {TaxInfoDlg::kId, u"Velmora Standard", u"Nina", 90, 118, 103, kTaxInfoControls},
-}};
+});
 
-constexpr std::array<MenuItem, 2> kFindItems = {{
+constexpr auto kFindItems = std::to_array<MenuItem>({
     {FindCmd::kFind, u"Find", {}},
     {FindCmd::kFindAgain, u"Find Again", {}},
-}};
+});
 
-constexpr std::array<MenuItem, 1> kFindMenu = {{{0, u"Menu", kFindItems}}};
+constexpr auto kFindMenu = std::to_array<MenuItem>({{0, u"Menu", kFindItems}});
 
-constexpr std::array<MenuResource, 1> kMenus = {{{kMenuFind, kFindMenu}}};
+constexpr auto kMenus = std::to_array<MenuResource>({{kMenuFind, kFindMenu}});
 
-constexpr std::array<StringEntry, 45> kStrings = {{
+constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrTopicFirst + 0, u"International dialing codes"},
     {kStrTopicFirst + 1, u"City area codes"},
     {kStrTopicFirst + 2, u"Worldwide emergency numbers"},
@@ -111,7 +111,7 @@ constexpr std::array<StringEntry, 45> kStrings = {{
     {kStrWorldwide, u"Worldwide"},
     {kStrWorldwideNumberFirst, u"GSM Emergency: 112"},
     {kStrWorldwideNumberFirst + 1, u"Satellite Emergency: 767"},
-}};
+});
 
 }  // namespace
 

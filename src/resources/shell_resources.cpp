@@ -13,27 +13,27 @@ using Key = SoftKeyResource;
 using C = ConverterCmd;
 
 //                                       id, kind, x, y, w, h, text, style
-constexpr std::array<ControlTemplate, 6> kConverterControls = {{
+constexpr auto kConverterControls = std::to_array<ControlTemplate>({
     {ConverterDlg::kFromLabel, Label, 2, 22, 113, 8, u"From:", kStyleHidden},
     {ConverterDlg::kFromEdit, Edit, 2, 32, 113, 12, u""},
     {ConverterDlg::kFromList, SpinList, 2, 44, 113, 12, u""},
     {ConverterDlg::kToLabel, Label, 2, 60, 113, 8, u"To:", kStyleHidden},
     {ConverterDlg::kToEdit, Edit, 2, 70, 113, 12, u"", kStyleReadOnly},
     {ConverterDlg::kToList, SpinList, 2, 82, 113, 12, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 1> kPickerControls = {{
+constexpr auto kPickerControls = std::to_array<ControlTemplate>({
     {CategoryPickerDlg::kList, ListView, 1, 1, 60, 50, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 4> kOptionsControls = {{
+constexpr auto kOptionsControls = std::to_array<ControlTemplate>({
     {OptionsDlg::kGrouping, CheckBox, 2, 1, 96, 10, u"Digit grouping"},
     {kNoControl, Label, 2, 15, 107, 8, u"Decimal places:"},
     {kNoControl, Label, 2, 24, 107, 8, u"(exclude monetary values)"},
     {OptionsDlg::kDecimals, SpinList, 2, 34, 107, 12, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 6> kAboutControls = {{
+constexpr auto kAboutControls = std::to_array<ControlTemplate>({
     {kNoControl, Icon, 2, 3, 20, 20, u""},
     {AboutDlg::kName, Label, 29, 3, 87, 8, u"Velmora Standard", kStyleNoPrefix},
     {AboutDlg::kVersionLabel, Label, 29, 12, 27, 8, u"Version"},
@@ -42,28 +42,28 @@ constexpr std::array<ControlTemplate, 6> kAboutControls = {{
      // No-break spaces keep the maker's name on one line wherever the notice wraps.
      u"\u00A9 2026 Velmora\u00A0Software\u00A0Works. All rights reserved."},
     {AboutDlg::kAddress, Label, 2, 54, 114, 8, u"www.velmora.example"},
-}};
+});
 
-constexpr std::array<ControlTemplate, 3> kFindUnitControls = {{
+constexpr auto kFindUnitControls = std::to_array<ControlTemplate>({
     {kNoControl, Label, 2, 2, 113, 8, u"Find:"},
     {FindUnitDlg::kText, Edit, 2, 11, 113, 12, u""},
     {FindUnitDlg::kList, ListView, 2, 26, 113, 76, u""},
-}};
+});
 
-constexpr std::array<ControlTemplate, 1> kAllUnitsControls = {{
+constexpr auto kAllUnitsControls = std::to_array<ControlTemplate>({
     {AllUnitsDlg::kList, ListView, 1, 1, 60, 50, u""},
-}};
+});
 
-constexpr std::array<DialogTemplate, 6> kDialogs = {{
+constexpr auto kDialogs = std::to_array<DialogTemplate>({
     {ConverterDlg::kId, u"Velmora Standard", u"Nina", 90, 116, 104, kConverterControls},
     {CategoryPickerDlg::kId, u"Velmora Standard", u"Nina", 90, 108, 94, kPickerControls},
     {OptionsDlg::kId, u"Velmora Standard", u"Nina", 90, 109, 94, kOptionsControls},
     {AboutDlg::kId, u"About", u"Nina", 90, 118, 103, kAboutControls},
     {FindUnitDlg::kId, u"Find Unit", u"Nina", 90, 116, 104, kFindUnitControls},
     {AllUnitsDlg::kId, u"All Units", u"Nina", 90, 108, 94, kAllUnitsControls},
-}};
+});
 
-constexpr std::array<MenuItem, 7> kConvertItems = {{
+constexpr auto kConvertItems = std::to_array<MenuItem>({
     {C::kNumberBase, u"Number Base", {}},
     {C::kSexagesimal, u"Decimal/Sexagesimal", {}},
     {},
@@ -71,18 +71,18 @@ constexpr std::array<MenuItem, 7> kConvertItems = {{
     {C::kEuroRates, u"Euro Fixed Rates", {}},
     {},
     {C::kPrices, u"Prices For Comparison", {}},
-}};
+});
 
 // After the tab, the key that gives the command too.
-constexpr std::array<MenuItem, 5> kEditItems = {{
+constexpr auto kEditItems = std::to_array<MenuItem>({
     {C::kCopyToValue, u"Copy To Value", {}},
     {C::kPaste, u"Paste", {}},
     {},
     {C::kFindUnit, u"Find Unit\tCtrl+F", {}},
     {C::kAllUnits, u"All Units\tCtrl+L", {}},
-}};
+});
 
-constexpr std::array<MenuItem, 10> kConverterMenuItems = {{
+constexpr auto kConverterMenuItems = std::to_array<MenuItem>({
     {C::kSwapUnit, u"Swap Unit", {}},
     {},
     {0, u"Convert", kConvertItems},
@@ -93,30 +93,30 @@ constexpr std::array<MenuItem, 10> kConverterMenuItems = {{
     {C::kCalculator, u"Calculator", {}},
     {C::kOptions, u"Options", {}},
     {C::kAbout, u"About", {}},
-}};
+});
 
-constexpr std::array<MenuItem, 1> kConverterMenu = {{{0, u"Menu", kConverterMenuItems}}};
+constexpr auto kConverterMenu = std::to_array<MenuItem>({{0, u"Menu", kConverterMenuItems}});
 
-constexpr std::array<MenuResource, 1> kMenus = {{{ConverterDlg::kMenu, kConverterMenu}}};
+constexpr auto kMenus = std::to_array<MenuResource>({{ConverterDlg::kMenu, kConverterMenu}});
 
 constexpr Key kDoneKey{.command = kCmdDone, .stringId = kStrDone};
 constexpr Key kMenuKey{.command = kCmdSoftKeyMenu, .stringId = kStrMenu, .popupIndex = 0};
 
-constexpr std::array<Key, 1> kDoneKeys = {kDoneKey};
-constexpr std::array<Key, 2> kDoneCancelKeys = {kDoneKey,
-                                                Key{.command = kCmdCancel, .stringId = kStrCancel}};
-constexpr std::array<Key, 2> kConverterKeys = {Key{.command = C::kUnit, .stringId = kStrUnit},
-                                               kMenuKey};
-constexpr std::array<Key, 2> kDoneMenuKeys = {kDoneKey, kMenuKey};
-constexpr std::array<Key, 2> kClearAllKeys = {
-    kDoneKey, Key{.command = kCmdClearAll, .stringId = kStrClearAll}};
-constexpr std::array<Key, 2> kTopicAboutKeys = {
-    kDoneKey, Key{.command = kCmdTopicAbout, .stringId = kStrAbout}};
+constexpr auto kDoneKeys = std::to_array<Key>({kDoneKey});
+constexpr auto kDoneCancelKeys =
+    std::to_array<Key>({kDoneKey, Key{.command = kCmdCancel, .stringId = kStrCancel}});
+constexpr auto kConverterKeys =
+    std::to_array<Key>({Key{.command = C::kUnit, .stringId = kStrUnit}, kMenuKey});
+constexpr auto kDoneMenuKeys = std::to_array<Key>({kDoneKey, kMenuKey});
+constexpr auto kClearAllKeys =
+    std::to_array<Key>({kDoneKey, Key{.command = kCmdClearAll, .stringId = kStrClearAll}});
+constexpr auto kTopicAboutKeys =
+    std::to_array<Key>({kDoneKey, Key{.command = kCmdTopicAbout, .stringId = kStrAbout}});
 
-constexpr std::array<Key, 2> kAllUnitsKeys = {
-    kDoneKey, Key{.command = AllUnitsDlg::kCopy, .stringId = kStrCopyRow}};
+constexpr auto kAllUnitsKeys =
+    std::to_array<Key>({kDoneKey, Key{.command = AllUnitsDlg::kCopy, .stringId = kStrCopyRow}});
 
-constexpr std::array<MenuBarResource, 8> kMenuBars = {{
+constexpr auto kMenuBars = std::to_array<MenuBarResource>({
     {kMenuBarDone, 0, kDoneKeys},
     {kMenuBarDoneCancel, 0, kDoneCancelKeys},
     {ConverterDlg::kMenuBar, ConverterDlg::kMenu, kConverterKeys},
@@ -125,9 +125,9 @@ constexpr std::array<MenuBarResource, 8> kMenuBars = {{
     {kMenuBarFind, kMenuBarFind, kDoneMenuKeys},
     {kMenuBarTopicAbout, 0, kTopicAboutKeys},
     {AllUnitsDlg::kMenuBar, 0, kAllUnitsKeys},
-}};
+});
 
-constexpr std::array<StringEntry, 17> kStrings = {{
+constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrFrom, u"From:"},
     {kStrTo, u"To:"},
     {kStrFoundUnit, u"%1 \u2014 %2"},
@@ -145,7 +145,7 @@ constexpr std::array<StringEntry, 17> kStrings = {{
     {kStrMenu, u"Menu"},
     {kStrUnit, u"Unit"},
     {kStrUnitListName, u"%1 unit"},
-}};
+});
 
 }  // namespace
 
