@@ -102,30 +102,29 @@ void ExpectConversions(const std::vector<ConversionCase>& cases) {
   }
 }
 
-TEST(UnitTables, EachTableHasItsUnitCountAndBaseUnit) {
-  struct Shape {
-    int count;
-    std::u16string_view base;  // empty for the two non-linear categories
-  };
-  const Shape shapes[kCategoryCount] = {
-      {3, u""},      {25, u"kg"},  {18, u"m"},     {22, u"l"},    {12, u"cm²"},
-      {7, u"Bytes"}, {21, u"m/s"}, {26, u"W"},     {9, u"Nm"},    {16, u"N"},
-      {17, u"Pa"},   {29, u"J"},   {11, u"km"},    {15, u"Hz"},   {36, u"m³/s"},
-      {20, u"kg/s"}, {6, u""},     {25, u"kg/m³"}, {21, u"m/s²"},
+// No count is kept here: a unit added at the end of its table is one line, and the factor test
+// holds every linear unit against a row of its own.
+TEST(UnitTables, EachTableHasItsNameAndBaseUnit) {
+  // Empty for the two non-linear categories.
+  const std::u16string_view bases[kCategoryCount] = {
+      u"",   u"kg", u"m",  u"l",  u"cm²",  u"Bytes", u"m/s", u"W",     u"Nm",   u"N",
+      u"Pa", u"J",  u"km", u"Hz", u"m³/s", u"kg/s",  u"",    u"kg/m³", u"m/s²",
   };
   for (int n = 0; n < kCategoryCount; ++n) {
     SCOPED_TRACE(n);
     const CategoryTable& table = CategoryTableOf(n);
     EXPECT_EQ(CategoryName(n), table.name);
-    EXPECT_EQ(table.units.size(), static_cast<std::size_t>(shapes[n].count));
+    EXPECT_FALSE(table.units.empty());
     if (table.rule != ConversionRule::Linear) {
-      EXPECT_TRUE(shapes[n].base.empty());
+      // Their arithmetic names each unit by its place.
+      EXPECT_TRUE(bases[n].empty());
+      EXPECT_EQ(table.units.size(), table.rule == ConversionRule::Temperature ? 3u : 6u);
       continue;
     }
     bool found = false;
     for (const UnitRow& unit : table.units) {
       EXPECT_GT(unit.factor, 0.0) << "unit " << testing::PrintToString(std::u16string(unit.name));
-      if (unit.name == shapes[n].base) {
+      if (unit.name == bases[n]) {
         found = true;
         EXPECT_EQ(unit.factor, 1.0);
       }
@@ -192,8 +191,9 @@ TEST(LinearConversion, IndexOutsideTheTableGivesZeroAndIsStillRecorded) {
   auto length = CreateUnitCategory(kLength, selection);
   EXPECT_EQ(length->Convert(5, -1, 2), 0.0);
   EXPECT_EQ(length->SelectionWord(), 0x123402FFu);
-  EXPECT_EQ(length->Convert(5, 2, 18), 0.0);  // one past the last unit
-  EXPECT_EQ(length->SelectionWord(), 0x12341202u);
+  const auto pastTheLast = static_cast<std::uint32_t>(CategoryTableOf(kLength).units.size());
+  EXPECT_EQ(length->Convert(5, 2, static_cast<int>(pastTheLast)), 0.0);
+  EXPECT_EQ(length->SelectionWord(), 0x12340002u | pastTheLast << 8);
   EXPECT_EQ(length->Convert(5, 2, -1), 0.0);
   EXPECT_EQ(length->Convert(5, 1000, 2), 0.0);
   EXPECT_EQ(length->SelectionWord(), 0x123402E8u);  // low 8 bits of 1000
@@ -321,10 +321,11 @@ TEST(SelectionWord, FillListsWithTheUnitsAndSelectTheStoredUnits) {
   speed->FillFromList(from);
   speed->FillToList(to);
   EXPECT_EQ(from.resets, 1);
-  ASSERT_EQ(from.items.size(), 21u);
+  const UnitRows units = CategoryTableOf(kSpeed).units;
+  ASSERT_EQ(from.items.size(), units.size());
   EXPECT_EQ(from.items.front(), u"m/s");
   EXPECT_EQ(from.items[3], u"km/h");
-  EXPECT_EQ(from.items.back(), u"in/s");
+  EXPECT_EQ(from.items.back(), units.back().name);
   EXPECT_EQ(to.items, from.items);
   EXPECT_EQ(from.selected, 3);
   EXPECT_EQ(to.selected, 6);

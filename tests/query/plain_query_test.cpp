@@ -8,6 +8,7 @@
 #include "../support/temp_folder.h"
 #include "datafile/folders.h"
 #include "engine/locale_source.h"
+#include "engine/unit_tables.h"
 #include "engine/utf8.h"
 #include "query/query_answer.h"
 
@@ -99,7 +100,8 @@ TEST_F(QueryFixture, TheOptionsShapeTheResult) {
 
 TEST_F(QueryFixture, AQueryWithoutTargetAnswersWithEveryUnit) {
   const std::string rows = Answered("100 km/h");
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 21);
+  const auto speedUnits = static_cast<std::ptrdiff_t>(CategoryTableOf(6).units.size());
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), speedUnits);
   EXPECT_EQ(rows.rfind("27.7778 m/s\n2777.7778 cm/s\n", 0), 0u) << rows;
   EXPECT_NE(rows.find("\n62.1371 mph\n"), std::string::npos);
   EXPECT_EQ(Answered("5 in").rfind("127.0000 mm\n", 0), 0u) << "in alone is the inch";

@@ -12,6 +12,7 @@
 
 #include "../support/private_session_bus.h"
 #include "../support/temp_folder.h"
+#include "engine/unit_tables.h"
 #include "search/krunner_runner.h"
 #include "search/search_service.h"
 
@@ -121,7 +122,8 @@ TEST_F(SearchProviderTest, GnomeShellGetsTheResultsOfAQueryWithTheirTexts) {
   const QDBusMessage narrower =
       Gnome(QStringLiteral("GetSubsearchResultSet"), {ids, QStringList{"100", "km/h"}});
   const QStringList every = narrower.arguments().value(0).toStringList();
-  ASSERT_EQ(every.size(), 21) << "every unit of the category";
+  ASSERT_EQ(static_cast<std::size_t>(every.size()), CategoryTableOf(6).units.size())
+      << "every unit of the category";
   EXPECT_EQ(Metas({every[0]}).value(0).value("name").toString(), "27.7778 m/s");
 
   EXPECT_EQ(Metas(Ids({"100", "EUR", "in", "USD"})).value(0).value("name").toString(),

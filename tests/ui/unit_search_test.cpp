@@ -7,6 +7,7 @@
 
 #include "converter_test_support.h"
 #include "engine/unit_category.h"
+#include "engine/unit_tables.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/soft_key_bar.h"
@@ -150,7 +151,7 @@ TEST_F(SearchFixture, CtrlLShowsTheValueInEveryUnitAndCopiesARow) {
          auto& page = static_cast<AllUnitsPage&>(all);
          EXPECT_EQ(page.caption(), "All Units");
          EdgeListView* list = page.list();
-         ASSERT_EQ(list->rowCount(), 21);
+         ASSERT_EQ(static_cast<std::size_t>(list->rowCount()), CategoryTableOf(6).units.size());
          EXPECT_EQ(list->topLevelItem(6)->text(0), "62.1371");
          EXPECT_EQ(list->topLevelItem(6)->text(1), "mph");
          EXPECT_EQ(list->topLevelItem(0)->text(0), "27.7778");
