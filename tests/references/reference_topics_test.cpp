@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ TEST(ListTextOrder, LettersCompareWithoutCaseAndAccentsFirst) {
         Case{u"41", u"Aden", true}, Case{u"\u0141\u00F3d\u017A", u"Lublin", true}}) {  // Łódź
     EXPECT_EQ(ListTextLess(c.a, c.b), c.less) << Narrow(c.a) << " < " << Narrow(c.b);
   }
+}
+
+bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
 }
 
 TEST(ListTextOrder, CaseFoldingCoversLatinGreekAndCyrillic) {
