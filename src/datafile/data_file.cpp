@@ -118,8 +118,7 @@ std::u16string_view RefDataFile::CodeUnits() {
     for (std::size_t i = 0; i < length; ++i) first[i] = CodeUnitAt(content_, i);
     swapped_ = true;
   }
-  const std::u16string_view text(first, length);
-  return text.substr(0, text.find(u'\0'));
+  return {first, std::find(first, first + length, u'\0')};
 }
 
 std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const {
@@ -211,11 +210,12 @@ std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
 
 std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out) {
   std::size_t count = 0;
-  std::size_t pos = 0;
-  while (count < out.size() &&
-         (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    const std::size_t end = std::min(line.find(u'\t', pos), line.size());
-    out[count++] = line.substr(pos, end - pos);
+  auto pos = line.begin();
+  while (count < out.size()) {
+    pos = std::find_if(pos, line.end(), [](char16_t c) { return c != u'\t'; });
+    if (pos == line.end()) break;
+    const auto end = std::find(pos, line.end(), u'\t');
+    out[count++] = {pos, end};
     pos = end;
   }
   return count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -107,27 +108,48 @@ void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
   RefDataFile file;
   file.Open(path);
   const std::u16string_view text = file.CodeUnits();
-  std::size_t start = 0;
+  auto start = text.begin();
   std::size_t lines = 0;
-  while (start < text.size() && lines < kMaxDataLines) {
-    const std::size_t cr = text.find(u'\r', start);
-    if (cr == std::u16string_view::npos) return;
-    if (cr > start) {
-      handler(text.substr(start, cr - start));
+  while (lines < kMaxDataLines) {
+    const auto cr = std::find(start, text.end(), u'\r');
+    if (cr == text.end()) return;
+    if (cr != start) {
+      handler(std::u16string_view(start, cr));
       ++lines;
     }
+    if (text.end() - cr <= 2) return;
     start = cr + 2;
   }
 }
 
 // The same, with each line's first N tokens (as FirstTabTokens gives them) handed over instead
-// of the line: `handler(std::span<const std::u16string_view> tokens)`.
+// of the line: `handler(std::span<const std::u16string_view> tokens)`. One pass finds the tabs
+// and the line ends.
 template <std::size_t N, class Handler>
 void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
+  RefDataFile file;
+  file.Open(path);
+  const std::u16string_view text = file.CodeUnits();
   std::array<std::u16string_view, N> tokens;
-  ScanUtf16DataFile(path, [&](std::u16string_view line) {
-    handler(std::span<const std::u16string_view>(tokens.data(), FirstTabTokens(line, tokens)));
-  });
+  std::size_t count = 0;
+  std::size_t lines = 0;
+  auto line = text.begin();
+  auto from = line;
+  while (lines < kMaxDataLines) {
+    const auto end =
+        std::find_if(from, text.end(), [](char16_t c) { return c == u'\t' || c == u'\r'; });
+    if (end == text.end()) return;
+    if (end != from && count < N) tokens[count++] = {from, end};
+    from = end + 1;
+    if (*end == u'\t') continue;
+    if (end != line) {
+      handler(std::span<const std::u16string_view>(tokens.data(), count));
+      ++lines;
+    }
+    count = 0;
+    if (text.end() - end <= 2) return;
+    line = from = end + 2;
+  }
 }
 
 struct FixedColumnFields {

@@ -27,15 +27,18 @@ struct Entry {
 };
 
 // The items of one level by name, compared by code unit, case and all.
-using NameIndex = std::map<std::u16string, std::uint32_t, std::less<>>;
+struct NameIndex {
+  std::map<std::u16string, std::uint32_t, std::less<>> entries;
+  std::uint32_t last = kNone;  // the entry the line before named
+};
 
 class TreeBuilder {
  public:
   TreeBuilder() {
     entries_.push_back({0, 0, {}});
-    worldwide_ = Add(LoadResourceString(kStrWorldwide), kNone);
+    worldwide_ = Add(Append(LoadResourceString(kStrWorldwide)), kNone);
     for (int number = 0; number < kWorldwideNumberCount; ++number) {
-      Add(LoadResourceString(kStrWorldwideNumberFirst + number), worldwide_);
+      Add(Append(LoadResourceString(kStrWorldwideNumberFirst + number)), worldwide_);
     }
   }
 
@@ -46,9 +49,9 @@ class TreeBuilder {
     if (tokens.size() < 2) return;
     const std::uint32_t country = Named(countries_, tokens[1], region);
     if (tokens.size() < 4) return;
-    std::u16string service(tokens[2]);
-    service.append(u": ").append(tokens[3]);
-    Add(service, country);
+    const std::size_t start = texts_.size();
+    texts_.append(tokens[2]).append(u": ").append(tokens[3]);
+    Add(start, country);
   }
 
   EmergencyTree Finish() {
@@ -82,23 +85,30 @@ class TreeBuilder {
     return std::u16string_view(texts_).substr(entries_[entry].textStart, entries_[entry].textSize);
   }
 
-  // A new entry for `text`, the last child of `parent` (none for Worldwide, which is placed first
-  // by hand).
-  std::uint32_t Add(std::u16string_view text, std::uint32_t parent) {
+  std::size_t Append(std::u16string_view text) {
+    const std::size_t start = texts_.size();
+    texts_.append(text);
+    return start;
+  }
+
+  // A new entry for the texts from `start` on, the last child of `parent` (none for Worldwide,
+  // which is placed first by hand).
+  std::uint32_t Add(std::size_t start, std::uint32_t parent) {
     const auto entry = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back(
-        {static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), {}});
-    texts_.append(text);
+        {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(texts_.size() - start), {}});
     if (parent != kNone) entries_[parent].children.push_back(entry);
     return entry;
   }
 
   // The entry of the item named `name` in `index`, added below `parent` when there is none.
   std::uint32_t Named(NameIndex& index, std::u16string_view name, std::uint32_t parent) {
-    if (const auto found = index.find(name); found != index.end()) return found->second;
-    const std::uint32_t entry = Add(name, parent);
-    index.emplace(name, entry);
-    return entry;
+    // A country's lines come together, so most lines name what the line before named.
+    if (index.last != kNone && TextOf(index.last) == name) return index.last;
+    const auto found = index.entries.find(name);
+    index.last = found != index.entries.end() ? found->second : Add(Append(name), parent);
+    if (found == index.entries.end()) index.entries.emplace(name, index.last);
+    return index.last;
   }
 
   // The children of `entry`, sorted; sorting them stably is the same as inserting each item

@@ -23,11 +23,14 @@ char16_t SortKey(char16_t c) {
   return FoldCase(c);
 }
 
-// -1, 0 or 1 as `a` sorts before, with or after `b` by `key` of each code unit, a shorter text
+// -1, 0 or 1 as `a` sorts before, with or after `b` by the Key of each code unit, a shorter text
 // before a longer one it starts.
-int Compare(std::u16string_view a, std::u16string_view b, char16_t (*key)(char16_t)) {
-  const auto [x, y] = std::ranges::mismatch(a, b, {}, key, key);
-  if (x != a.end() && y != b.end()) return key(*x) < key(*y) ? -1 : 1;
+template <char16_t (*Key)(char16_t)>
+int Compare(std::u16string_view a, std::u16string_view b) {
+  // Equal code units have equal keys: the keys are looked at from the first unequal ones on.
+  const auto [from, other] = std::ranges::mismatch(a, b);
+  const auto [x, y] = std::ranges::mismatch(from, a.end(), other, b.end(), {}, Key, Key);
+  if (x != a.end() && y != b.end()) return Key(*x) < Key(*y) ? -1 : 1;
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
@@ -54,8 +57,8 @@ char16_t FoldCase(char16_t c) {
 }
 
 bool ListTextLess(std::u16string_view a, std::u16string_view b) {
-  if (const int order = Compare(a, b, SortKey)) return order < 0;
-  if (const int order = Compare(a, b, FoldCase)) return order < 0;
+  if (const int order = Compare<SortKey>(a, b)) return order < 0;
+  if (const int order = Compare<FoldCase>(a, b)) return order < 0;
   return a < b;
 }
 

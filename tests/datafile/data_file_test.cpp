@@ -257,7 +257,7 @@ TEST(SplitDataLinesTest, NulEndsTheText) {
 TEST(ScanUtf16LinesTest, ReadsOnlyLinesEndedByCrLf) {
   using Lines = std::vector<std::u16string>;
   EXPECT_EQ(ScanLines(Utf16Bytes(u"one\r\n\r\ntwo\r\nlast", false)), (Lines{u"one", u"two"}));
-  // The unit after CR is skipped whatever it is.
+  // The code unit after CR is skipped whatever it is.
   EXPECT_EQ(ScanLines(Utf16Bytes(u"a\rxb\r\n", false)), (Lines{u"a", u"b"}));
   EXPECT_EQ(ScanLines(Utf16Bytes(u"a\r\nb\n", false)), (Lines{u"a"}));
   EXPECT_EQ(ScanLines(Utf16Bytes(std::u16string(u"a\r\nb\0\r\n", 7), false)), (Lines{u"a"}));
