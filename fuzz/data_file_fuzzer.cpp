@@ -88,25 +88,33 @@ void CheckLines(std::u16string_view text) {
   }
 }
 
-// The UTF-16 scan of the file: lines without CR or NUL, up to the line limit, each with the first
-// three runs between its tabs as its tokens.
+// The lines of the file's CodeUnits, split where each CR and the code unit after it stand.
+std::vector<std::u16string_view> Utf16Lines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size() && lines.size() < kMaxDataLines) {
+    const std::size_t cr = text.find(u'\r', start);
+    if (cr == std::u16string_view::npos) break;
+    if (cr > start) lines.push_back(text.substr(start, cr - start));
+    start = cr + 2;
+  }
+  return lines;
+}
+
+// The UTF-16 scan of the file: a call for each line of the whole text, up to the line limit,
+// with the first three runs between its tabs as its tokens.
 void CheckUtf16Lines(const std::filesystem::path& file) {
-  std::vector<std::u16string> lines;
-  ScanUtf16DataFile(file, [&](std::u16string_view line) {
-    Require(!line.empty() &&
-                line.find_first_of(std::u16string_view(u"\r\0", 2)) == std::u16string_view::npos,
-            "a UTF-16 line is non-empty and has no CR or NUL");
-    lines.emplace_back(line);
-  });
-  Require(lines.size() <= kMaxDataLines, "the line limit holds");
+  RefDataFile whole;
+  whole.Open(file);
+  const auto lines = Utf16Lines(whole.CodeUnits());
   std::size_t next = 0;
   ScanUtf16DataFileTokens<3>(file, [&](std::span<const std::u16string_view> tokens) {
-    Require(next < lines.size(), "the tokens come a line at a time");
+    Require(next < lines.size(), "a call for each line");
     const auto expected = RunsBetweenTabs(lines[next++], 3);
     Require(std::equal(tokens.begin(), tokens.end(), expected.begin(), expected.end()),
             "a line's tokens are its first runs between tabs");
   });
-  Require(next == lines.size(), "every line has its tokens");
+  Require(next == lines.size(), "every line has its call");
 }
 
 class CountingList : public ListViewSink {

@@ -99,32 +99,12 @@ std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);
 // read by the thousand: no list is made. How many the line has, at most out.size().
 std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out);
 
-// Calls `handler` for each non-empty line of the CodeUnits of the file at `path`, up to
-// kMaxDataLines lines; each line is valid only during its call. A line ends at CR and the code
-// unit after the CR is skipped, so only lines ended by CR LF are read. The file is read whole and
-// closed again before this returns; nothing is called for a file that RefDataFile does not open.
-template <class Handler>
-void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
-  RefDataFile file;
-  file.Open(path);
-  const std::u16string_view text = file.CodeUnits();
-  auto start = text.begin();
-  std::size_t lines = 0;
-  while (lines < kMaxDataLines) {
-    const auto cr = std::find(start, text.end(), u'\r');
-    if (cr == text.end()) return;
-    if (cr != start) {
-      handler(std::u16string_view(start, cr));
-      ++lines;
-    }
-    if (text.end() - cr <= 2) return;
-    start = cr + 2;
-  }
-}
-
-// The same, with each line's first N tokens (as FirstTabTokens gives them) handed over instead
-// of the line: `handler(std::span<const std::u16string_view> tokens)`. One pass finds the tabs
-// and the line ends.
+// Calls `handler(std::span<const std::u16string_view> tokens)` for each non-empty line of the
+// CodeUnits of the file at `path`, up to kMaxDataLines lines, with the line's first N tokens as
+// FirstTabTokens gives them, valid only during the call. A line ends at CR and the code unit
+// after the CR is skipped, so only lines ended by CR LF are read. One pass finds the tabs and the
+// line ends. The file is read whole and closed again before this returns; nothing is called for
+// a file that RefDataFile does not open.
 template <std::size_t N, class Handler>
 void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
   RefDataFile file;

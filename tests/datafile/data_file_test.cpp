@@ -27,12 +27,19 @@ std::vector<std::u16string> ReadLines(const std::filesystem::path& path, LineRul
   return lines;
 }
 
-// The lines of a UTF-16 data file of `bytes`, as ScanUtf16DataFile gives them.
+// The lines of a UTF-16 data file of `bytes` as ScanUtf16DataFileTokens reads them, each line's
+// tokens joined by a tab again: the line itself where no tabs lead or run.
 std::vector<std::u16string> ScanLines(const std::string& bytes) {
   const TempFolder folder;
   std::vector<std::u16string> lines;
-  ScanUtf16DataFile(folder.Write("lines.dat", bytes),
-                    [&](std::u16string_view line) { lines.emplace_back(line); });
+  ScanUtf16DataFileTokens<8>(folder.Write("lines.dat", bytes),
+                             [&](std::span<const std::u16string_view> tokens) {
+                               std::u16string& line = lines.emplace_back();
+                               for (const auto token : tokens) {
+                                 if (!line.empty()) line += u'\t';
+                                 line += token;
+                               }
+                             });
   return lines;
 }
 
@@ -309,17 +316,15 @@ TEST(ScanUtf16LinesTest, LongLinesArriveWhole) {
 
 TEST(ScanUtf16LinesTest, AFileByItsPathGivesItsLinesAndWhatRefDataFileRefusesNone) {
   const TempFolder folder;
-  std::vector<std::u16string> lines;
-  const auto collect = [&](std::u16string_view line) { lines.emplace_back(line); };
-  ScanUtf16DataFile(folder.Write("e.dat", Utf16Bytes(u"112\tPolice\r\n999\r\n")), collect);
-  EXPECT_EQ(lines, (std::vector<std::u16string>{u"112\tPolice", u"999"}));
+  EXPECT_EQ(ScanLines(Utf16Bytes(u"112\tPolice\r\n999\r\n")),
+            (std::vector<std::u16string>{u"112\tPolice", u"999"}));
   const auto giant = folder.Write("giant.dat", Utf16Bytes(u"a\r\n"));
   std::filesystem::resize_file(giant, kMaxDataFileBytes + 1);
   for (const auto& path : {folder.path() / "missing.dat", folder.path(), giant}) {
     SCOPED_TRACE(path.filename().string());
-    lines.clear();
-    ScanUtf16DataFile(path, collect);
-    EXPECT_TRUE(lines.empty());
+    std::size_t lines = 0;
+    ScanUtf16DataFileTokens<1>(path, [&](std::span<const std::u16string_view>) { ++lines; });
+    EXPECT_EQ(lines, 0u);
   }
 }
 
