@@ -71,8 +71,8 @@ void BM_ReadAndSplitUtf16(benchmark::State& state) {
   ReadAndSplit(state, true);
 }
 
-// A UTF-16 file read through the small buffer, each line split into its first three tokens, as
-// the city and emergency readers read theirs.
+// A UTF-16 file read whole, each line split into its first three tokens, as the city and
+// emergency readers read theirs.
 void BM_ScanUtf16Tokens(benchmark::State& state) {
   const SampleFile sample(true);
   for (auto _ : state) {

@@ -16,6 +16,10 @@ using velmora::fuzz::Require;
 // Countries whose cities are looked at: enough for every path, few enough to stay quick.
 constexpr std::size_t kCountriesLookedAt = 16;
 
+bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

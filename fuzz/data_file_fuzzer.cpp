@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,23 @@ bool Inside(std::u16string_view part, std::u16string_view whole) {
          (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
 }
 
+// The first `most` runs of `line` between tabs, split one code unit at a time.
+std::vector<std::u16string> RunsBetweenTabs(std::u16string_view line, std::size_t most) {
+  std::vector<std::u16string> runs;
+  std::u16string run;
+  for (const char16_t c : line) {
+    if (c != u'\t') {
+      run += c;
+    } else if (!run.empty()) {
+      runs.push_back(std::move(run));
+      run.clear();
+    }
+  }
+  if (!run.empty()) runs.push_back(std::move(run));
+  if (runs.size() > most) runs.resize(most);
+  return runs;
+}
+
 bool HasBreak(std::u16string_view line) {
   return line.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
 }
@@ -39,10 +57,12 @@ void CheckFields(std::u16string_view line) {
       }
     }
   }
-  for (const auto token : TabTokens(line)) {
-    Require(!token.empty() && token.find(u'\t') == std::u16string_view::npos && Inside(token, line),
-            "a token is a non-empty run without tabs");
-  }
+  std::array<std::u16string_view, 4> tokens;
+  const std::span<const std::u16string_view> found(tokens.data(), FirstTabTokens(line, tokens));
+  const auto runs = RunsBetweenTabs(line, tokens.size());
+  Require(std::equal(found.begin(), found.end(), runs.begin(), runs.end()),
+          "the tokens are the first runs between tabs");
+  for (const auto token : found) Require(Inside(token, line), "a token lies in its line");
   for (const std::size_t k : {std::size_t{0}, std::size_t{41}, std::size_t{50}}) {
     const auto [name, value] = FixedColumns(line, k);
     Require(name.size() <= k && (name.empty() || !IsWhiteSpace(name.back())),
@@ -68,43 +88,33 @@ void CheckLines(std::u16string_view text) {
   }
 }
 
-// Each line, then each line's first three tokens, a line of its own each.
-std::vector<std::u16string> StreamedLines(const std::filesystem::path& file) {
-  std::vector<std::u16string> lines;
-  ScanUtf16DataFile(file, [&](std::u16string_view line) { lines.emplace_back(line); });
-  ScanUtf16DataFileTokens<3>(file, [&](std::span<const std::u16string_view> tokens) {
-    lines.emplace_back(u"tokens:");
-    lines.insert(lines.end(), tokens.begin(), tokens.end());
-  });
-  return lines;
-}
-
-std::vector<std::u16string> WholeLines(const std::filesystem::path& file) {
-  RefDataFile reader;
-  reader.Open(file);
-  std::vector<std::u16string_view> views;
-  ScanUtf16Units(reader.Units(), [&](std::u16string_view line) { views.push_back(line); });
-  std::vector<std::u16string> lines(views.begin(), views.end());
-  for (const auto line : views) {
-    std::array<std::u16string_view, 3> tokens;
-    const std::size_t count = FirstTabTokens(line, tokens);
-    lines.emplace_back(u"tokens:");
-    lines.insert(lines.end(), tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(count));
+// The lines of the file's CodeUnits, split where each CR and the code unit after it stand.
+std::vector<std::u16string_view> Utf16Lines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size() && lines.size() < kMaxDataLines) {
+    const std::size_t cr = text.find(u'\r', start);
+    if (cr == std::u16string_view::npos) break;
+    if (cr > start) lines.push_back(text.substr(start, cr - start));
+    start = cr + 2;
   }
   return lines;
 }
 
-// The file read through the small buffer gives the lines the whole file gives: as it is, and
-// put behind a run of text that brings its bytes to the edge of the first buffer (8,192 units).
-void CheckStreamedLines(const std::filesystem::path& file, std::string_view bytes) {
-  Require(StreamedLines(file) == WholeLines(file), "the buffer keeps the lines");
-  const std::size_t shift = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 64;
-  std::string shifted = "\xFF\xFE";
-  for (std::size_t i = 0; i + 32 + shift < 8192; ++i) shifted += std::string_view("x\0", 2);
-  shifted += bytes;
-  fuzz::WriteWhole(file, shifted);
-  Require(StreamedLines(file) == WholeLines(file), "the buffer keeps the lines at its edge");
-  fuzz::WriteWhole(file, bytes);
+// The UTF-16 scan of the file: a call for each line of the whole text, up to the line limit,
+// with the first three runs between its tabs as its tokens.
+void CheckUtf16Lines(const std::filesystem::path& file) {
+  RefDataFile whole;
+  whole.Open(file);
+  const auto lines = Utf16Lines(whole.CodeUnits());
+  std::size_t next = 0;
+  ScanUtf16DataFileTokens<3>(file, [&](std::span<const std::u16string_view> tokens) {
+    Require(next < lines.size(), "a call for each line");
+    const auto expected = RunsBetweenTabs(lines[next++], 3);
+    Require(std::equal(tokens.begin(), tokens.end(), expected.begin(), expected.end()),
+            "a line's tokens are its first runs between tabs");
+  });
+  Require(next == lines.size(), "every line has its call");
 }
 
 class CountingList : public ListViewSink {
@@ -132,16 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* content = reader.Open(file);
   const auto text = reader.DecodeText(content);
   Require(text == DecodeDataBytes(bytes), "a file decodes as its bytes do");
-  if (content != nullptr) {
-    Require(reader.ByteSize() == size, "the size is the file's");
-    ScanUtf16Lines(content, reader.ContentSize(), [](std::u16string_view line) {
-      Require(!line.empty() && line.find(u'\r') == std::u16string_view::npos,
-              "a UTF-16 line is non-empty and has no CR");
-    });
-  }
+  if (content != nullptr) Require(reader.ByteSize() == size, "the size is the file's");
   reader.Close();
   if (text) CheckLines(*text);
-  CheckStreamedLines(file, bytes);
+  CheckUtf16Lines(file);
 
   constexpr std::array<ColumnSpec, 4> kColumns = {};
   const std::size_t count = 2 + (size > 0 ? data[0] % 3 : 0);

@@ -1,9 +1,5 @@
 #include "cli/reference_commands.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -36,45 +32,13 @@ using Texts = std::vector<std::u16string>;
 // A cell on one line, the tab, the backslash and the line breaks escaped. The writers gather a
 // whole table in one text, written at once: a stream insert per cell costs more than the cell.
 void AppendCell(std::string& text, std::u16string_view cell) {
-  // Most cells are printable ASCII, copied unit for unit; what follows the first other unit is
-  // converted as a whole.
-  const std::size_t start = text.size();
-  text.resize(start + cell.size());
-  char* const out = text.data() + start;
-  std::size_t plain = 0;
-#if defined(__SSE2__)
-  // Eight units a round while all are plain: signed, a unit from 0x8000 on is below the space.
-  const auto copyPlain = [&cell, out](std::size_t at) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell.data() + at));
-    const __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(u' ')),
-                                                    _mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F))),
-                                       _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')));
-    if (_mm_movemask_epi8(other) != 0) return false;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(units, units));
-    return true;
-  };
-  while (plain + 8 <= cell.size() && copyPlain(plain)) plain += 8;
-  // The last units of a longer cell as one more round, over units already copied.
-  if (plain < cell.size() && plain + 8 > cell.size() && cell.size() >= 8 &&
-      copyPlain(cell.size() - 8)) {
-    plain = cell.size();
-  }
-#endif
-  for (; plain < cell.size(); ++plain) {
-    const char16_t c = cell[plain];
-    if (c < u' ' || c >= 0x80 || c == u'\\') break;
-    out[plain] = static_cast<char>(c);
-  }
-  text.resize(start + plain);
-  const std::u16string_view rest = cell.substr(plain);
-  if (rest.empty()) return;
   const auto breaksField = [](char16_t c) {
     return c == u'\\' || c == u'\n' || c == u'\t' || c == u'\r';
   };
-  if (std::none_of(rest.begin(), rest.end(), breaksField)) {
-    AppendUtf8(text, rest);
+  if (std::ranges::none_of(cell, breaksField)) {
+    AppendUtf8(text, cell);
   } else {
-    text += EscapedWord(ToUtf8(rest), Escapes::kFieldBreaks);
+    text += EscapedWord(ToUtf8(cell), Escapes::kFieldBreaks);
   }
 }
 
@@ -104,10 +68,7 @@ void AppendTree(std::string& text, const EmergencyTree& tree, std::span<const Em
 }
 
 void WriteTree(std::ostream& out, const EmergencyTree& tree) {
-  // Mostly ASCII, an item a line, at most two levels indented.
-  constexpr std::size_t kLineExtra = 5;
   std::string text;
-  text.reserve(tree.TextUnits() + kLineExtra * tree.NodeCount());
   AppendTree(text, tree, tree.Top(), 0);
   out << text;
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kLongLine = 128;
 constexpr std::size_t kShortLine = 3;
 
-char16_t UnitAt(const char* bytes, std::size_t index) {
+char16_t CodeUnitAt(const char* bytes, std::size_t index) {
   const auto lo = static_cast<unsigned char>(bytes[2 * index]);
   const auto hi = static_cast<unsigned char>(bytes[2 * index + 1]);
   return static_cast<char16_t>(lo | (hi << 8));
@@ -48,14 +48,14 @@ std::optional<ContentStart> FindContent(std::string_view bytes) {
 std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16) {
   try {
     if (utf16) {
-      const std::size_t units = content.size() / 2;
-      std::u16string text(units, u'\0');
+      const std::size_t length = content.size() / 2;
+      std::u16string text(length, u'\0');
       if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(text.data(), content.data(), units * 2);
+        std::memcpy(text.data(), content.data(), length * 2);
       } else {
-        for (std::size_t i = 0; i < units; ++i) text[i] = UnitAt(content.data(), i);
+        for (std::size_t i = 0; i < length; ++i) text[i] = CodeUnitAt(content.data(), i);
       }
-      text.resize(std::min(FindAnyUnit(text, 0, u'\0'), units));
+      text.resize(std::min(text.find(u'\0'), length));
       return text;
     }
     return DecodeSystemCodePage(content.substr(0, content.find('\0')));
@@ -88,7 +88,7 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
     return nullptr;
   }
   const auto expected = static_cast<std::size_t>(info.st_size);
-  // Read into units, so that a UTF-16 text is used where it lies.
+  // Read into code units, so that a UTF-16 text is used where it lies.
   std::unique_ptr<char16_t[]> data(new (std::nothrow) char16_t[(expected + 1) / 2]);
   if (!data) return nullptr;
   char* const bytes = reinterpret_cast<char*>(data.get());
@@ -109,17 +109,16 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
   return content_;
 }
 
-std::u16string_view RefDataFile::Units() {
+std::u16string_view RefDataFile::CodeUnits() {
   if (content_ == nullptr) return {};
-  // The content starts at byte 0 or 2, so on a unit.
+  // The content starts at byte 0 or 2, so on a code unit.
   char16_t* const first = data_.get() + (content_ - reinterpret_cast<const char*>(data_.get())) / 2;
-  const std::size_t units = ContentSize() / 2;
+  const std::size_t length = ContentSize() / 2;
   if (std::endian::native != std::endian::little && !swapped_) {
-    for (std::size_t i = 0; i < units; ++i) first[i] = UnitAt(content_, i);
+    for (std::size_t i = 0; i < length; ++i) first[i] = CodeUnitAt(content_, i);
     swapped_ = true;
   }
-  const std::u16string_view text(first, units);
-  return text.substr(0, FindAnyUnit(text, 0, u'\0'));
+  return {first, std::find(first, first + length, u'\0')};
 }
 
 std::optional<std::u16string> RefDataFile::DecodeText(const char* content) const {
@@ -144,7 +143,7 @@ DataFileText::DataFileText(const std::filesystem::path& path) {
   const char* const content = file_.Open(path);
   if (content == nullptr) return;
   if (file_.IsUtf16()) {
-    text_ = file_.Units();
+    text_ = file_.CodeUnits();
     return;
   }
   decoded_ = file_.DecodeText(content);
@@ -165,7 +164,8 @@ std::optional<std::u16string_view> DataLines::Next() {
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
   std::size_t start = pos_;
   while (start < text_.size() && isBreak(text_[start])) ++start;
-  const std::size_t end = std::min(FindAnyUnit(text_, start, u'\r', u'\n', u'\0'), text_.size());
+  const std::size_t end =
+      std::min(text_.find_first_of(std::u16string_view(u"\r\n\0", 3), start), text_.size());
   if (end < text_.size() && text_[end] == u'\0') text_ = text_.substr(0, end);
   pos_ = end;
   if (start == end) return std::nullopt;
@@ -184,14 +184,6 @@ std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRu
   DataLines reader(text, rules);
   while (const auto line = reader.Next()) lines.push_back(*line);
   return lines;
-}
-
-void ScanUtf16Lines(const char* content, std::size_t byteSize,
-                    const std::function<void(std::u16string_view line)>& handler) {
-  if (content == nullptr) return;
-  // The units copied once, aligned, so that finding each line end is a plain scan.
-  const auto units = DecodeContent(std::string_view(content, byteSize), true);
-  if (units) ScanUtf16Units(*units, handler);
 }
 
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
@@ -216,25 +208,14 @@ std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {
   return fields;
 }
 
-std::vector<std::u16string_view> TabTokens(std::u16string_view line) {
-  std::vector<std::u16string_view> tokens;
-  std::size_t pos = 0;
-  while ((pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    std::size_t end = line.find(u'\t', pos);
-    if (end == std::u16string_view::npos) end = line.size();
-    tokens.push_back(line.substr(pos, end - pos));
-    pos = end;
-  }
-  return tokens;
-}
-
 std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out) {
   std::size_t count = 0;
-  std::size_t pos = 0;
-  while (count < out.size() &&
-         (pos = line.find_first_not_of(u'\t', pos)) != std::u16string_view::npos) {
-    const std::size_t end = std::min(FindUnit(line, u'\t', pos), line.size());
-    out[count++] = line.substr(pos, end - pos);
+  auto pos = line.begin();
+  while (count < out.size()) {
+    pos = std::find_if(pos, line.end(), [](char16_t c) { return c != u'\t'; });
+    if (pos == line.end()) break;
+    const auto end = std::find(pos, line.end(), u'\t');
+    out[count++] = {pos, end};
     pos = end;
   }
   return count;
@@ -242,10 +223,19 @@ std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_vi
 
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k) {
   std::u16string_view name = line.substr(0, std::min(k, line.size()));
-  // Columns are padded with spaces: those go first, one compare each.
-  while (!name.empty() && name.back() == u' ') name.remove_suffix(1);
   while (!name.empty() && IsWhiteSpace(name.back())) name.remove_suffix(1);
   return {name, line.size() > k ? line.substr(k) : std::u16string_view()};
+}
+
+void ReadFixedColumnLines(const std::filesystem::path& path, std::size_t k,
+                          const std::function<bool(const FixedColumnFields& fields)>& row) {
+  const DataFileText file(path);
+  const auto text = file.Text();
+  if (!text) return;
+  DataLines lines(*text, {.cutLongLines = true, .stopAtShortLine = true});
+  while (const auto line = lines.Next()) {
+    if (!row(FixedColumns(*line, k))) return;
+  }
 }
 
 bool LoadHeaderTable(const std::filesystem::path& path, ListViewSink& list,

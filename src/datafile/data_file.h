@@ -1,15 +1,9 @@
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +15,6 @@
 
 #include "datafile/data_limits.h"
 #include "datafile/list_view_sink.h"
-#include "datafile/utf16_line_reader.h"
 
 namespace velmora {
 
@@ -43,9 +36,9 @@ class RefDataFile {
   // Bytes from the content pointer to the end of the file.
   std::size_t ContentSize() const { return size_ - (utf16_ ? 2 : 0); }
   bool IsUtf16() const { return utf16_; }
-  // The content as UTF-16 LE units where it lies (whatever the mark), cut at its first NUL,
+  // The content as UTF-16 LE code units where it lies (whatever the mark), cut at its first NUL,
   // valid until Close; empty when none is open.
-  std::u16string_view Units();
+  std::u16string_view CodeUnits();
   // The text as UTF-16 (std::u16string keeps it NUL-terminated), cut at its first NUL; none when
   // `content` is none or memory runs out.
   std::optional<std::u16string> DecodeText(const char* content) const;
@@ -54,7 +47,7 @@ class RefDataFile {
  private:
   std::unique_ptr<char16_t[]> data_;
   const char* content_ = nullptr;
-  bool swapped_ = false;  // on a big-endian machine, once the units are put in its order
+  bool swapped_ = false;  // on a big-endian machine, once the code units are put in its order
   std::uint32_t size_ = 0;
   bool utf16_ = false;
 };
@@ -100,114 +93,56 @@ class DataLines {
 
 std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRules rules = {});
 
-// The first unit of `text` at or after `from` that is one of `units`, npos when there is none;
-// eight units a round, so that the line ends, tabs and NULs of a long file are found quickly.
-template <class... Units>
-std::size_t FindAnyUnit(std::u16string_view text, std::size_t from, Units... units) {
-  std::size_t i = from;
-#if defined(__SSE2__)
-  for (; i + 8 <= text.size(); i += 8) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    __m128i found = _mm_setzero_si128();
-    ((found =
-          _mm_or_si128(found, _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(units))))),
-     ...);
-    const int hits = _mm_movemask_epi8(found);
-    if (hits != 0)
-      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits))) / 2;
-  }
-#endif
-  for (; i < text.size(); ++i) {
-    if (((text[i] == units) || ...)) return i;
-  }
-  return std::u16string_view::npos;
-}
-
-inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from = 0) {
-  return FindAnyUnit(text, from, unit);
-}
-
-// Four units as one word, for the compares below.
-inline std::uint64_t FourUnits(const char16_t* units) {
-  std::uint64_t word;
-  std::memcpy(&word, units, sizeof word);
-  return word;
-}
-
-// Equal unit for unit, four units a round: for the short names compared on every line of a file,
-// where a call to memcmp costs more than the comparing.
-inline bool SameUnits(std::u16string_view a, std::u16string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n < 4) return std::equal(a.begin(), a.end(), b.begin());
-  for (std::size_t i = 0; i + 4 < n; i += 4) {
-    if (FourUnits(a.data() + i) != FourUnits(b.data() + i)) return false;
-  }
-  return FourUnits(a.data() + n - 4) == FourUnits(b.data() + n - 4);
-}
-
-// How many units `a` and `b` begin with alike, four units a compare: sorted list texts often
-// share a long start ("Emergency: 1").
-inline std::size_t SharedStart(std::u16string_view a, std::u16string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::size_t same = 0;
-  while (same + 4 <= n && FourUnits(a.data() + same) == FourUnits(b.data() + same)) same += 4;
-  while (same < n && a[same] == b[same]) ++same;
-  return same;
-}
-
-// Calls `handler` for each non-empty line of UTF-16 units, up to kMaxDataLines lines. A line
-// ends at CR and the unit after the CR is skipped, so only lines ended by CR LF are read.
-template <class Handler>
-void ScanUtf16Units(std::u16string_view units, Handler&& handler) {
-  std::size_t start = 0;
-  std::size_t lines = 0;
-  while (start < units.size() && lines < kMaxDataLines) {
-    const std::size_t cr = FindUnit(units, u'\r', start);
-    if (cr == std::u16string_view::npos) return;
-    if (cr > start) {
-      handler(units.substr(start, cr - start));
-      ++lines;
-    }
-    start = cr + 2;
-  }
-}
-
-// The same for UTF-16 LE content bytes, `byteSize` of them, copied to units first; a NUL ends
-// the content.
-void ScanUtf16Lines(const char* content, std::size_t byteSize,
-                    const std::function<void(std::u16string_view line)>& handler);
-// ScanUtf16Units on the Units of the file at `path`, read through a small buffer
-// (Utf16LineReader): each line is valid only during its call. The file is closed again before
-// this returns; nothing is called for a file that RefDataFile does not open.
-template <class Handler>
-void ScanUtf16DataFile(const std::filesystem::path& path, Handler&& handler) {
-  Utf16LineReader(path).ForEachLine({}, [&](const Utf16Line& line) { handler(line.text); });
-}
-
-// The same, with each line's first N tokens (as FirstTabTokens gives them) handed over instead
-// of the line: `handler(std::span<const std::u16string_view> tokens)`.
-template <std::size_t N, class Handler>
-void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
-  std::array<std::u16string_view, N> tokens;
-  Utf16LineReader(path).ForEachLine(tokens, [&](const Utf16Line& line) {
-    handler(std::span<const std::u16string_view>(tokens.data(), line.tokens));
-  });
-}
-
 // The positional tab split into `n` fields; the last one keeps the rest of the line.
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);
-// The fields between runs of tabs; empty fields vanish.
-std::vector<std::u16string_view> TabTokens(std::u16string_view line);
-// The first of those fields, as many as `out` holds, for lines read by the thousand: no list is
-// made. How many the line has, at most out.size().
+// The first fields between runs of tabs (empty fields vanish), as many as `out` holds, for lines
+// read by the thousand: no list is made. How many the line has, at most out.size().
 std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out);
+
+// Calls `handler(std::span<const std::u16string_view> tokens)` for each non-empty line of the
+// CodeUnits of the file at `path`, up to kMaxDataLines lines, with the line's first N tokens as
+// FirstTabTokens gives them, valid only during the call. A line ends at CR and the code unit
+// after the CR is skipped, so only lines ended by CR LF are read. One pass finds the tabs and the
+// line ends. The file is read whole and closed again before this returns; nothing is called for
+// a file that RefDataFile does not open.
+template <std::size_t N, class Handler>
+void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
+  RefDataFile file;
+  file.Open(path);
+  const std::u16string_view text = file.CodeUnits();
+  std::array<std::u16string_view, N> tokens;
+  std::size_t count = 0;
+  std::size_t lines = 0;
+  auto line = text.begin();
+  auto from = line;
+  while (lines < kMaxDataLines) {
+    const auto end =
+        std::find_if(from, text.end(), [](char16_t c) { return c == u'\t' || c == u'\r'; });
+    if (end == text.end()) return;
+    if (end != from && count < N) tokens[count++] = {from, end};
+    from = end + 1;
+    if (*end == u'\t') continue;
+    if (end != line) {
+      handler(std::span<const std::u16string_view>(tokens.data(), count));
+      ++lines;
+    }
+    count = 0;
+    if (text.end() - end <= 2) return;
+    line = from = end + 2;
+  }
+}
 
 struct FixedColumnFields {
   std::u16string_view name;   // the first `k` characters, trailing white space removed
   std::u16string_view value;  // from position `k` on, not trimmed
 };
 FixedColumnFields FixedColumns(std::u16string_view line, std::size_t k);
+
+// Calls `row` with each line of the file at `path` split by FixedColumns at `k`, in file order,
+// until it returns false: long lines are cut, and a line under 3 characters ends the reading.
+// Nothing is called for a file that can't be read.
+void ReadFixedColumnLines(const std::filesystem::path& path, std::size_t k,
+                          const std::function<bool(const FixedColumnFields& fields)>& row);
 
 struct HeaderTableOptions {
   bool skipRowsWithoutTab = false;

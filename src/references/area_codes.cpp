@@ -12,11 +12,17 @@ namespace velmora {
 
 namespace {
 
-// A name cut to `length` units, without splitting a surrogate pair.
+// A name cut to `length` code units, without splitting a surrogate pair.
 std::u16string_view CutName(std::u16string_view name, std::size_t length) {
   if (name.size() <= length) return name;
   const bool splitsPair = name[length - 1] >= 0xD800 && name[length - 1] <= 0xDBFF;
   return name.substr(0, splitsPair ? length - 1 : length);
+}
+
+std::u16string Folded(std::u16string_view text) {
+  std::u16string folded(text);
+  std::ranges::transform(folded, folded.begin(), FoldCase);
+  return folded;
 }
 
 }  // namespace
@@ -26,13 +32,9 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
   // The file holds a country's cities together, so most lines name the country before them.
   std::u16string lastCountry;
   std::uint32_t lastSpelling = 0;
-  // The list of the countries does not look for the codes.
-  std::array<std::u16string_view, 3> found;
-  const std::span<std::u16string_view> wanted(found.data(), withCities ? 3 : 2);
-  Utf16LineReader(path).ForEachLine(wanted, [&](const Utf16Line& line) {
-    const std::span<const std::u16string_view> tokens(found.data(), line.tokens);
+  ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
     if (tokens.size() < 2) return;
-    if (!SameUnits(tokens[1], lastCountry)) {
+    if (tokens[1] != lastCountry) {
       lastCountry.assign(tokens[1]);
       // A list of the countries needs no spellings: the entries alone.
       if (withCities) {
@@ -58,39 +60,12 @@ std::uint32_t AreaCodeBook::SpellingOf(std::u16string_view country) {
 }
 
 void AreaCodeBook::AddEntry(std::u16string_view country) {
-  if (2 * (countries_.size() + 1) > entrySlots_.size()) {
-    std::vector<std::uint32_t> slots(2 * entrySlots_.size());
-    for (std::size_t entry = 0; entry < countries_.size(); ++entry) {
-      EntrySlot(slots, countries_[entry]) = static_cast<std::uint32_t>(entry + 1);
-    }
-    entrySlots_ = std::move(slots);
-  }
-  std::uint32_t& slot = EntrySlot(entrySlots_, country);
-  if (slot != 0) return;
-  countries_.emplace_back(country);
-  slot = static_cast<std::uint32_t>(countries_.size());
-}
-
-std::uint32_t& AreaCodeBook::EntrySlot(std::vector<std::uint32_t>& slots,
-                                       std::u16string_view country) const {
-  std::uint32_t hash = 2166136261u;
-  for (const char16_t unit : country) hash = (hash ^ FoldCase(unit)) * 16777619u;
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    if (slots[i] == 0 || SameTextIgnoringCase(countries_[slots[i] - 1], country)) return slots[i];
-  }
+  if (foldedCountries_.insert(Folded(country)).second) countries_.emplace_back(country);
 }
 
 std::vector<std::u16string> AreaCodeBook::Countries() const {
-  // The places sorted, not the texts: each text is then copied once, in its place.
-  std::vector<std::uint32_t> order(countries_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return ListTextLess(countries_[a], countries_[b]);
-  });
-  std::vector<std::u16string> sorted;
-  sorted.reserve(order.size());
-  for (const std::uint32_t entry : order) sorted.push_back(countries_[entry]);
+  std::vector<std::u16string> sorted = countries_;
+  std::ranges::stable_sort(sorted, ListTextLess);
   return sorted;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace velmora {
 
 struct CityAreaCode {
-  std::u16string city;  // at most kCityNameLength units
+  std::u16string city;  // at most kCityNameLength code units
   std::int32_t code;
 };
 
@@ -38,9 +39,6 @@ class AreaCodeBook {
   std::vector<CityAreaCode> CitiesOf(std::u16string_view country) const;
 
  private:
-  // Room for the countries of the world without growing.
-  static constexpr std::size_t kFirstEntrySlots = 512;
-
   struct Record {
     std::uint32_t spelling;
     std::uint32_t cityBegin;  // in cities_
@@ -50,14 +48,11 @@ class AreaCodeBook {
 
   // The number of a spelling of a country, its entry added when it is new.
   std::uint32_t SpellingOf(std::u16string_view country);
+  // A new entry unless one differing only in case is there.
   void AddEntry(std::u16string_view country);
-  // The slot of `country` among the entries, equal but for case: the one that holds its entry, or
-  // the free one where it goes.
-  std::uint32_t& EntrySlot(std::vector<std::uint32_t>& slots, std::u16string_view country) const;
 
-  std::vector<std::u16string> countries_;  // each entry's first spelling
-  // The entries found by their text without case: a place in countries_ plus one, 0 where free.
-  std::vector<std::uint32_t> entrySlots_ = std::vector<std::uint32_t>(kFirstEntrySlots);
+  std::vector<std::u16string> countries_;                           // each entry's first spelling
+  std::set<std::u16string> foldedCountries_;                        // the entries, case folded
   std::map<std::u16string, std::uint32_t, std::less<>> spellings_;  // each one's number
   std::u16string cities_;
   std::vector<Record> records_;

@@ -5,16 +5,12 @@
 namespace velmora {
 
 std::vector<CountryCode> ReadCountryCodes(const std::filesystem::path& path) {
-  const DataFileText file(path);
-  const auto text = file.Text();
   std::vector<CountryCode> codes;
-  if (!text) return codes;
   codes.reserve(kCountryCodeRowHint);
-  DataLines lines(*text, {.cutLongLines = true, .stopAtShortLine = true});
-  while (const auto line = lines.Next()) {
-    const FixedColumnFields fields = FixedColumns(*line, kCountryNameWidth);
+  ReadFixedColumnLines(path, kCountryNameWidth, [&codes](const FixedColumnFields& fields) {
     codes.push_back({std::u16string(fields.name), std::u16string(fields.value)});
-  }
+    return true;
+  });
   return codes;
 }
 

@@ -6,18 +6,14 @@
 namespace velmora {
 
 std::vector<DialingCode> ReadDialingCodes(const std::filesystem::path& path) {
-  const DataFileText file(path);
-  const auto text = file.Text();
   std::vector<DialingCode> codes;
-  if (!text) return codes;
   codes.reserve(kDialingCodeRowHint);
-  DataLines lines(*text, {.cutLongLines = true, .stopAtShortLine = true});
-  while (const auto line = lines.Next()) {
-    if (line->size() <= kDialingNameWidth) break;
-    const FixedColumnFields fields = FixedColumns(*line, kDialingNameWidth);
+  ReadFixedColumnLines(path, kDialingNameWidth, [&codes](const FixedColumnFields& fields) {
+    if (fields.value.empty()) return false;
     codes.push_back({std::u16string(fields.name), std::u16string(fields.value),
                      ParseIntegerText(fields.value)});
-  }
+    return true;
+  });
   return codes;
 }
 

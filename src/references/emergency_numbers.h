@@ -20,8 +20,7 @@ struct EmergencyNode {
   bool worldwide = false;  // one of the numbers that work everywhere, drawn in red
 };
 
-// The tree in two blocks, the items and their texts, so that it is built with a few allocations
-// where an item each would cost more than the reading. The children of an item lie side by side.
+// The tree in two blocks, the items and their texts. The children of an item lie side by side.
 class EmergencyTree {
  public:
   EmergencyTree(std::u16string texts, std::vector<EmergencyNode> nodes, std::size_t topCount)
@@ -35,8 +34,6 @@ class EmergencyTree {
     return std::u16string_view(texts_).substr(node.textStart, node.textSize);
   }
   std::size_t NodeCount() const { return nodes_.size(); }
-  // The units of all texts together: what a writer of the whole tree reserves from.
-  std::size_t TextUnits() const { return texts_.size(); }
 
  private:
   std::span<const EmergencyNode> Nodes(std::size_t first, std::size_t count) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "datafile/data_file.h"
-
 namespace velmora {
 
 namespace {
@@ -25,15 +23,14 @@ char16_t SortKey(char16_t c) {
   return FoldCase(c);
 }
 
-template <class Key>
-int Compare(std::u16string_view a, std::u16string_view b, Key key) {
-  const std::size_t n = std::min(a.size(), b.size());
-  // Equal units have equal keys.
-  for (std::size_t i = SharedStart(a, b); i < n; ++i) {
-    const char16_t x = key(a[i]);
-    const char16_t y = key(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
+// -1, 0 or 1 as `a` sorts before, with or after `b` by the Key of each code unit, a shorter text
+// before a longer one it starts.
+template <char16_t (*Key)(char16_t)>
+int Compare(std::u16string_view a, std::u16string_view b) {
+  // Equal code units have equal keys: the keys are looked at from the first unequal ones on.
+  const auto [from, other] = std::ranges::mismatch(a, b);
+  const auto [x, y] = std::ranges::mismatch(from, a.end(), other, b.end(), {}, Key, Key);
+  if (x != a.end() && y != b.end()) return Key(*x) < Key(*y) ? -1 : 1;
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
@@ -45,7 +42,7 @@ char16_t FoldCase(char16_t c) {
   if (c < 0x80) return c >= u'A' && c <= u'Z' ? plus(0x20) : c;
   if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) return plus(0x20);
   // Latin Extended-A pairs capital and small letter, the capital first, except in three runs
-  // where the pairs start one unit later.
+  // where the pairs start one code unit later.
   if ((c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177)) {
     return c % 2 == 0 && c != 0x0130 ? plus(1) : c;
   }
@@ -59,17 +56,9 @@ char16_t FoldCase(char16_t c) {
   return c;
 }
 
-// The keys as lambdas, so that Compare calls them in place rather than through a pointer.
-constexpr auto kSortKey = [](char16_t c) { return SortKey(c); };
-constexpr auto kFoldCase = [](char16_t c) { return FoldCase(c); };
-
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  return Compare(a, b, kFoldCase) == 0;
-}
-
 bool ListTextLess(std::u16string_view a, std::u16string_view b) {
-  if (const int order = Compare(a, b, kSortKey)) return order < 0;
-  if (const int order = Compare(a, b, kFoldCase)) return order < 0;
+  if (const int order = Compare<SortKey>(a, b)) return order < 0;
+  if (const int order = Compare<FoldCase>(a, b)) return order < 0;
   return a < b;
 }
 

@@ -8,11 +8,8 @@ namespace velmora {
 // without accents first (so "Åland" sorts with the A's), then without case, then by code unit.
 bool ListTextLess(std::u16string_view a, std::u16string_view b);
 
-// The lower-case form of a letter of the Latin, Greek and Cyrillic alphabets; other units are
-// returned unchanged.
+// The lower-case form of a letter of the Latin, Greek and Cyrillic alphabets; other code units
+// are returned unchanged.
 char16_t FoldCase(char16_t c);
-
-// Equal but for letter case.
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,22 @@ std::vector<std::u16string> ReadLines(const std::filesystem::path& path, LineRul
   if (!text) return {};
   std::vector<std::u16string> lines;
   for (const auto line : SplitDataLines(*text, rules)) lines.emplace_back(line);
+  return lines;
+}
+
+// The lines of a UTF-16 data file of `bytes` as ScanUtf16DataFileTokens reads them, each line's
+// tokens joined by a tab again: the line itself where no tabs lead or run.
+std::vector<std::u16string> ScanLines(const std::string& bytes) {
+  const TempFolder folder;
+  std::vector<std::u16string> lines;
+  ScanUtf16DataFileTokens<8>(folder.Write("lines.dat", bytes),
+                             [&](std::span<const std::u16string_view> tokens) {
+                               std::u16string& line = lines.emplace_back();
+                               for (const auto token : tokens) {
+                                 if (!line.empty()) line += u'\t';
+                                 line += token;
+                               }
+                             });
   return lines;
 }
 
@@ -92,11 +109,7 @@ TEST(DataLimitsTest, AFileOfMoreThanAMebibyteIsNotReadAndLinesAfterTheTwentyThou
 
   std::u16string wide;
   for (int i = 0; i < 25000; ++i) wide += u"a\tb\r\n";
-  const std::string bytes = Utf16Bytes(wide);
-  std::size_t scanned = 0;
-  ScanUtf16Lines(bytes.data() + 2, bytes.size() - 2,
-                 [&scanned](std::u16string_view) { ++scanned; });
-  EXPECT_EQ(scanned, 20000u);
+  EXPECT_EQ(ScanLines(Utf16Bytes(wide)).size(), 20000u);
 
   const auto giant = folder.Write("giant.dat", std::string(2 << 20, 'x'));
   EXPECT_FALSE(ReadDataText(giant).has_value());
@@ -248,26 +261,20 @@ TEST(SplitDataLinesTest, NulEndsTheText) {
             (std::vector<std::u16string_view>{u"abc"}));
 }
 
-std::vector<std::u16string> ScanLines(const std::string& bytes) {
-  std::vector<std::u16string> lines;
-  ScanUtf16Lines(bytes.data(), bytes.size(),
-                 [&](std::u16string_view line) { lines.emplace_back(line); });
-  return lines;
-}
-
 TEST(ScanUtf16LinesTest, ReadsOnlyLinesEndedByCrLf) {
   using Lines = std::vector<std::u16string>;
   EXPECT_EQ(ScanLines(Utf16Bytes(u"one\r\n\r\ntwo\r\nlast", false)), (Lines{u"one", u"two"}));
-  // The unit after CR is skipped whatever it is.
+  // The code unit after CR is skipped whatever it is.
   EXPECT_EQ(ScanLines(Utf16Bytes(u"a\rxb\r\n", false)), (Lines{u"a", u"b"}));
   EXPECT_EQ(ScanLines(Utf16Bytes(u"a\r\nb\n", false)), (Lines{u"a"}));
   EXPECT_EQ(ScanLines(Utf16Bytes(std::u16string(u"a\r\nb\0\r\n", 7), false)), (Lines{u"a"}));
+  EXPECT_EQ(ScanLines(Utf16Bytes(std::u16string(u"a\r\0b\r\n", 6), false)), (Lines{u"a"}))
+      << "a NUL ends the text even where a CR skips it";
   EXPECT_TRUE(ScanLines("").empty());
 }
 
-// Line ends and tabs are found many units at a time: units with a CR or a tab in either byte, and
-// NULs at every place in the blocks the NUL search takes at once, must not fool it.
-TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
+// Code units with a CR or a tab in either byte are text; a NUL anywhere ends the text.
+TEST(ScanUtf16LinesTest, CodeUnitsThatShareAByteWithCrOrTabAreText) {
   using Lines = std::vector<std::u16string>;
   const std::u16string look = u"\u0D09\u090D\u0D0D\u0909";
   EXPECT_EQ(ScanLines(Utf16Bytes(look + u"\tx\r\n" + look + u"\r\n", false)),
@@ -278,8 +285,6 @@ TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
   EXPECT_EQ(tokens[0], look);
   EXPECT_EQ(tokens[1], look);
   EXPECT_EQ(tokens[2], u"y");
-  EXPECT_EQ(FindUnit(look, u'\r'), std::u16string_view::npos);
-  EXPECT_EQ(FindUnit(look + u"\r", u'\r', 2), 4u);
   for (std::size_t nul = 0; nul < 40; ++nul) {
     std::u16string text;
     for (std::size_t i = 0; i < 40; ++i) text += i == nul ? u'\0' : u'\u0100';
@@ -288,19 +293,20 @@ TEST(ScanUtf16LinesTest, UnitsThatShareAByteWithCrOrTabAreText) {
   }
 }
 
-TEST(RefDataFileTest, UnitsAreTheContentInPlaceCutAtNul) {
+TEST(RefDataFileTest, CodeUnitsAreTheContentInPlaceCutAtNul) {
   const TempFolder folder;
   RefDataFile file;
   ASSERT_NE(file.Open(folder.Write("u.dat", Utf16Bytes(std::u16string(u"ab\r\ncd\0ef", 9)))),
             nullptr);
-  EXPECT_EQ(file.Units(), u"ab\r\ncd");
+  EXPECT_EQ(file.CodeUnits(), u"ab\r\ncd");
   ASSERT_NE(file.Open(folder.Write("odd.dat", std::string("a\0b\0c", 5))), nullptr);
-  EXPECT_EQ(file.Units(), u"ab") << "without a mark the bytes are read as units, the odd one left";
+  EXPECT_EQ(file.CodeUnits(), u"ab")
+      << "without a mark the bytes are read as code units, the odd one left";
   file.Close();
-  EXPECT_TRUE(file.Units().empty());
+  EXPECT_TRUE(file.CodeUnits().empty());
 }
 
-TEST(ScanUtf16LinesTest, LinesLongerThanTheFirstBufferArriveWhole) {
+TEST(ScanUtf16LinesTest, LongLinesArriveWhole) {
   const std::u16string line(3000, u'q');
   const auto lines = ScanLines(Utf16Bytes(u"x\r\n" + line + u"\r\ny\r\n", false));
   ASSERT_EQ(lines.size(), 3u);
@@ -308,25 +314,29 @@ TEST(ScanUtf16LinesTest, LinesLongerThanTheFirstBufferArriveWhole) {
   EXPECT_EQ(lines[2], u"y");
 }
 
-TEST(ScanUtf16LinesTest, WorksOnTheContentOfAFileWithAMark) {
+TEST(ScanUtf16LinesTest, AFileByItsPathGivesItsLinesAndWhatRefDataFileRefusesNone) {
   const TempFolder folder;
-  RefDataFile file;
-  const char* content = file.Open(folder.Write("e.dat", Utf16Bytes(u"112\tPolice\r\n")));
-  std::vector<std::u16string> lines;
-  ScanUtf16Lines(content, file.ContentSize(),
-                 [&](std::u16string_view line) { lines.emplace_back(line); });
-  EXPECT_EQ(lines, std::vector<std::u16string>{u"112\tPolice"});
+  EXPECT_EQ(ScanLines(Utf16Bytes(u"112\tPolice\r\n999\r\n")),
+            (std::vector<std::u16string>{u"112\tPolice", u"999"}));
+  const auto giant = folder.Write("giant.dat", Utf16Bytes(u"a\r\n"));
+  std::filesystem::resize_file(giant, kMaxDataFileBytes + 1);
+  for (const auto& path : {folder.path() / "missing.dat", folder.path(), giant}) {
+    SCOPED_TRACE(path.filename().string());
+    std::size_t lines = 0;
+    ScanUtf16DataFileTokens<1>(path, [&](std::span<const std::u16string_view>) { ++lines; });
+    EXPECT_EQ(lines, 0u);
+  }
 }
 
-TEST(ScanUtf16LinesTest, AFileByItsPathGivesItsLinesAndAMissingOneNone) {
+TEST(ScanUtf16LinesTest, TokensAreTheFirstRunsBetweenTabs) {
   const TempFolder folder;
-  std::vector<std::u16string> lines;
-  const auto collect = [&](std::u16string_view line) { lines.emplace_back(line); };
-  ScanUtf16DataFile(folder.Write("e.dat", Utf16Bytes(u"112\tPolice\r\n999\r\n")), collect);
-  EXPECT_EQ(lines, (std::vector<std::u16string>{u"112\tPolice", u"999"}));
-  lines.clear();
-  ScanUtf16DataFile(folder.path() / "missing.dat", collect);
-  EXPECT_TRUE(lines.empty());
+  std::vector<std::u16string> tokens;
+  ScanUtf16DataFileTokens<3>(folder.Write("x.dat", Utf16Bytes(u"\tcity\t\tland\t7\t8\r\n")),
+                             [&](std::span<const std::u16string_view> found) {
+                               tokens.assign(found.begin(), found.end());
+                             });
+  EXPECT_EQ(tokens, (std::vector<std::u16string>{u"city", u"land", u"7"}))
+      << "runs of tabs are one separator";
 }
 
 TEST(FieldsTest, TabFieldsSplitsByPosition) {
@@ -353,9 +363,13 @@ TEST(FieldsTest, TabFieldsSplitsByPosition) {
 
 TEST(FieldsTest, TabTokensDropEmptyFields) {
   using Tokens = std::vector<std::u16string_view>;
-  EXPECT_EQ(TabTokens(u"x\t\tz"), (Tokens{u"x", u"z"}));
-  EXPECT_EQ(TabTokens(u"\t\ta\tb c\t"), (Tokens{u"a", u"b c"}));
-  EXPECT_TRUE(TabTokens(u"\t\t").empty());
+  const auto tokens = [](std::u16string_view line) {
+    std::array<std::u16string_view, 4> found;
+    return Tokens(found.begin(), found.begin() + FirstTabTokens(line, found));
+  };
+  EXPECT_EQ(tokens(u"x\t\tz"), (Tokens{u"x", u"z"}));
+  EXPECT_EQ(tokens(u"\t\ta\tb c\t"), (Tokens{u"a", u"b c"}));
+  EXPECT_TRUE(tokens(u"\t\t").empty());
 }
 
 TEST(FieldsTest, FixedColumnsTrimsOnlyTheName) {

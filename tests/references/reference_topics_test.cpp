@@ -106,6 +106,10 @@ TEST(ListTextOrder, LettersCompareWithoutCaseAndAccentsFirst) {
   }
 }
 
+bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
+}
+
 TEST(ListTextOrder, CaseFoldingCoversLatinGreekAndCyrillic) {
   EXPECT_TRUE(SameTextIgnoringCase(u"FRANCE", u"france"));
   EXPECT_TRUE(SameTextIgnoringCase(u"\u00D6STERREICH", u"\u00F6sterreich"));
