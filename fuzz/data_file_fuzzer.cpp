@@ -102,19 +102,27 @@ std::vector<std::u16string_view> Utf16Lines(std::u16string_view text) {
 }
 
 // The UTF-16 scan of the file: a call for each line of the whole text, up to the line limit,
-// with the first three runs between its tabs as its tokens.
-void CheckUtf16Lines(const std::filesystem::path& file) {
+// with the first three runs between its tabs as its tokens, whatever the buffer it is read
+// through (the default's, and one of 4 to 67 bytes, so that lines and tokens cross its edge).
+void CheckUtf16Lines(const std::filesystem::path& file, std::size_t smallBuffer) {
   RefDataFile whole;
   whole.Open(file);
   const auto lines = Utf16Lines(whole.CodeUnits());
-  std::size_t next = 0;
-  ScanUtf16DataFileTokens<3>(file, [&](std::span<const std::u16string_view> tokens) {
-    Require(next < lines.size(), "a call for each line");
-    const auto expected = RunsBetweenTabs(lines[next++], 3);
-    Require(std::equal(tokens.begin(), tokens.end(), expected.begin(), expected.end()),
-            "a line's tokens are its first runs between tabs");
-  });
-  Require(next == lines.size(), "every line has its call");
+  for (const std::size_t buffer : {kUtf16LineBufferBytes, smallBuffer}) {
+    std::array<std::u16string_view, 3> tokens;
+    std::size_t next = 0;
+    ForEachUtf16Line(
+        file, tokens,
+        [&](std::u16string_view text, std::size_t count) {
+          Require(next < lines.size() && text == lines[next], "a call for each line, as it is");
+          const auto expected = RunsBetweenTabs(lines[next++], 3);
+          Require(std::equal(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(count),
+                             expected.begin(), expected.end()),
+                  "a line's tokens are its first runs between tabs");
+        },
+        buffer);
+    Require(next == lines.size(), "every line has its call");
+  }
 }
 
 class CountingList : public ListViewSink {
@@ -145,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (content != nullptr) Require(reader.ByteSize() == size, "the size is the file's");
   reader.Close();
   if (text) CheckLines(*text);
-  CheckUtf16Lines(file);
+  CheckUtf16Lines(file, 4 + (size > 2 ? data[2] % 64 : 0));
 
   constexpr std::array<ColumnSpec, 4> kColumns = {};
   const std::size_t count = 2 + (size > 0 ? data[0] % 3 : 0);

@@ -64,6 +64,35 @@ std::optional<std::u16string> DecodeContent(std::string_view content, bool utf16
   }
 }
 
+// The file at `path` opened for reading, with its size in `size`, when it is a regular file of 1
+// to kMaxDataFileBytes bytes; -1 otherwise. Non-blocking so that a FIFO in the file's place can't
+// hang the reader.
+int OpenDataFile(const std::filesystem::path& path, std::size_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<std::size_t>(info.st_size);
+  return fd;
+}
+
+// Up to `count` bytes of `fd` into `to`, fewer at its end; none on a read error.
+std::optional<std::size_t> ReadUpTo(int fd, char* to, std::size_t count) {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd, to + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 class RedrawOff {
  public:
   explicit RedrawOff(ListViewSink& list) : list_(list) { list_.SetRedraw(false); }
@@ -79,29 +108,17 @@ class RedrawOff {
 
 const char* RefDataFile::Open(const std::filesystem::path& path) {
   Close();
-  // Non-blocking so that a FIFO in the file's place can't hang the reader.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  std::size_t expected = 0;
+  const FileDescriptor fd(OpenDataFile(path, expected));
   if (fd.get() < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
-    return nullptr;
-  }
-  const auto expected = static_cast<std::size_t>(info.st_size);
   // Read into code units, so that a UTF-16 text is used where it lies.
   std::unique_ptr<char16_t[]> data(new (std::nothrow) char16_t[(expected + 1) / 2]);
   if (!data) return nullptr;
   char* const bytes = reinterpret_cast<char*>(data.get());
-  std::size_t got = 0;
-  while (got < expected) {
-    const ssize_t n = ::read(fd.get(), bytes + got, expected - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return nullptr;
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  size_ = static_cast<std::uint32_t>(got);
-  const auto start = FindContent(std::string_view(bytes, got));
+  const auto got = ReadUpTo(fd.get(), bytes, expected);
+  if (!got) return nullptr;
+  size_ = static_cast<std::uint32_t>(*got);
+  const auto start = FindContent(std::string_view(bytes, *got));
   if (!start) return nullptr;
   data_ = std::move(data);
   utf16_ = start->utf16;
@@ -184,6 +201,79 @@ std::vector<std::u16string_view> SplitDataLines(std::u16string_view text, LineRu
   DataLines reader(text, rules);
   while (const auto line = reader.Next()) lines.push_back(*line);
   return lines;
+}
+
+void ForEachUtf16Line(const std::filesystem::path& path, std::span<std::u16string_view> tokens,
+                      const std::function<void(std::u16string_view text, std::size_t count)>& line,
+                      std::size_t bufferBytes) {
+  std::size_t left = 0;  // bytes of the file still to read
+  const FileDescriptor fd(OpenDataFile(path, left));
+  if (fd.get() < 0) return;
+  std::vector<char16_t> buffer(std::max<std::size_t>(bufferBytes / 2, 2));
+  std::size_t filled = 0;  // bytes in the buffer
+  std::size_t ready = 0;   // code units in the buffer, in the machine's order
+  bool atEnd = false;
+  const auto fill = [&] {
+    char* const bytes = reinterpret_cast<char*>(buffer.data());
+    const std::size_t count = std::min(buffer.size() * 2 - filled, left);
+    const auto got = ReadUpTo(fd.get(), bytes + filled, count);
+    // A read error ends the text where it stands.
+    filled += got.value_or(0);
+    left -= got.value_or(0);
+    atEnd = !got || *got < count || left == 0;
+    if constexpr (std::endian::native != std::endian::little) {
+      for (; ready < filled / 2; ++ready) buffer[ready] = CodeUnitAt(bytes, ready);
+    }
+    ready = filled / 2;
+  };
+  fill();
+  const auto start =
+      FindContent(std::string_view(reinterpret_cast<const char*>(buffer.data()), filled));
+  if (!start) return;
+  std::size_t begin = start->offset / 2;  // the line being read
+  std::size_t from = begin;               // where its scan goes on
+  std::size_t count = 0;                  // its tokens found so far
+  std::size_t lines = 0;
+  for (;;) {
+    const char16_t* const first = buffer.data();
+    const char16_t* const last = first + ready;
+    // Most code units are text above CR: one compare tells them.
+    const char16_t* const stop = std::find_if(first + from, last, [](char16_t c) {
+      return c <= u'\r' && (c == u'\t' || c == u'\r' || c == u'\0');
+    });
+    // A CR counts once the code unit it skips is in, or once nothing more will come.
+    if (stop != last && (*stop != u'\r' || stop + 1 != last || atEnd)) {
+      if (*stop == u'\0') return;
+      const auto at = static_cast<std::size_t>(stop - first);
+      if (at > from && count < tokens.size()) tokens[count++] = {first + from, at - from};
+      from = at + 1;
+      if (*stop == u'\t') continue;
+      if (at > begin) {
+        line({first + begin, at - begin}, count);
+        if (++lines == kMaxDataLines) return;
+      }
+      if (ready - at <= 2 && atEnd) return;
+      if (stop[1] == u'\0') return;
+      begin = from = at + 2;
+      count = 0;
+      continue;
+    }
+    if (atEnd) return;  // a last line without a CR is not read
+    // Keep the line begun at the front, with room after it (twice the room for a longer line),
+    // and scan it again from its start.
+    if (begin == 0 && filled == buffer.size() * 2) {
+      buffer.resize(buffer.size() * 2);
+    } else {
+      char* const bytes = reinterpret_cast<char*>(buffer.data());
+      std::memmove(bytes, bytes + 2 * begin, filled - 2 * begin);
+      filled -= 2 * begin;
+      ready -= begin;
+      begin = 0;
+    }
+    from = begin;
+    count = 0;
+    fill();
+  }
 }
 
 std::vector<std::u16string_view> TabFields(std::u16string_view line, int n) {

@@ -99,37 +99,30 @@ std::vector<std::u16string_view> TabFields(std::u16string_view line, int n);
 // read by the thousand: no list is made. How many the line has, at most out.size().
 std::size_t FirstTabTokens(std::u16string_view line, std::span<std::u16string_view> out);
 
-// Calls `handler(std::span<const std::u16string_view> tokens)` for each non-empty line of the
-// CodeUnits of the file at `path`, up to kMaxDataLines lines, with the line's first N tokens as
-// FirstTabTokens gives them, valid only during the call. A line ends at CR and the code unit
-// after the CR is skipped, so only lines ended by CR LF are read. One pass finds the tabs and the
-// line ends. The file is read whole and closed again before this returns; nothing is called for
-// a file that RefDataFile does not open.
+// The buffer ForEachUtf16Line reads a file through: a few pages, so that reading a large file
+// touches no more fresh memory than a small one (a whole 244 KB file was 60 new pages, which cost
+// a one-shot of velmora-cli more than all its searching).
+inline constexpr std::size_t kUtf16LineBufferBytes = 16 * 1024;
+
+// Calls `line(text, count)` for each non-empty line of the file at `path`, read as UTF-16 LE code
+// units after any byte-order mark (as CodeUnits reads them), up to kMaxDataLines lines, with the
+// line's first tokens (as FirstTabTokens gives them) in `tokens` and `count` of them. A line ends
+// at CR and the code unit after the CR is skipped, so only lines ended by CR LF are read; a NUL
+// ends the text. One pass finds the tabs and the line ends. The file is read through a buffer of
+// `bufferBytes` (more for a longer line); a line and its tokens are valid only during the call.
+// Nothing is called for a file that RefDataFile does not open.
+void ForEachUtf16Line(const std::filesystem::path& path, std::span<std::u16string_view> tokens,
+                      const std::function<void(std::u16string_view text, std::size_t count)>& line,
+                      std::size_t bufferBytes = kUtf16LineBufferBytes);
+
+// Calls `handler(std::span<const std::u16string_view> tokens)` for each line ForEachUtf16Line
+// gives, with its first N tokens.
 template <std::size_t N, class Handler>
 void ScanUtf16DataFileTokens(const std::filesystem::path& path, Handler&& handler) {
-  RefDataFile file;
-  file.Open(path);
-  const std::u16string_view text = file.CodeUnits();
   std::array<std::u16string_view, N> tokens;
-  std::size_t count = 0;
-  std::size_t lines = 0;
-  auto line = text.begin();
-  auto from = line;
-  while (lines < kMaxDataLines) {
-    const auto end =
-        std::find_if(from, text.end(), [](char16_t c) { return c == u'\t' || c == u'\r'; });
-    if (end == text.end()) return;
-    if (end != from && count < N) tokens[count++] = {from, end};
-    from = end + 1;
-    if (*end == u'\t') continue;
-    if (end != line) {
-      handler(std::span<const std::u16string_view>(tokens.data(), count));
-      ++lines;
-    }
-    count = 0;
-    if (text.end() - end <= 2) return;
-    line = from = end + 2;
-  }
+  ForEachUtf16Line(path, tokens, [&](std::u16string_view, std::size_t count) {
+    handler(std::span<const std::u16string_view>(tokens.data(), count));
+  });
 }
 
 struct FixedColumnFields {

@@ -34,7 +34,7 @@ AreaCodeBook::AreaCodeBook(const std::filesystem::path& path, AreaCodeContent co
   std::uint32_t lastSpelling = 0;
   ScanUtf16DataFileTokens<3>(path, [&](std::span<const std::u16string_view> tokens) {
     if (tokens.size() < 2) return;
-    if (tokens[1] != lastCountry) {
+    if (!std::ranges::equal(tokens[1], lastCountry)) {
       lastCountry.assign(tokens[1]);
       // A list of the countries needs no spellings: the entries alone.
       if (withCities) {

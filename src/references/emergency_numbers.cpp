@@ -104,7 +104,7 @@ class TreeBuilder {
   // The entry of the item named `name` in `index`, added below `parent` when there is none.
   std::uint32_t Named(NameIndex& index, std::u16string_view name, std::uint32_t parent) {
     // A country's lines come together, so most lines name what the line before named.
-    if (index.last != kNone && TextOf(index.last) == name) return index.last;
+    if (index.last != kNone && std::ranges::equal(TextOf(index.last), name)) return index.last;
     const auto found = index.entries.find(name);
     index.last = found != index.entries.end() ? found->second : Add(Append(name), parent);
     if (found == index.entries.end()) index.entries.emplace(name, index.last);

@@ -314,6 +314,39 @@ TEST(ScanUtf16LinesTest, LongLinesArriveWhole) {
   EXPECT_EQ(lines[2], u"y");
 }
 
+// The file is read through a buffer far smaller than it: lines, tokens, CR LF pairs and a line
+// longer than the buffer fall across its edge, and every buffer gives what the whole text does.
+TEST(ScanUtf16LinesTest, EveryBufferGivesTheLinesOfTheWholeText) {
+  const TempFolder folder;
+  std::u16string text;
+  std::vector<std::u16string> expected;
+  for (int n = 0; n < 200; ++n) {
+    std::u16string line = u"city" + std::u16string(static_cast<std::size_t>(n % 23), u'x') +
+                          u"\t\tland\t" + std::u16string(1, static_cast<char16_t>(u'0' + n % 10));
+    if (n == 77) line += std::u16string(5000, u'q');
+    text += line + u"\r\n";
+    expected.push_back(line);
+  }
+  text += u"\r\nlast line, no CR";
+  const auto path = folder.Write("edges.dat", Utf16Bytes(text));
+  for (const std::size_t buffer : {std::size_t{4}, std::size_t{6}, std::size_t{7}, std::size_t{64},
+                                   std::size_t{1000}, kUtf16LineBufferBytes}) {
+    SCOPED_TRACE(buffer);
+    std::vector<std::u16string> lines;
+    std::array<std::u16string_view, 2> tokens;
+    ForEachUtf16Line(
+        path, tokens,
+        [&](std::u16string_view line, std::size_t count) {
+          lines.emplace_back(line);
+          ASSERT_EQ(count, 2u);
+          EXPECT_TRUE(tokens[0].starts_with(u"city"));
+          EXPECT_EQ(tokens[1], u"land");
+        },
+        buffer);
+    EXPECT_EQ(lines, expected);
+  }
+}
+
 TEST(ScanUtf16LinesTest, AFileByItsPathGivesItsLinesAndWhatRefDataFileRefusesNone) {
   const TempFolder folder;
   EXPECT_EQ(ScanLines(Utf16Bytes(u"112\tPolice\r\n999\r\n")),
