@@ -19,9 +19,8 @@ namespace {
 using testing::PressEnter;
 using testing::Pump;
 using testing::ScreenWorld;
+using testing::Step;
 using testing::TypeOver;
-
-using Step = std::function<void(FullScreenDialog&)>;
 
 PriceComparisonDialog& Prices(FullScreenDialog& page) {
   return static_cast<PriceComparisonDialog&>(page);
