@@ -84,13 +84,10 @@ class Accessibility : public ::testing::Test {
 
 TEST_F(Accessibility, ConverterBoxesAndSpinnersAreNamedByTheirLabelsAndResultsAreAnnounced) {
   FileRegistry store{std::filesystem::path{}};
-  AppSettings settings;
-  settings.store = &store;
-  settings.Category = 6;  // Speed
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  ConverterScreen screen(context);
-  window.Script(
+  testing::ScreenWorld world;
+  world.settings.store = &store;
+  world.settings.Category = 6;  // Speed
+  world.RunPages<ConverterScreen>(
       {[this](FullScreenDialog& page) {
          auto& s = static_cast<ConverterScreen&>(page);
          struct Case {
@@ -152,16 +149,12 @@ TEST_F(Accessibility, ConverterBoxesAndSpinnersAreNamedByTheirLabelsAndResultsAr
          list->setCurrentItem(list->findItems("Length", Qt::MatchExactly).front());
          picker.sendCommand(kCmdDone);
        }});
-  screen.exec(window.stack);
 }
 
 TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
+  testing::ScreenWorld world;
 
-  OptionsDialog options(context);
-  window.Script({[](FullScreenDialog& page) {
+  world.RunPages<OptionsDialog>({[](FullScreenDialog& page) {
     const Told grouping = Tell(page.control(OptionsDlg::kGrouping));
     EXPECT_EQ(grouping.role, QAccessible::CheckBox);
     EXPECT_EQ(grouping.name, "Digit grouping");
@@ -172,10 +165,8 @@ TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
     ExpectSoftKeys(page, {"Done"});
     page.done(kIdCancel);
   }});
-  options.exec(window.stack);
 
-  AboutDialog about(context);
-  window.Script({[](FullScreenDialog& page) {
+  world.RunPages<AboutDialog>({[](FullScreenDialog& page) {
     const Told icon = Tell(page.client()->findChildren<QLabel*>().front());
     EXPECT_EQ(icon.role, QAccessible::Graphic);
     EXPECT_EQ(icon.name, "Velmora Standard");
@@ -183,10 +174,9 @@ TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
     EXPECT_EQ(Tell(page.control(AboutDlg::kVersion)).role, QAccessible::StaticText);
     page.done(kIdCancel);
   }});
-  about.exec(window.stack);
 
   CategoryPicker picker(0);
-  window.Script({[](FullScreenDialog& page) {
+  world.window.Script({[](FullScreenDialog& page) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.control(kListControl));
     EXPECT_FALSE(list->text(QAccessible::Name).isEmpty());
     ASSERT_NE(list->tableInterface(), nullptr);
@@ -196,46 +186,43 @@ TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
     ExpectSoftKeys(page, {"Done", "Cancel"});
     page.done(kIdCancel);
   }});
-  picker.exec(window.stack);
+  picker.exec(world.window.stack);
 }
 
 TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
   testing::CurrencyWorld world;
   world.PutRateFile("rates_20080315.dat");
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
-  ASSERT_TRUE(screen);
-  world.window.Script({[](FullScreenDialog& page) {
-                         auto& s = static_cast<CurrencyScreen&>(page);
-                         const Told box = Tell(s.currencyBox());
-                         EXPECT_EQ(box.role, QAccessible::ComboBox);
-                         EXPECT_EQ(box.name, "From currency:");
-                         EXPECT_EQ(box.value, "USD");
-                         EXPECT_EQ(Tell(s.amountBox()).name, "Amount");
-                         QAccessibleInterface* list =
-                             QAccessible::queryAccessibleInterface(s.targetList());
-                         EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
-                         s.amountBox()->setText("100");
-                         s.sendCommand(kIdOk);
-                         ASSERT_NE(list->tableInterface(), nullptr);
-                         EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
-                                   "CAD 1.428571 142.86");
-                         ExpectSoftKeys(s, {"Done", "Menu"});
-                         // The currency list is named after the control it chooses for.
-                         s.currencyBox()->setFocus();
-                         TapKey(s.currencyBox(), Qt::Key_Return);
-                         s.targetList()->setFocus();
-                         s.sendCommand(kIdOk);
-                         s.done(kIdCancel);
-                       },
-                       [](FullScreenDialog& picker) {
-                         EXPECT_EQ(Tell(&picker).name, "From currency:");
-                         picker.done(kIdCancel);
-                       },
-                       [](FullScreenDialog& picker) {
-                         EXPECT_EQ(Tell(&picker).name, "To currencies:");
-                         picker.done(kIdCancel);
-                       }});
-  screen->exec(world.window.stack);
+  world.RunPages<CurrencyScreen>(
+      {[](FullScreenDialog& page) {
+         auto& s = static_cast<CurrencyScreen&>(page);
+         const Told box = Tell(s.currencyBox());
+         EXPECT_EQ(box.role, QAccessible::ComboBox);
+         EXPECT_EQ(box.name, "From currency:");
+         EXPECT_EQ(box.value, "USD");
+         EXPECT_EQ(Tell(s.amountBox()).name, "Amount");
+         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.targetList());
+         EXPECT_EQ(list->text(QAccessible::Name), "To currencies:");
+         s.amountBox()->setText("100");
+         s.sendCommand(kIdOk);
+         ASSERT_NE(list->tableInterface(), nullptr);
+         EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+                   "CAD 1.428571 142.86");
+         ExpectSoftKeys(s, {"Done", "Menu"});
+         // The currency list is named after the control it chooses for.
+         s.currencyBox()->setFocus();
+         TapKey(s.currencyBox(), Qt::Key_Return);
+         s.targetList()->setFocus();
+         s.sendCommand(kIdOk);
+         s.done(kIdCancel);
+       },
+       [](FullScreenDialog& picker) {
+         EXPECT_EQ(Tell(&picker).name, "From currency:");
+         picker.done(kIdCancel);
+       },
+       [](FullScreenDialog& picker) {
+         EXPECT_EQ(Tell(&picker).name, "To currencies:");
+         picker.done(kIdCancel);
+       }});
 }
 
 // A unit label at the right of a box ("kg") names nothing, so the next box keeps its own label.

@@ -63,12 +63,12 @@ void EnterGarbageEverywhere(const CalculatorDefinition& calculator) {
 
 // Every calculator that runs on a CalculatorPage (one with a dialog of its own has its own test).
 TEST(CalculatorDialogs, AnyTextInAnyFieldGivesAReadingOrAMessage) {
-  AppSettings settings;
-  testing::StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
+  testing::ScreenWorld world;
   int pages = 0;
   for (const CalculatorDefinition* calculator : kCalculators) {
-    if (!dynamic_cast<CalculatorPage*>(MakeCalculatorScreen(context, *calculator).get())) continue;
+    if (!dynamic_cast<CalculatorPage*>(MakeCalculatorScreen(world.context, *calculator).get())) {
+      continue;
+    }
     SCOPED_TRACE(calculator->command);
     EnterGarbageEverywhere(*calculator);
     ++pages;

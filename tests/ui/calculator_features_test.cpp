@@ -15,14 +15,12 @@ namespace velmora {
 namespace {
 
 TEST(CalculatorFeatures, EachCalculationsCommandMakesItsDialog) {
-  AppSettings settings;
-  testing::StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
+  testing::ScreenWorld world;
   for (const CalculatorDefinition* calculator : kCalculators) {
     SCOPED_TRACE(calculator->command);
     const FeatureEntry* feature = FindFeature(calculator->menuCommand);
     ASSERT_NE(feature, nullptr);
-    const std::unique_ptr<FullScreenDialog> screen = feature->make(context);
+    const std::unique_ptr<FullScreenDialog> screen = feature->make(world.context);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->templateId(), calculator->dialogId);
   }
@@ -30,11 +28,8 @@ TEST(CalculatorFeatures, EachCalculationsCommandMakesItsDialog) {
 
 // The pop-up comes from the definitions; it stands where the menu resource puts it.
 TEST(CalculatorFeatures, TheCalculationsPopupListsEveryCalculatorInOrder) {
-  AppSettings settings;
-  testing::StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  ConverterScreen screen(context);
-  window.Script({[](FullScreenDialog& page) {
+  testing::ScreenWorld world;
+  world.RunPages<ConverterScreen>({[](FullScreenDialog& page) {
     const QMenu* menu = page.menuBar()->subMenu(kCmdSoftKeyMenu);
     ASSERT_NE(menu, nullptr);
     const QAction* popup = menu->actions().value(4);
@@ -52,7 +47,6 @@ TEST(CalculatorFeatures, TheCalculationsPopupListsEveryCalculatorInOrder) {
     EXPECT_EQ(items.front()->data().toInt(), 40055);
     page.done(kIdCancel);
   }});
-  screen.exec(window.stack);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace velmora {
 namespace {
 
-using testing::StackWindow;
+using testing::ScreenWorld;
+using testing::Shown;
 using testing::TapKey;
 
 // A calculator on the converter's template: its first spin list holds two kinds, named by the
@@ -40,30 +41,17 @@ constexpr CalculatorDefinition kDefinition{
     .inputs = kInputs,
     .calculate = &Calculate};
 
-struct Shown {
-  std::u16string text;
-  MessageIcon icon;
-};
-
 // Runs the page with `body`, recording the message boxes it shows.
 std::vector<Shown> RunCalculator(const std::function<void(CalculatorPage&)>& body) {
-  AppSettings settings;
-  settings.DeciSize = 1;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  std::vector<Shown> shown;
-  SetMessageHook([&](std::u16string_view text, MessageIcon icon, MessageButtons) {
-    shown.push_back({std::u16string(text), icon});
-    return kIdOk;
-  });
-  CalculatorPage page(context, kDefinition);
-  window.Script({[&](FullScreenDialog& p) {
-    body(static_cast<CalculatorPage&>(p));
-    p.done(kIdCancel);
-  }});
-  page.exec(window.stack);
-  SetMessageHook({});
-  return shown;
+  ScreenWorld world;
+  world.settings.DeciSize = 1;
+  world.RunScreen(
+      [](ScreenContext& context) { return std::make_unique<CalculatorPage>(context, kDefinition); },
+      {[&](FullScreenDialog& page) {
+        body(static_cast<CalculatorPage&>(page));
+        page.done(kIdCancel);
+      }});
+  return world.shown;
 }
 
 TEST(CalculatorPage, OpensOnTheFirstKindWithItsFieldsEditableAndTheFocusOnTheKinds) {

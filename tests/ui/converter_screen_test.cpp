@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "converter_test_support.h"
-#include "engine/locale_source.h"
 #include "engine/unit_category.h"
 #include "platform/edge_list_view.h"
 #include "platform/soft_key_bar.h"
@@ -23,7 +22,6 @@ using testing::ConverterFixture;
 using testing::Pump;
 using testing::SendKeyPress;
 using testing::SendKeyRelease;
-using testing::StackWindow;
 using testing::TapKey;
 using testing::TypeText;
 
@@ -254,19 +252,12 @@ TEST_F(ConverterFixture, ResultsFollowTheOptionsOfTheirMoment) {
   }});
 }
 
-// German number fields, followed as the screens follow a locale that writes a decimal comma.
-class CommaLocale : public LocaleSource {
- public:
-  LocaleNumberFields NumberFields() const override { return {2, 1, 3, u",", u".", 1}; }
-  bool DecimalComma() const override { return true; }
-};
-
 TEST_F(ConverterFixture, UnderACommaLocaleTheBoxReadsAndTheResultShowsTheDecimalComma) {
-  const CommaLocale comma;
-  ScreenContext commaContext{settings, comma, window.stack, {}, &testing::TestToday};
+  // German number fields, followed as the screens follow a locale that writes a decimal comma.
+  locale.fields = {2, 1, 3, u",", u".", 1};
+  locale.decimalComma = true;
   settings.Category = 2;
-  ConverterScreen screen(commaContext);
-  window.Script({[this](FullScreenDialog& page) {
+  Run({[this](FullScreenDialog& page) {
     ConverterScreen& s = Screen(page);
     s.fromList()->SetCurSel(IndexOf(*s.fromList(), "km"));
     s.toList()->SetCurSel(IndexOf(*s.toList(), "m"));
@@ -282,7 +273,6 @@ TEST_F(ConverterFixture, UnderACommaLocaleTheBoxReadsAndTheResultShowsTheDecimal
     EXPECT_EQ(s.toEdit()->text(), "1.234.500,0000");
     s.done(kIdCancel);
   }});
-  screen.exec(window.stack);
 }
 
 TEST_F(ConverterFixture, LosingActivationSavesTheSettings) {

@@ -39,16 +39,10 @@ class CurrencyScreenTest : public ::testing::Test {
 
   // Opens the screen, runs `body` on it, then ends it with `end` (a command); returns the code.
   int Run(const std::function<void(CurrencyScreen&)>& body, int end = kIdCancel) {
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
-    if (!screen) {
-      ADD_FAILURE() << "the screen did not open";
-      return -1;
-    }
-    world.window.Script({[&](FullScreenDialog& page) {
+    return world.RunPages<CurrencyScreen>({[&](FullScreenDialog& page) {
       body(static_cast<CurrencyScreen&>(page));
       page.sendCommand(end);
     }});
-    return screen->exec(world.window.stack);
   }
 
   CurrencyWorld world;
@@ -173,9 +167,7 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
   for (const int end : {kCmdDone, kIdCancel}) {
     CurrencyWorld fresh;
     fresh.PutRateFile("rates_20080315.dat");
-    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(fresh.context);
-    ASSERT_TRUE(screen);
-    fresh.window.Script({[end](FullScreenDialog& page) {
+    fresh.RunPages<CurrencyScreen>({[end](FullScreenDialog& page) {
       auto& s = static_cast<CurrencyScreen&>(page);
       SelectListItem(*s.targetList(), 1);
       s.sendCommand(CurrencyCmd::kSwapCurrency);  // HKD and USD change places
@@ -186,7 +178,6 @@ TEST_F(CurrencyScreenTest, DoneStoresSelectionAndFactorTextsBackStoresNothing) {
         s.menuBar()->press(0);
       }
     }});
-    screen->exec(fresh.window.stack);
     if (end == kCmdDone) {
       EXPECT_EQ(TextOf(fresh.settings.MoneySel), u"HKDCADUSDEURCNY");
       EXPECT_EQ(TextOf(fresh.settings.FactorTexts[0]), u"0.182857");
@@ -276,9 +267,7 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
       picker.sendCommand(kCmdDone);
     };
   };
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
-  ASSERT_TRUE(screen);
-  world.window.Script({
+  world.RunPages<CurrencyScreen>({
       [this](FullScreenDialog& page) {
         auto& s = static_cast<CurrencyScreen&>(page);
         s.currencyBox()->setFocus();
@@ -301,15 +290,12 @@ TEST_F(CurrencyScreenTest, EnterOnTheBoxOrOkOnARowPicksACurrencyPreselectingTheC
       pick("GBP"),
       pick("EUR"),
   });
-  screen->exec(world.window.stack);
   EXPECT_EQ(preselected, (std::vector<QString>{"USD", "HKD"}));
 }
 
 TEST_F(CurrencyScreenTest, AClickOnTheBoxPicksACurrencyButAReleaseOutsideDoesNot) {
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
-  ASSERT_TRUE(screen);
   int pickers = 0;
-  world.window.Script({
+  world.RunPages<CurrencyScreen>({
       [this](FullScreenDialog& page) {
         auto& s = static_cast<CurrencyScreen&>(page);
         CurrencyBox* box = s.currencyBox();
@@ -332,7 +318,6 @@ TEST_F(CurrencyScreenTest, AClickOnTheBoxPicksACurrencyButAReleaseOutsideDoesNot
         picker.sendCommand(kCmdDone);
       },
   });
-  screen->exec(world.window.stack);
   EXPECT_EQ(pickers, 1);
 }
 
@@ -418,10 +403,10 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(CurrencyScreen::Open(world.context), nullptr);
-    ASSERT_EQ(world.messages, std::vector<int>{c.message});
-    EXPECT_EQ(world.icons.front(), MessageIcon::Error);
+    ASSERT_EQ(world.ShownNumbers(), std::vector<int>{c.message});
+    EXPECT_EQ(world.shown.front().icon, MessageIcon::Error);
     if (c.message == 21) {
-      EXPECT_TRUE(world.texts.front().endsWith(" from rates.test.example."));
+      EXPECT_TRUE(world.ShownTexts().front().endsWith(" from rates.test.example."));
     }
     EXPECT_EQ(world.window.stack.depth(), 0);
   }
@@ -452,7 +437,7 @@ TEST(CurrencyScreenOpening, WithoutADocumentsCopyTheBundledRateFileIsRead) {
   std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->rates().Date().year, 2008);
-  EXPECT_TRUE(world.messages.empty());
+  EXPECT_TRUE(world.shown.empty());
 }
 
 TEST(CurrencyFeatures, TheConverterMenuMakesBothScreens) {
@@ -461,7 +446,7 @@ TEST(CurrencyFeatures, TheConverterMenuMakesBothScreens) {
   const FeatureEntry* currency = FindFeature(ConverterCmd::kCurrency);
   ASSERT_NE(currency, nullptr);
   EXPECT_EQ(currency->make(world.context), nullptr) << "no rate file: nothing to open";
-  EXPECT_EQ(world.messages, std::vector<int>{21});
+  EXPECT_EQ(world.ShownNumbers(), std::vector<int>{21});
   world.PutRateFile("rates_20080315.dat");
   EXPECT_NE(dynamic_cast<CurrencyScreen*>(currency->make(world.context).get()), nullptr);
   const FeatureEntry* euro = FindFeature(ConverterCmd::kEuroRates);

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/locale_source.h"
-#include "platform/message_box.h"
-#include "platform/qt_text.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
 #include "settings/file_registry.h"
@@ -28,18 +25,10 @@ inline QByteArray ReadBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Locale fields the test chooses; the defaults are those of the "C" locale's money texts.
-class FixedLocale : public LocaleSource {
- public:
-  LocaleNumberFields NumberFields() const override { return fields; }
-  LocaleNumberFields fields;
-};
-
 // A documents folder of the test's own (with no rate file unless one is put there), a data
 // folder with the program's currency lists (and no rate file of the program's unless one is put
-// there), settings with their defaults in an in-memory store, message boxes answered and
-// recorded by number.
-class CurrencyWorld {
+// there), settings with their defaults in an in-memory store.
+class CurrencyWorld : public ScreenWorld {
  public:
   CurrencyWorld() : registry_(std::filesystem::path()) {
     documents = dir_.path() + QStringLiteral("/Documents");
@@ -53,14 +42,7 @@ class CurrencyWorld {
     context.rateFetchProgram = VELMORA_BUILD_DIR "/velmora-rate-fetch";
     settings.store = &registry_;
     settings.Load();
-    SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
-      messages.push_back(NumberOf(text));
-      texts.push_back(ToQString(text));
-      icons.push_back(icon);
-      return answers.empty() ? 1 : TakeAnswer();
-    });
   }
-  ~CurrencyWorld() { SetMessageHook({}); }
 
   void PutRateFile(const char* fixture) {
     QDir().mkpath(documents);
@@ -82,16 +64,15 @@ class CurrencyWorld {
     ASSERT_EQ(key.WriteText(name, text), kRegSuccess);
   }
 
-  AppSettings settings;
-  FixedLocale locale;
+  // The string numbers of the boxes shown; 0 for a text that is none of them.
+  std::vector<int> ShownNumbers() const {
+    std::vector<int> numbers;
+    for (const Shown& box : shown) numbers.push_back(NumberOf(box.text));
+    return numbers;
+  }
+
   QString documents;
   QString data;
-  std::vector<int> messages;  // string numbers; 0 for a text that is none of them
-  std::vector<MessageIcon> icons;
-  std::vector<QString> texts;
-  std::vector<int> answers;  // IDOK / IDCANCEL in turn; IDOK when none are left
-  StackWindow window;
-  ScreenContext context{settings, locale, window.stack, {}, &TestToday};
 
  private:
   static int NumberOf(std::u16string_view text) {
@@ -99,11 +80,6 @@ class CurrencyWorld {
       if (text.starts_with(LoadResourceString(n))) return n;
     }
     return 0;
-  }
-  int TakeAnswer() {
-    const int answer = answers.front();
-    answers.erase(answers.begin());
-    return answer;
   }
 
   QTemporaryDir dir_;

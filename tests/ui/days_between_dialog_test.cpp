@@ -5,18 +5,18 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-#include "calculator_dialog_support.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
 
-using testing::CalculatorRun;
 using testing::PressEnter;
+using testing::ScreenWorld;
 using testing::TapKey;
 
 TEST(DaysBetweenDialog, OpensOnTodayTwiceWithACountOfZero) {
-  CalculatorRun<DaysBetweenDialog> run;
-  run.Run([](DaysBetweenDialog& dialog) {
+  ScreenWorld run;
+  run.Run<DaysBetweenDialog>([](DaysBetweenDialog& dialog) {
     EXPECT_EQ(dialog.fromPicker()->date(), QDate(2026, 12, 22));
     EXPECT_EQ(dialog.toPicker()->date(), QDate(2026, 12, 22));
     EXPECT_EQ(dialog.daysField()->text(), "0");
@@ -29,8 +29,8 @@ TEST(DaysBetweenDialog, OpensOnTodayTwiceWithACountOfZero) {
 }
 
 TEST(DaysBetweenDialog, EveryChangeOfADateRecomputes) {
-  CalculatorRun<DaysBetweenDialog> run;
-  run.Run([](DaysBetweenDialog& dialog) {
+  ScreenWorld run;
+  run.Run<DaysBetweenDialog>([](DaysBetweenDialog& dialog) {
     dialog.fromPicker()->setDate(QDate(1900, 1, 1));
     dialog.toPicker()->setDate(QDate(2000, 1, 1));
     EXPECT_EQ(dialog.daysField()->text(), "36524");
@@ -45,8 +45,8 @@ TEST(DaysBetweenDialog, EveryChangeOfADateRecomputes) {
 }
 
 TEST(DaysBetweenDialog, ThePickersHoldDatesFrom1601To9999) {
-  CalculatorRun<DaysBetweenDialog> run;
-  run.Run([](DaysBetweenDialog& dialog) {
+  ScreenWorld run;
+  run.Run<DaysBetweenDialog>([](DaysBetweenDialog& dialog) {
     dialog.fromPicker()->setDate(QDate(1200, 3, 3));
     dialog.toPicker()->setDate(QDate(12000, 3, 3));
     EXPECT_EQ(dialog.fromPicker()->date(), QDate(1601, 1, 1));

@@ -108,9 +108,9 @@ TEST_F(DownloadTest, AGoodFileReplacesTheOldOneAndTheNewDateShowsAtOnce) {
   for (const char* path : {"/good", "/redirect"}) {
     SCOPED_TRACE(path);
     world.PutRateFile("rates_20080315.dat");
-    world.messages.clear();
+    world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2024, 1, 2));
-    EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+    EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
     EXPECT_EQ(ReadBytes(world.RateFile()), ReadBytes(Fixture("rates_20240102.dat")));
     EXPECT_FALSE(tempAfter);
     EXPECT_FALSE(QFile::exists(world.TempFile()));
@@ -133,7 +133,7 @@ TEST_F(DownloadTest, TheEuroFeedBecomesTheRateFileAndTheScreenConvertsWithIt) {
   });
   EXPECT_EQ(date, LongDate(2025, 2, 28));
   EXPECT_EQ(sourceShown, "Downloaded from " + url);
-  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
   EXPECT_TRUE(ReadBytes(world.RateFile()).startsWith("20250228\r\nEUR 1\r\nUSD 0.960522524253193"));
   EXPECT_FALSE(tempAfter);
 }
@@ -158,7 +158,7 @@ TEST_F(DownloadTest, TheRecordedAddressKeepsNoSecrets) {
   const std::u16string url = server.Url("/good");
   const std::u16string withSecrets = u"http://user:secret@" + url.substr(7) + u"?key=secret#top";
   DownloadThenAboutRates(withSecrets);
-  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
   EXPECT_EQ(sourceShown, "Downloaded from " + QString::fromStdU16String(url));
   EXPECT_FALSE(ReadBytes(world.documents + "/zqrCurRates.src").contains("secret"));
 }
@@ -167,10 +167,10 @@ TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
   for (const char* path : {"/missing", "/html", "/huge", "/hang", "/feed-no-time",
                            "/feed-zero-rate", "/feed-text-rate", "/feed-truncated", "/feed-cut"}) {
     SCOPED_TRACE(path);
-    world.messages.clear();
+    world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
-    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
-    EXPECT_EQ(world.icons.back(), MessageIcon::Error);
+    EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 24}));
+    EXPECT_EQ(world.shown.back().icon, MessageIcon::Error);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
     EXPECT_FALSE(tempAfter);
   }
@@ -181,9 +181,9 @@ TEST_F(DownloadTest, AnEndlessAnswerIsCutSoonAfterTheSizeLimit) {
   for (const char* path : {"/endless", "/endless-chunked", "/endless-length", "/endless-gzip",
                            "/endless", "/endless-chunked", "/endless-chunked"}) {
     SCOPED_TRACE(path);
-    world.messages.clear();
+    world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
-    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 24}));
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
     EXPECT_FALSE(tempAfter);
     // The limit and what the system's socket buffers take on the way.
@@ -215,9 +215,9 @@ TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
   for (const std::u16string_view url :
        {std::u16string_view(u"file:///etc/hostname"), std::u16string_view(u"ftp://127.0.0.1/x"),
         std::u16string_view(u"not an address")}) {
-    world.messages.clear();
+    world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(url), LongDate(2008, 3, 15));
-    EXPECT_EQ(world.messages, (std::vector<int>{22, 24}));
+    EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 24}));
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
   }
 }
@@ -241,7 +241,7 @@ TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
   world.SetSetting(u"RateUrl", server.Url("/hang"));
   for (const bool closeRequest : {false, true}) {
     SCOPED_TRACE(closeRequest ? "close request" : "page ended");
-    world.messages.clear();
+    world.shown.clear();
     std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
     ASSERT_TRUE(screen);
     QElapsedTimer clock;
@@ -260,7 +260,7 @@ TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
       EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2008);
     }});
     EXPECT_EQ(screen->exec(world.window.stack), kIdCancel);
-    EXPECT_EQ(world.messages, std::vector<int>{22});
+    EXPECT_EQ(world.ShownNumbers(), std::vector<int>{22});
     EXPECT_FALSE(tempAfter);
     EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
   }
@@ -269,7 +269,7 @@ TEST_F(DownloadTest, EndingThePageStopsTheDownloadWithoutAMessage) {
 TEST_F(DownloadTest, CancelAtTheQuestionDoesNothing) {
   world.answers = {kIdCancel};
   EXPECT_EQ(DownloadThenAboutRates(server.Url("/good")), LongDate(2008, 3, 15));
-  EXPECT_EQ(world.messages, std::vector<int>{22});
+  EXPECT_EQ(world.ShownNumbers(), std::vector<int>{22});
   EXPECT_FALSE(tempAfter);
   EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
 }
@@ -288,7 +288,7 @@ TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
     page.done(kIdCancel);
   }});
   screen->exec(world.window.stack);
-  EXPECT_EQ(world.messages, (std::vector<int>{22, 23}));
+  EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
   EXPECT_EQ(ReadBytes(world.documents + "/new/zqrCurRates.dat"),
             ReadBytes(Fixture("rates_20240102.dat")));
 }

@@ -20,12 +20,11 @@ using testing::Pump;
 void RunEuro(CurrencyWorld& world, std::u16string_view selection,
              const std::function<void(EuroScreen&)>& body, int end = kIdCancel) {
   if (!selection.empty()) AssignText(world.settings.EuroSel, selection);
-  EuroScreen screen(world.context);
-  world.window.Script({[&](FullScreenDialog& page) {
+  EXPECT_NE(world.RunPages<EuroScreen>({[&](FullScreenDialog& page) {
     body(static_cast<EuroScreen&>(page));
     page.sendCommand(end);
-  }});
-  EXPECT_NE(screen.exec(world.window.stack), -1);
+  }}),
+            -1);
 }
 
 TEST(EuroScreen, DefaultRowsShowTheFixedRatesRoundedToSixDecimals) {
@@ -46,7 +45,7 @@ TEST(EuroScreen, DefaultRowsShowTheFixedRatesRoundedToSixDecimals) {
       EXPECT_EQ(row.amount, rows[i][2]);
     }
   });
-  EXPECT_TRUE(world.messages.empty());
+  EXPECT_TRUE(world.shown.empty());
 }
 
 TEST(EuroScreen, CrossRateBetweenNationalCurrencies) {
@@ -90,8 +89,7 @@ TEST(EuroScreen, DoneStoresTheSelectionBackKeepsThePreviousOne) {
 
 TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
   CurrencyWorld world;
-  EuroScreen screen(world.context);
-  world.window.Script({
+  world.RunPages<EuroScreen>({
       [](FullScreenDialog& page) {
         auto& s = static_cast<EuroScreen&>(page);
         SelectListItem(*s.targetList(), 2);
@@ -109,7 +107,6 @@ TEST(EuroScreen, OkOnARowPicksFromTheEuroList) {
         picker.sendCommand(kIdOk);
       },
   });
-  screen.exec(world.window.stack);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void RunOnce(const std::filesystem::path& file,
   FileRegistry store(file);
   AppSettings settings;
   settings.store = &store;
-  testing::PlainLocale locale;
+  testing::TestLocale locale;
   QTemporaryDir documents;
   MainFrame frame(settings, locale, Folders{{}, documents.path().toStdU16String()});
   frame.resize(360, 640);

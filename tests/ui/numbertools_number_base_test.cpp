@@ -7,17 +7,17 @@
 #include <QMenu>
 
 #include "numbertools/ui/number_base_dialog.h"
-#include "numbertools_test_support.h"
 #include "platform/soft_key_bar.h"
 #include "platform/wrapping_edit.h"
 #include "resources/numbertools_resources.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
 
-using testing::NumberToolWorld;
 using testing::PressEnter;
 using testing::Pump;
+using testing::ScreenWorld;
 using testing::TypeOver;
 using testing::TypeText;
 
@@ -36,7 +36,7 @@ class NumberBaseTest : public ::testing::Test {
     TypeOver(d.field(index), text);
     PressEnter(d);
   }
-  NumberToolWorld world;
+  ScreenWorld world;
 };
 
 TEST_F(NumberBaseTest, OpensEmptyWithTheFocusAndTheLabelColourOnTheDecimalField) {
@@ -102,9 +102,9 @@ TEST_F(NumberBaseTest, AnEmptyOrTooLargeNumberShowsMessage20AndChangesNoField) {
     EXPECT_EQ(d.fieldText(1), "FF");
     EXPECT_EQ(d.fieldText(0), "18446744073709551616") << "the typed text stays";
   });
-  ASSERT_EQ(world.messages.size(), 4u);
-  EXPECT_EQ(world.messages[0].text, u"The number is too large.");
-  EXPECT_EQ(world.messages[0].icon, MessageIcon::Error);
+  ASSERT_EQ(world.shown.size(), 4u);
+  EXPECT_EQ(world.shown[0].text, u"The number is too large.");
+  EXPECT_EQ(world.shown[0].icon, MessageIcon::Error);
 }
 
 TEST_F(NumberBaseTest, GroupedResultsConvertAgainUnchanged) {
@@ -180,9 +180,9 @@ TEST_F(NumberBaseTest, GarbageInEveryFieldGivesANumberOrTheMessage) {
                                  "+-1",   "\t7"};
     for (int i = 0; i < NumberBaseDialog::kFieldCount; ++i) {
       for (const QString& text : garbage) {
-        world.messages.clear();
+        world.shown.clear();
         Convert(d, i, text);
-        if (world.messages.empty()) {
+        if (world.shown.empty()) {
           EXPECT_FALSE(d.fieldText(3).isEmpty());
         }
       }

@@ -6,22 +6,21 @@
 
 #include "numbertools/ui/price_comparison_dialog.h"
 #include "numbertools/ui/product_entry_dialog.h"
-#include "numbertools_test_support.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/page_stack.h"
 #include "platform/soft_key_bar.h"
 #include "resources/numbertools_resources.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
 
-using testing::NumberToolWorld;
 using testing::PressEnter;
 using testing::Pump;
+using testing::ScreenWorld;
+using testing::Step;
 using testing::TypeOver;
-
-using Step = std::function<void(FullScreenDialog&)>;
 
 PriceComparisonDialog& Prices(FullScreenDialog& page) {
   return static_cast<PriceComparisonDialog&>(page);
@@ -56,7 +55,7 @@ Step EnterProduct(const QString& price, const QString& quantity, const QString& 
 
 class PricesTest : public ::testing::Test {
  protected:
-  NumberToolWorld world;
+  ScreenWorld world;
 };
 
 TEST_F(PricesTest, OpensWithFourDefaultProductsAndTheFirstSelected) {

@@ -4,17 +4,17 @@
 #include <QLineEdit>
 
 #include "numbertools/ui/sexagesimal_dialog.h"
-#include "numbertools_test_support.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "resources/numbertools_resources.h"
+#include "ui_test_support.h"
 
 namespace velmora {
 namespace {
 
-using testing::NumberToolWorld;
 using testing::PressEnter;
 using testing::Pump;
+using testing::ScreenWorld;
 using testing::TapKey;
 using testing::TypeOver;
 
@@ -32,7 +32,7 @@ class SexagesimalTest : public ::testing::Test {
     TypeOver(d.minutesField(), minutes);
     TypeOver(d.secondsField(), seconds);
   }
-  NumberToolWorld world;
+  ScreenWorld world;
 };
 
 TEST_F(SexagesimalTest, OpensFromDecimalWithOnlyTheDecimalFieldEditable) {
@@ -113,9 +113,9 @@ TEST_F(SexagesimalTest, SixtySecondsOrMinutesShowMessage20AndTakeTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), d.secondsField()) << "the seconds are tested first";
     EXPECT_TRUE(d.decimalField()->text().isEmpty());
   });
-  ASSERT_EQ(world.messages.size(), 2u);
-  EXPECT_EQ(world.messages[0].text, u"The number is too large.");
-  EXPECT_EQ(world.messages[0].icon, MessageIcon::Warning);
+  ASSERT_EQ(world.shown.size(), 2u);
+  EXPECT_EQ(world.shown[0].text, u"The number is too large.");
+  EXPECT_EQ(world.shown[0].icon, MessageIcon::Warning);
 }
 
 TEST_F(SexagesimalTest, ClearAllEmptiesTheFieldsAndKeepsTheDirection) {

@@ -78,7 +78,7 @@ bool Inked(EdgeListView& list, int row, int place) {
 
 TEST(CareLabelsTopic, TheSpinnerChoosesAllLabelsOrOneGroup) {
   ReferenceWorld world;
-  world.Run<CareLabelsDialog>({[](FullScreenDialog& page) {
+  world.RunPages<CareLabelsDialog>({[](FullScreenDialog& page) {
     SpinListBox& spinner = *Topic(page).spinner();
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(SpinnerTexts(spinner), (QStringList{"(All Labels)", "Washing", "Drying"}));
@@ -112,7 +112,7 @@ TEST(CareLabelsTopic, TheSpinnerChoosesAllLabelsOrOneGroup) {
 TEST(CareLabelsTopic, RowsShowTheLibrarysPicturesAndLeaveOutThoseItLacks) {
   const PictureData data;
   ReferenceWorld world(data.path());
-  world.Run<CareLabelsDialog>({[](FullScreenDialog& page) {
+  world.RunPages<CareLabelsDialog>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     ASSERT_EQ(list.rowCount(), 3);
     EXPECT_TRUE(Inked(list, 0, 0)) << "Machine wash: picture 101";
@@ -125,7 +125,7 @@ TEST(CareLabelsTopic, RowsShowTheLibrarysPicturesAndLeaveOutThoseItLacks) {
   }});
   // Without the library every row still shows its text at its usual place.
   ReferenceWorld bare;
-  bare.Run<CareLabelsDialog>({[](FullScreenDialog& page) {
+  bare.RunPages<CareLabelsDialog>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_FALSE(Inked(list, 1, 0));
     EXPECT_FALSE(Inked(list, 1, 1));
@@ -136,7 +136,7 @@ TEST(CareLabelsTopic, RowsShowTheLibrarysPicturesAndLeaveOutThoseItLacks) {
 
 TEST(CareLabelsTopic, TheColumnFollowsTheWindowButKeepsRoomForTheText) {
   ReferenceWorld world;
-  world.Run<CareLabelsDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<CareLabelsDialog>({[&world](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(160, 320)}) {
       SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
@@ -176,7 +176,7 @@ TEST(CareLabelsTopic, BadFilesOpenWithWhatTheyHoldAndNeverCrash) {
     data.Write("wLabels.dat", c.labels);
     data.Write("wLabels.rcc", c.pictures);
     ReferenceWorld world(data.path());
-    world.Run<CareLabelsDialog>({[&c](FullScreenDialog& page) {
+    world.RunPages<CareLabelsDialog>({[&c](FullScreenDialog& page) {
       EdgeListView& list = *Topic(page).list();
       if (c.rows >= 0) {
         EXPECT_EQ(list.rowCount(), c.rows);
@@ -189,7 +189,7 @@ TEST(CareLabelsTopic, BadFilesOpenWithWhatTheyHoldAndNeverCrash) {
 
 TEST(VoltagesTopic, TheTableIsShadedAndSwitchingViewsKeepsItAndSelectsItsFirstRow) {
   ReferenceWorld world;
-  world.Run<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
+  world.RunPages<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     SpinListBox& spinner = *topic.spinner();
     EdgeListView& table = *topic.list();
@@ -236,7 +236,7 @@ TEST(VoltagesTopic, AllFourColumnsShowInPortraitAndALongNameIsCutButToldWhole) {
   data.Write("VoltPlugs.dat", "Country\tVoltage\tFreq.\tSockets\r\n" + name.toUtf8() +
                                   "\t220 V\t50 Hz\tA, C\r\nJapan\t100 V\t50/60 Hz\tA, B\r\n");
   ReferenceWorld world(data.path());
-  world.Run<VoltagesSocketsDialog>({[&world, &name](FullScreenDialog& page) {
+  world.RunPages<VoltagesSocketsDialog>({[&world, &name](FullScreenDialog& page) {
     EdgeListView& table = *Topic(page).list();
     Pump();
     const int nameWidth = table.fontMetrics().horizontalAdvance(name);
@@ -271,7 +271,7 @@ TEST(VoltagesTopic, AllFourColumnsShowInPortraitAndALongNameIsCutButToldWhole) {
 
 TEST(VoltagesTopic, UpOnTheFirstRowOfEitherListGivesTheFocusToTheSpinner) {
   ReferenceWorld world;
-  world.Run<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
+  world.RunPages<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     for (EdgeListView* view : {topic.list(), topic.secondList()}) {
       if (!view->isVisible()) TapKey(topic.spinner(), Qt::Key_Right);
@@ -288,7 +288,7 @@ TEST(VoltagesTopic, UpOnTheFirstRowOfEitherListGivesTheFocusToTheSpinner) {
 TEST(VoltagesTopic, TypesAAndBShowTheSocketAndItsPlugTheOthersTheSocket) {
   const PictureData data;
   ReferenceWorld world(data.path());
-  world.Run<VoltagesSocketsDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<VoltagesSocketsDialog>({[&world](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     TapKey(topic.spinner(), Qt::Key_Right);
     EdgeListView& sockets = *topic.secondList();
@@ -308,7 +308,7 @@ TEST(VoltagesTopic, WithoutItsFilesTheTableIsEmptyAndTheSocketsStay) {
   QTemporaryDir empty;
   ASSERT_TRUE(QDir(empty.path()).mkdir("VoltPlugs.dat"));
   ReferenceWorld world(empty.path().toStdString());
-  world.Run<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
+  world.RunPages<VoltagesSocketsDialog>({[](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     EXPECT_EQ(topic.list()->columnCount(), 0);
     EXPECT_EQ(topic.list()->rowCount(), 0);
@@ -318,7 +318,7 @@ TEST(VoltagesTopic, WithoutItsFilesTheTableIsEmptyAndTheSocketsStay) {
     EXPECT_TRUE(Inked(*topic.secondList(), 0, 2));
     page.done(kIdOk);
   }});
-  EXPECT_TRUE(world.messages.isEmpty());
+  EXPECT_TRUE(world.shown.empty());
 }
 
 }  // namespace

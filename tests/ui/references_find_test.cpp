@@ -67,7 +67,7 @@ class FindScript {
 
 TEST(FindCode, FindOneTakesTheNextMatchAndFindAgainStepsOnAroundTheEnd) {
   ReferenceWorld world;
-  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
     FindScript find(page);
     EXPECT_FALSE(find.FindAgainEnabled()) << "grayed at opening";
     ASSERT_EQ(find.list().selectedRow(), 0) << "Bahamas, 1-242";
@@ -78,25 +78,25 @@ TEST(FindCode, FindOneTakesTheNextMatchAndFindAgainStepsOnAroundTheEnd) {
     EXPECT_EQ(find.FindAgain(), 2) << "Barbados, 1-246";
     EXPECT_EQ(find.FindAgain(), 6) << "United States, 1";
     EXPECT_EQ(find.FindAgain(), 0) << "on from the top";
-    EXPECT_TRUE(world.messages.isEmpty());
+    EXPECT_TRUE(world.shown.empty());
     page.done(kIdOk);
   }});
 }
 
 TEST(FindCode, ACodeNoRowHasIsReportedAndGraysFindAgain) {
   ReferenceWorld world;
-  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
     FindScript find(page);
     find.Find(world, {"44"});
     EXPECT_EQ(find.list().selectedRow(), 3);
     EXPECT_EQ(find.FindAgain(), 3) << "the only match stays selected";
     EXPECT_EQ(find.Find(world, {"999"}), "44") << "the box shows the remembered code";
-    EXPECT_EQ(world.messages, QStringList{"Cannot find IDD code 999."});
-    EXPECT_EQ(world.icons.at(0), MessageIcon::Information);
+    EXPECT_EQ(world.ShownTexts(), QStringList{"Cannot find IDD code 999."});
+    EXPECT_EQ(world.shown.at(0).icon, MessageIcon::Information);
     EXPECT_EQ(find.list().selectedRow(), 3) << "the selection stays";
     EXPECT_FALSE(find.FindAgainEnabled());
     EXPECT_EQ(find.FindAgain(), 3) << "Find Again finds nothing, silently";
-    EXPECT_EQ(world.messages.size(), 1);
+    EXPECT_EQ(world.shown.size(), 1u);
     page.done(kIdOk);
   }});
 }
@@ -114,7 +114,7 @@ TEST(FindCode, TheListUnderTheMessageBoxKeepsItsHighlightAndScrollBar) {
   ReferenceWorld world;
   SetMessageHook({});
   world.window.stack.resize(360, 150);  // too short for every row: a scroll bar shows
-  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
     FindScript find(page);
     find.Find(world, {"44"});
     EdgeListView& list = find.list();
@@ -153,7 +153,7 @@ TEST(FindCode, TheListUnderTheMessageBoxKeepsItsHighlightAndScrollBar) {
 
 TEST(FindCode, CancelAndMinusOneSearchNothingAndTextWithoutDigitsSearchesZero) {
   ReferenceWorld world;
-  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
     FindScript find(page);
     find.Find(world, {"44"});
     EXPECT_EQ(find.Find(world, {"1", true}), "44");
@@ -165,14 +165,14 @@ TEST(FindCode, CancelAndMinusOneSearchNothingAndTextWithoutDigitsSearchesZero) {
     EXPECT_EQ(find.Find(world, {"abc"}), "44") << "-1 was not remembered";
     EXPECT_EQ(find.list().selectedRow(), 4) << "abc reads 0: the cut Saint Helena line";
     EXPECT_EQ(find.Find(world, {}), "0");
-    EXPECT_TRUE(world.messages.isEmpty());
+    EXPECT_TRUE(world.shown.empty());
     page.done(kIdOk);
   }});
 }
 
 TEST(FindCode, TheFindBoxTakesEightCharactersAndBackDeletesInIt) {
   ReferenceWorld world;
-  world.Run<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
     world.window.stack.setPageStartedHook([](FullScreenDialog& box) {
       auto* edit = box.controlAs<QLineEdit>(1081);
       EXPECT_EQ(edit->maxLength(), 8);
@@ -193,13 +193,13 @@ TEST(FindCode, TheFindBoxTakesEightCharactersAndBackDeletesInIt) {
 
 TEST(FindCode, AreaCodesSearchOnlyTheCitiesShown) {
   ReferenceWorld world;
-  world.Run<AreaCodesDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<AreaCodesDialog>({[&world](FullScreenDialog& page) {
     FindScript find(page);
     TapKey(static_cast<TopicPage&>(page).spinner(), Qt::Key_Left);  // Switzerland
     find.Find(world, {"31"});
     EXPECT_EQ(find.list().topLevelItem(find.list().selectedRow())->text(0), "Bern");
     find.Find(world, {"493"});
-    EXPECT_EQ(world.messages, QStringList{"Cannot find area code 493."}) << "a code of France";
+    EXPECT_EQ(world.ShownTexts(), QStringList{"Cannot find area code 493."}) << "a code of France";
     page.done(kIdOk);
   }});
 }

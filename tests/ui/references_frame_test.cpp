@@ -23,7 +23,7 @@ TopicPage& Topic(FullScreenDialog& page) {
 
 TEST(TopicFrame, EvenRowsCarryTheShadeAlsoAfterARefill) {
   ReferenceWorld world;
-  world.Run<SalesTaxDialog>({[](FullScreenDialog& page) {
+  world.RunPages<SalesTaxDialog>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     Pump();
     const QColor blue(207, 217, 246);
@@ -39,7 +39,7 @@ TEST(TopicFrame, EvenRowsCarryTheShadeAlsoAfterARefill) {
     EXPECT_EQ(RowBackground(list, 2), blue);
     page.done(kIdOk);
   }});
-  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<AreaCodesDialog>({[](FullScreenDialog& page) {
     TapKey(Topic(page).spinner(), Qt::Key_Left);
     Pump();
     EXPECT_EQ(RowBackground(*Topic(page).list(), 0), QColor(196, 255, 198));
@@ -111,12 +111,12 @@ TEST(TopicFrame, EachLayoutFollowsTheWindow) {
                                        client.height() - spinner->geometry().bottom() - 2));
     }
   };
-  world.Run<DialingCodesDialog>({[&check](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[&check](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     check(page, list, nullptr);
     page.done(kIdOk);
   }});
-  world.Run<SalesTaxDialog>({[&check](FullScreenDialog& page) {
+  world.RunPages<SalesTaxDialog>({[&check](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     TapKey(Topic(page).spinner(), Qt::Key_Right);
     check(page, list, Topic(page).spinner());
@@ -124,7 +124,7 @@ TEST(TopicFrame, EachLayoutFollowsTheWindow) {
         << "the cities take what the rates leave";
     page.done(kIdOk);
   }});
-  world.Run<EmergencyNumbersDialog>({[&check](FullScreenDialog& page) {
+  world.RunPages<EmergencyNumbersDialog>({[&check](FullScreenDialog& page) {
     check(page, *Topic(page).tree(), nullptr);
     page.done(kIdCancel);
   }});
@@ -154,7 +154,7 @@ class TwoListsProbe : public TopicPage {
 
 TEST(TopicFrame, TwoListsShareThePlaceBelowTheSpinnerAndOnlyTheFirstIsShaded) {
   ReferenceWorld world;
-  world.Run<TwoListsProbe>({[](FullScreenDialog& page) {
+  world.RunPages<TwoListsProbe>({[](FullScreenDialog& page) {
     TopicPage& topic = Topic(page);
     EXPECT_EQ(topic.list()->geometry(), topic.secondList()->geometry());
     EXPECT_TRUE(topic.list()->isVisible());

@@ -56,7 +56,7 @@ void ExpectTheSortedTopicsStartingOnDisplayStandards(FullScreenDialog& page) {
 
 TEST(ReferenceList, ShowsTheSortedTopicsWithTheIconAndStartsOnDisplayStandards) {
   ReferenceWorld world;
-  world.Run<ReferenceList>({[](FullScreenDialog& page) {
+  world.RunPages<ReferenceList>({[](FullScreenDialog& page) {
     ExpectTheSortedTopicsStartingOnDisplayStandards(page);
     EXPECT_EQ(SelectedTitle(ListOf(page)), "Digital display standards");
     page.menuBar()->press(0);
@@ -71,7 +71,7 @@ TEST(ReferenceList, StartsOnDisplayStandardsInEveryLanguage) {
                                          Folders{.data = VELMORA_BUILD_DIR, .documents = {}});
     ASSERT_EQ(translation.language(), language);
     ReferenceWorld world;
-    world.Run<ReferenceList>({[](FullScreenDialog& page) {
+    world.RunPages<ReferenceList>({[](FullScreenDialog& page) {
       ExpectTheSortedTopicsStartingOnDisplayStandards(page);
       EXPECT_NE(SelectedTitle(ListOf(page)), "Digital display standards");
       page.done(kIdCancel);
@@ -82,7 +82,7 @@ TEST(ReferenceList, StartsOnDisplayStandardsInEveryLanguage) {
 TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
   ReferenceWorld world;
   int afterTopic = -1;
-  const int code = world.Run<ReferenceList>(
+  const int code = world.RunPages<ReferenceList>(
       {[](FullScreenDialog& page) {
          SelectListItem(ListOf(page), RowOf(kTopicCookingUnits));
          TapKey(&ListOf(page), Qt::Key_Return);
@@ -106,7 +106,7 @@ TEST(ReferenceList, OkOpensTheTopicAndClosingItReturnsToTheSameRow) {
 
 TEST(ReferenceList, ADoubleClickOpensTheTopicClicked) {
   ReferenceWorld world;
-  world.Run<ReferenceList>(
+  world.RunPages<ReferenceList>(
       {[](FullScreenDialog& page) {
          EdgeListView& list = ListOf(page);
          const QPoint at = list.visualItemRect(list.topLevelItem(RowOf(kTopicWireGauges))).center();
@@ -126,16 +126,16 @@ TEST(ReferenceList, ADoubleClickOpensTheTopicClicked) {
 
 TEST(ReferenceList, WithNoRowSelectedOkOpensTheDialingCodes) {
   ReferenceWorld world;
-  world.Run<ReferenceList>({[](FullScreenDialog& page) {
-                              ListOf(page).clearSelection();
-                              page.sendCommand(kIdOk);
-                              page.done(kIdCancel);
-                            },
-                            [](FullScreenDialog& topic) {
-                              auto* list = topic.controlAs<EdgeListView>(kListControl);
-                              EXPECT_EQ(list->topLevelItem(0)->text(0), "Bahamas");
-                              topic.done(kIdCancel);
-                            }});
+  world.RunPages<ReferenceList>({[](FullScreenDialog& page) {
+                                   ListOf(page).clearSelection();
+                                   page.sendCommand(kIdOk);
+                                   page.done(kIdCancel);
+                                 },
+                                 [](FullScreenDialog& topic) {
+                                   auto* list = topic.controlAs<EdgeListView>(kListControl);
+                                   EXPECT_EQ(list->topLevelItem(0)->text(0), "Bahamas");
+                                   topic.done(kIdCancel);
+                                 }});
 }
 
 TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
@@ -145,7 +145,7 @@ TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
     opened << static_cast<TopicPage&>(topic).spinner()->text(0);
     topic.done(kIdOk);
   };
-  world.Run<ReferenceList>(
+  world.RunPages<ReferenceList>(
       {[](FullScreenDialog& page) {
          for (int row : {RowOf(kTopicCareLabels), RowOf(kTopicVoltagesSockets)}) {
            SelectListItem(ListOf(page), row);
@@ -156,7 +156,7 @@ TEST(ReferenceList, ThePictureTopicsOpenOverTheListAndComeBackToTheirRow) {
        },
        firstEntry, firstEntry});
   EXPECT_EQ(opened, (QStringList{"(All Labels)", "World Voltage & Socket Reference"}));
-  EXPECT_TRUE(world.messages.isEmpty());
+  EXPECT_TRUE(world.shown.empty());
 }
 
 QStringList TitlesOfFile(const HeaderTableLayout& table) {
@@ -207,22 +207,22 @@ TEST(ReferenceList, EachTopicOpensFromItsRowAsItsDescriptionSays) {
     SCOPED_TRACE(topic);
     const TopicDescription& description = TopicDescriptionOf(topic);
     bool opened = false;
-    world.Run<ReferenceList>({[topic](FullScreenDialog& page) {
-                                EdgeListView& list = ListOf(page);
-                                const int row = ColumnTexts(list, 0).indexOf(
-                                    ToQString(LoadResourceString(TopicDescriptionOf(topic).title)));
-                                ASSERT_GE(row, 0);
-                                EXPECT_EQ(ListItemData(list, row),
-                                          static_cast<std::uint32_t>(topic));
-                                SelectListItem(list, row);
-                                page.sendCommand(kIdOk);
-                                page.done(kIdCancel);
-                              },
-                              [&description, &opened](FullScreenDialog& page) {
-                                opened = true;
-                                ExpectPageAsDescribed(page, description);
-                                page.done(kIdCancel);
-                              }});
+    world.RunPages<ReferenceList>(
+        {[topic](FullScreenDialog& page) {
+           EdgeListView& list = ListOf(page);
+           const int row = ColumnTexts(list, 0).indexOf(
+               ToQString(LoadResourceString(TopicDescriptionOf(topic).title)));
+           ASSERT_GE(row, 0);
+           EXPECT_EQ(ListItemData(list, row), static_cast<std::uint32_t>(topic));
+           SelectListItem(list, row);
+           page.sendCommand(kIdOk);
+           page.done(kIdCancel);
+         },
+         [&description, &opened](FullScreenDialog& page) {
+           opened = true;
+           ExpectPageAsDescribed(page, description);
+           page.done(kIdCancel);
+         }});
     EXPECT_TRUE(opened);
   }
 }

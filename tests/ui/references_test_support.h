@@ -5,18 +5,13 @@
 #include <QImage>
 #include <QTreeWidget>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/edge_list_view.h"
-#include "platform/message_box.h"
-#include "platform/qt_text.h"
 #include "platform/soft_key_bar.h"
 #include "platform/spin_list_box.h"
 #include "references/ui/topic_page.h"
 #include "references/ui/topic_screens.h"
-#include "settings/app_settings.h"
 #include "ui_test_support.h"
 
 namespace velmora::testing {
@@ -26,42 +21,19 @@ inline std::filesystem::path TopicFixtures() {
   return (std::filesystem::path(VELMORA_FIXTURES) / "../../references/fixtures").lexically_normal();
 }
 
-// Topic pages run on a window of their own, reading their files from `data` (the reader
-// fixtures unless a test gives another folder); message boxes are answered and their texts kept.
-class ReferenceWorld {
+// Topic pages reading their files from `data` (the reader fixtures unless a test gives another
+// folder).
+class ReferenceWorld : public ScreenWorld {
  public:
   explicit ReferenceWorld(std::filesystem::path data = TopicFixtures())
-      : context(ContextFor(settings, window, Folders{std::move(data), {}})) {
-    SetMessageHook([this](std::u16string_view text, MessageIcon icon, MessageButtons) {
-      messages.push_back(ToQString(text));
-      icons.push_back(icon);
-      return kIdOk;
-    });
-  }
-  ~ReferenceWorld() { SetMessageHook({}); }
-  ReferenceWorld(const ReferenceWorld&) = delete;
-  ReferenceWorld& operator=(const ReferenceWorld&) = delete;
+      : ScreenWorld(Folders{std::move(data), {}}) {}
 
-  // Runs `Page` made from the context with one step per page that starts; its end code.
-  template <class Page>
-  int Run(std::vector<std::function<void(FullScreenDialog&)>> steps) {
-    Page page(context);
-    window.Script(std::move(steps));
-    return page.exec(window.stack);
-  }
-  // The same for the page the references list opens for topic `Number`.
+  // Runs the page the references list opens for topic `Number`; its end code.
   template <int Number>
-  int RunTopic(std::vector<std::function<void(FullScreenDialog&)>> steps) {
-    const std::unique_ptr<FullScreenDialog> page = MakeTopicScreen(context, Number);
-    window.Script(std::move(steps));
-    return page->exec(window.stack);
+  int RunTopic(std::vector<Step> steps) {
+    return RunScreen([](ScreenContext& context) { return MakeTopicScreen(context, Number); },
+                     std::move(steps));
   }
-
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context;
-  QStringList messages;
-  std::vector<MessageIcon> icons;
 };
 
 inline QStringList ColumnTexts(const QTreeWidget& list, int column) {

@@ -36,7 +36,7 @@ TopicPage& Topic(FullScreenDialog& page) {
 
 TEST(DialingAndCountryCodes, RowsInFileOrderWithoutAHeader) {
   ReferenceWorld world;
-  world.Run<DialingCodesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(ColumnTexts(list, 0).mid(0, 3), (QStringList{"Bahamas", "Canada", "Barbados"}));
     EXPECT_EQ(ColumnTexts(list, 1).mid(0, 3), (QStringList{"1-242", "1", "1-246"}));
@@ -46,7 +46,7 @@ TEST(DialingAndCountryCodes, RowsInFileOrderWithoutAHeader) {
     EXPECT_EQ(page.menuBar()->keyText(1), "Menu");
     page.done(kIdOk);
   }});
-  world.Run<CountryCodesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<CountryCodesDialog>({[](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(list.rowCount(), 5);
     EXPECT_EQ(RowTexts(list, 1), (QStringList{"\u00C5land Islands", "AX"}));
@@ -58,7 +58,7 @@ TEST(DialingAndCountryCodes, RowsInFileOrderWithoutAHeader) {
 
 TEST(AreaCodesTopic, SortedCountriesAndCitiesWithTheirCodes) {
   ReferenceWorld world;
-  world.Run<AreaCodesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<AreaCodesDialog>({[](FullScreenDialog& page) {
     SpinListBox& spinner = *Topic(page).spinner();
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(SpinnerTexts(spinner),
@@ -92,7 +92,7 @@ bool Inked(QTreeWidget& tree, int level, int top, int bottom) {
 // The root items are joined by a line, as the topic's layout asks, and the last ends at its own.
 TEST(EmergencyTopic, LinesJoinTheItemsAtTheRootToo) {
   ReferenceWorld world;
-  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+  world.RunPages<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
     QTreeWidget& tree = *Topic(page).tree();
     tree.setCurrentIndex({});  // no highlight in the way
     Pump();
@@ -140,7 +140,7 @@ int InkLinesOf(const QString& text, const QFont& font) {
 TEST(AccentedCapitals, RowsAreTallEnoughForEveryCharacterTheyHold) {
   const QString aland = "\u00C5land Islands";
   ReferenceWorld world;
-  world.Run<CountryCodesDialog>({[&aland](FullScreenDialog& page) {
+  world.RunPages<CountryCodesDialog>({[&aland](FullScreenDialog& page) {
     EdgeListView& list = *Topic(page).list();
     ASSERT_EQ(list.topLevelItem(1)->text(0), aland);
     Pump();
@@ -156,7 +156,7 @@ TEST(AccentedCapitals, RowsAreTallEnoughForEveryCharacterTheyHold) {
   file.write(reinterpret_cast<const char*>(line.utf16()), line.size() * 2);
   file.close();
   ReferenceWorld trees(data.path().toStdString());
-  trees.Run<EmergencyNumbersDialog>({[&aland](FullScreenDialog& page) {
+  trees.RunPages<EmergencyNumbersDialog>({[&aland](FullScreenDialog& page) {
     QTreeWidget& tree = *Topic(page).tree();
     tree.expandAll();
     const QList<QTreeWidgetItem*> found = tree.findItems(aland, Qt::MatchRecursive);
@@ -170,7 +170,7 @@ TEST(AccentedCapitals, RowsAreTallEnoughForEveryCharacterTheyHold) {
 
 TEST(EmergencyTopic, WorldwideFirstInRedThenTheRegionsClosed) {
   ReferenceWorld world;
-  world.Run<EmergencyNumbersDialog>({[&world](FullScreenDialog& page) {
+  world.RunPages<EmergencyNumbersDialog>({[&world](FullScreenDialog& page) {
     QTreeWidget& tree = *Topic(page).tree();
     EXPECT_EQ(ColumnTexts(tree, 0),
               (QStringList{"Worldwide", "Africa", "Asia", "Europe", "Oceania"}));
@@ -190,8 +190,8 @@ TEST(EmergencyTopic, WorldwideFirstInRedThenTheRegionsClosed) {
     EXPECT_TRUE(page.isRunning()) << "Enter and OK do not close it";
     page.menuBar()->press(1);
     Pump();
-    ASSERT_EQ(world.messages.size(), 1);
-    EXPECT_TRUE(world.messages[0].startsWith("Emergency numbers are for reference only"));
+    ASSERT_EQ(world.shown.size(), 1u);
+    EXPECT_TRUE(world.ShownTexts()[0].startsWith("Emergency numbers are for reference only"));
     EXPECT_EQ(tree.currentItem(), worldwide->child(0));
     page.menuBar()->press(0);
   }});
@@ -199,7 +199,7 @@ TEST(EmergencyTopic, WorldwideFirstInRedThenTheRegionsClosed) {
 
 TEST(SalesTaxTopic, EachTableBringsItsColumnsAndAboutShowsTheDates) {
   ReferenceWorld world;
-  world.Run<SalesTaxDialog>(
+  world.RunPages<SalesTaxDialog>(
       {[](FullScreenDialog& page) {
          SpinListBox& spinner = *Topic(page).spinner();
          EdgeListView& list = *Topic(page).list();
@@ -250,7 +250,7 @@ TEST(TvAndCookingTopics, SwitchingTablesReplacesTheColumns) {
 
 TEST(ClothingSizesTopic, TablesShowWithoutASelectedRow) {
   ReferenceWorld world;
-  world.Run<ClothingSizesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<ClothingSizesDialog>({[](FullScreenDialog& page) {
     SpinListBox& spinner = *Topic(page).spinner();
     EdgeListView& list = *Topic(page).list();
     EXPECT_EQ(spinner.count(), 11);
@@ -338,7 +338,7 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
   OpensEmpty<kTopicWireGauges>(world);
   OpensEmpty<kTopicCareLabels>(world);
   OpensEmpty<kTopicVoltagesSockets>(world);
-  EXPECT_TRUE(world.messages.isEmpty());
+  EXPECT_TRUE(world.shown.empty());
 }
 
 TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
@@ -363,7 +363,7 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
   country.chop(2);
   write("CityArea.dat", country);
   ReferenceWorld world(data.path().toStdString());
-  world.Run<DialingCodesDialog>({[](FullScreenDialog& page) {
+  world.RunPages<DialingCodesDialog>({[](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 1) << "cut to 127 characters";
     page.done(kIdOk);
   }});
@@ -377,7 +377,7 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     EXPECT_EQ(Topic(page).list()->rowCount(), 0) << "the huge line is the title line";
     page.done(kIdOk);
   }});
-  world.Run<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
+  world.RunPages<EmergencyNumbersDialog>({[](FullScreenDialog& page) {
     QTreeWidget& tree = *Topic(page).tree();
     EXPECT_EQ(tree.topLevelItemCount(), 2);
     if (QTreeWidgetItem* region = tree.topLevelItem(1)) {
@@ -388,7 +388,7 @@ TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
     page.grab();
     page.done(kIdOk);
   }});
-  world.Run<AreaCodesDialog>({[&hugeUtf16](FullScreenDialog& page) {
+  world.RunPages<AreaCodesDialog>({[&hugeUtf16](FullScreenDialog& page) {
     EXPECT_EQ(Topic(page).spinner()->currentText().size(), hugeUtf16.size());
     EXPECT_EQ(Topic(page).list()->rowCount(), 1);
     page.grab();

@@ -102,11 +102,8 @@ TEST(OptionsDialog, StoresItsChoicesOnlyOnDone) {
         OptionsCase{"back", Qt::Key_Backspace, false},
         OptionsCase{"escape", Qt::Key_Escape, false}}) {
     SCOPED_TRACE(c.name);
-    AppSettings settings;
-    StackWindow window;
-    ScreenContext context = testing::ContextFor(settings, window);
-    OptionsDialog options(context);
-    window.Script({[&c](FullScreenDialog& page) {
+    testing::ScreenWorld world;
+    world.RunPages<OptionsDialog>({[&c](FullScreenDialog& page) {
       auto* list = page.controlAs<SpinListBox>(1016);
       auto* check = page.controlAs<QCheckBox>(1015);
       EXPECT_EQ(list->currentText(), "4") << "DeciSize 2 shows as 4 places";
@@ -122,46 +119,36 @@ TEST(OptionsDialog, StoresItsChoicesOnlyOnDone) {
         TapKey(check, c.endKey);
       }
     }});
-    options.exec(window.stack);
-    EXPECT_EQ(settings.DeciSize, c.stored ? 0 : 2);
-    EXPECT_EQ(settings.GroupDigits, c.stored);
+    EXPECT_EQ(world.settings.DeciSize, c.stored ? 0 : 2);
+    EXPECT_EQ(world.settings.GroupDigits, c.stored);
   }
 }
 
 TEST(OptionsDialog, StoredValueOutsideTheListIsKeptUnlessARowIsChosen) {
-  AppSettings settings;
-  settings.DeciSize = 9;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  OptionsDialog options(context);
-  window.Script({[](FullScreenDialog& page) {
+  testing::ScreenWorld world;
+  world.settings.DeciSize = 9;
+  world.RunPages<OptionsDialog>({[](FullScreenDialog& page) {
     EXPECT_EQ(page.controlAs<SpinListBox>(1016)->currentIndex(), -1);
     page.sendCommand(kCmdDone);
   }});
-  options.exec(window.stack);
-  EXPECT_EQ(settings.DeciSize, 9);
+  EXPECT_EQ(world.settings.DeciSize, 9);
 }
 
 TEST(AboutDialog, ShowsNameVersionAndClosesOnDone) {
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  AboutDialog about(context);
-  window.Script({[](FullScreenDialog& page) {
+  testing::ScreenWorld world;
+  EXPECT_EQ(world.RunPages<AboutDialog>({[](FullScreenDialog& page) {
     EXPECT_EQ(page.controlAs<QLabel>(1111)->text(), "Velmora Standard");
     EXPECT_EQ(page.controlAs<QLabel>(1112)->text(), "Version");
     EXPECT_EQ(page.controlAs<QLabel>(1113)->text(), "3.50.29.1");
     EXPECT_EQ(page.menuBar()->keyText(0), "Done");
     page.menuBar()->press(0);
-  }});
-  EXPECT_EQ(about.exec(window.stack), kIdOk);
+  }}),
+            kIdOk);
 }
 
 TEST(AboutDialog, NoticeNeverBreaksInsideTheMakersName) {
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
-  AboutDialog about(context);
+  testing::ScreenWorld world;
+  AboutDialog about(world.context);
   auto* notice = about.controlAs<QLabel>(1114);
   const QString text = notice->text();
   const qsizetype nameStart = text.indexOf(u"Velmora");

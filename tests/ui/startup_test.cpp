@@ -28,7 +28,7 @@ TEST(Startup, TheFirstScreenPaintsBeforeThePictureLibrariesWhichLoadWhenFirstUse
   FileRegistry store(dir.filePath("registry").toStdString());
   AppSettings settings;
   settings.store = &store;
-  testing::PlainLocale locale;
+  testing::TestLocale locale;
   MainFrame frame(settings, locale, Folders{{}, dir.filePath("Documents").toStdU16String()});
   bool painted = false;
   std::vector<std::string_view> loadedAtFirstPaint;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "converter_test_support.h"
 #include "currency_test_support.h"
 #include "every_screen.h"
 #include "platform/edge_list_view.h"
@@ -19,7 +20,6 @@
 #include "resources/shell_resources.h"
 #include "resources/string_table.h"
 #include "resources/text_translation.h"
-#include "settings/file_registry.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
 #include "ui_test_support.h"
@@ -82,50 +82,42 @@ void CollectActions(const QMenu& menu, QStringList& texts) {
   }
 }
 
-struct ConverterInGerman : ::testing::Test {
-  FileRegistry store{std::filesystem::path{}};
-  AppSettings settings;
-  StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
+struct ConverterInGerman : testing::ConverterFixture {
   ProgramTranslation translation{{"de-DE"}, kBuildData};
-
-  ConverterInGerman() { settings.store = &store; }
 };
 
 TEST_F(ConverterInGerman, ShowsGermanSoftKeysMenusUnitsAndCategories) {
   settings.Category = 6;  // Speed
-  ConverterScreen screen(context);
-  window.Script({[](FullScreenDialog& page) {
-                   auto& s = static_cast<ConverterScreen&>(page);
-                   EXPECT_EQ(s.menuBar()->keyText(0), "Einheit");
-                   EXPECT_EQ(s.menuBar()->keyText(1), "Menü");
-                   QStringList menu;
-                   CollectActions(*s.menuBar()->subMenu(kCmdSoftKeyMenu), menu);
-                   for (const char* item : {"Einheiten tauschen", "Umrechnen", "Zahlensysteme",
-                                            "Berechnungen", "Trinkgeldrechner", "Bearbeiten",
-                                            "Ergebnis kopieren", "Einfügen", "Optionen", "Info"}) {
-                     EXPECT_TRUE(menu.contains(item)) << item;
-                   }
-                   bool knot = false;
-                   for (int i = 0; i < s.fromList()->count(); ++i) {
-                     knot = knot || s.fromList()->text(i) == "Knoten";
-                   }
-                   EXPECT_TRUE(knot) << "a unit name that is a word";
-                   EXPECT_EQ(s.fromList()->text(0), "m/s") << "a symbol stays";
-                   s.sendCommand(ConverterCmd::kUnit);
-                 },
-                 [this](FullScreenDialog& page) {
-                   auto& picker = static_cast<CategoryPicker&>(page);
-                   EXPECT_EQ(picker.menuBar()->keyText(0), "Fertig");
-                   EXPECT_EQ(picker.menuBar()->keyText(1), "Abbrechen");
-                   const QTreeWidget& list = *picker.list();
-                   ASSERT_EQ(list.topLevelItemCount(), 19);
-                   EXPECT_EQ(list.topLevelItem(0)->text(0), "Astronomie");
-                   EXPECT_EQ(list.currentItem()->text(0), "Geschwindigkeit");
-                   picker.done(kIdCancel);
-                   QTimer::singleShot(0, [this] { window.stack.top()->done(kIdCancel); });
-                 }});
-  screen.exec(window.stack);
+  Run({[](FullScreenDialog& page) {
+         auto& s = static_cast<ConverterScreen&>(page);
+         EXPECT_EQ(s.menuBar()->keyText(0), "Einheit");
+         EXPECT_EQ(s.menuBar()->keyText(1), "Menü");
+         QStringList menu;
+         CollectActions(*s.menuBar()->subMenu(kCmdSoftKeyMenu), menu);
+         for (const char* item : {"Einheiten tauschen", "Umrechnen", "Zahlensysteme",
+                                  "Berechnungen", "Trinkgeldrechner", "Bearbeiten",
+                                  "Ergebnis kopieren", "Einfügen", "Optionen", "Info"}) {
+           EXPECT_TRUE(menu.contains(item)) << item;
+         }
+         bool knot = false;
+         for (int i = 0; i < s.fromList()->count(); ++i) {
+           knot = knot || s.fromList()->text(i) == "Knoten";
+         }
+         EXPECT_TRUE(knot) << "a unit name that is a word";
+         EXPECT_EQ(s.fromList()->text(0), "m/s") << "a symbol stays";
+         s.sendCommand(ConverterCmd::kUnit);
+       },
+       [this](FullScreenDialog& page) {
+         auto& picker = static_cast<CategoryPicker&>(page);
+         EXPECT_EQ(picker.menuBar()->keyText(0), "Fertig");
+         EXPECT_EQ(picker.menuBar()->keyText(1), "Abbrechen");
+         const QTreeWidget& list = *picker.list();
+         ASSERT_EQ(list.topLevelItemCount(), 19);
+         EXPECT_EQ(list.topLevelItem(0)->text(0), "Astronomie");
+         EXPECT_EQ(list.currentItem()->text(0), "Geschwindigkeit");
+         picker.done(kIdCancel);
+         QTimer::singleShot(0, [this] { window.stack.top()->done(kIdCancel); });
+       }});
 }
 
 TEST(CategoryPicker, SortsTheShownNamesWithAccentedLettersAmongTheirBaseLetters) {
@@ -196,8 +188,7 @@ TEST(Translation, EveryScreenShowsItsTextsThroughTheTranslation) {
   int pages = 0;
   {
     testing::CurrencyWorld world;
-    ConverterScreen converter(world.context);
-    world.window.Script({[&](FullScreenDialog& page) {
+    world.RunPages<ConverterScreen>({[&](FullScreenDialog& page) {
       ++pages;
       ExpectEveryTextTranslated(page, "converter");
       auto& s = static_cast<ConverterScreen&>(page);
@@ -206,7 +197,6 @@ TEST(Translation, EveryScreenShowsItsTextsThroughTheTranslation) {
       }
       page.done(kIdCancel);
     }});
-    converter.exec(world.window.stack);
   }
   pages += testing::VisitEveryScreen(
       [](FullScreenDialog& page, const std::string& feature, const QString& openingRow) {
