@@ -112,13 +112,15 @@ class TreeBuilder {
   }
 
   // The children of `entry`, sorted; sorting them stably is the same as inserting each item
-  // sorted after its equals.
+  // sorted after its equals. The shipped file lists them sorted already.
   void AppendChildren(std::vector<std::uint32_t>& order, const Entry& entry) const {
-    const auto first = static_cast<std::ptrdiff_t>(order.size());
+    const auto start = static_cast<std::ptrdiff_t>(order.size());
     order.insert(order.end(), entry.children.begin(), entry.children.end());
-    std::stable_sort(order.begin() + first, order.end(), [this](std::uint32_t a, std::uint32_t b) {
+    const auto first = order.begin() + start;
+    const auto less = [this](std::uint32_t a, std::uint32_t b) {
       return ListTextLess(TextOf(a), TextOf(b));
-    });
+    };
+    if (!std::is_sorted(first, order.end(), less)) std::stable_sort(first, order.end(), less);
   }
 
   std::u16string texts_;
