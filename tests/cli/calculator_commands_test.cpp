@@ -10,14 +10,11 @@
 namespace velmora {
 namespace {
 
+using ::testing::_;
+using ::testing::HasSubstr;
 using testing_support::Cli;
 using testing_support::CliRun;
-
-std::string Joined(const std::vector<std::string_view>& args) {
-  std::string text;
-  for (const std::string_view word : args) text += std::string(word) + ' ';
-  return text;
-}
+using testing_support::Ran;
 
 TEST(CliCalculators, PrintWhatTheScreenShows) {
   struct Case {
@@ -53,13 +50,7 @@ TEST(CliCalculators, PrintWhatTheScreenShows) {
       {{"tip", "80", "12.5", "abc"},
        "Total to pay: 89.60\nTip amount: 9.60\nTotal per person: -\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Joined(c.args));
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.expected);
-    EXPECT_EQ(run.err, "");
-  }
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
 TEST(CliCalculators, ARefusalPrintsTheScreensMessageAndExitsWithOne) {
@@ -68,13 +59,7 @@ TEST(CliCalculators, ARefusalPrintsTheScreensMessageAndExitsWithOne) {
       {"electrical", "1", "--watts", "100"},  {"electrical", "11", "--volts", "10", "--ohms", "0"},
       {"windchill", "-60", "f", "20", "kmh"}, {"windchill", "0", "c", "63", "mph"},
   };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(Joined(args));
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Invalid value.\n");
-  }
+  for (const auto& args : cases) EXPECT_THAT(Cli(args), Ran(1, "", "Invalid value.\n"));
 }
 
 TEST(CliCalculators, AUsageErrorNamesTheBadWordAndExitsWithTwo) {
@@ -106,13 +91,7 @@ TEST(CliCalculators, AUsageErrorNamesTheBadWordAndExitsWithTwo) {
       {{"tip", "80", "15", "1", "2"}, "'2'"},
       {{"tip", "80", "15", "1", "--decimals", "0"}, "'--decimals'"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Joined(c.args));
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.word), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(2, "", HasSubstr(c.word)));
 }
 
 TEST(CliCalculators, AUsageErrorSaysWhatTheWordShouldBe) {
@@ -135,24 +114,20 @@ TEST(CliCalculators, AUsageErrorSaysWhatTheWordShouldBe) {
        "date '1600-12-31' is not a YYYY-MM-DD date from 1601-01-01 to 9999-12-31"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Joined(c.args));
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "velmora-cli: " + c.err + "\n");
+    EXPECT_THAT(Cli(c.args), Ran(2, _, "velmora-cli: " + c.err + "\n"));
   }
 }
 
 // One line per calculator, in the registry's order, between currency and base.
 TEST(CliCalculators, TheUsageShowsEachCalculatorsArgumentsInItsPlace) {
   const CliRun run = Cli({});
-  EXPECT_EQ(run.status, 2);
   std::string lines = "       velmora-cli currency AMOUNT FROM TO [TO...] [--group]\n";
   for (const CalculatorDefinition* calculator : kCalculators) {
     lines += "       velmora-cli " + std::string(calculator->command) + ' ' +
              CalculatorUsage(*calculator) + '\n';
   }
   lines += "       velmora-cli base ";
-  EXPECT_NE(run.err.find(lines), std::string::npos) << run.err;
+  EXPECT_THAT(run, Ran(2, _, HasSubstr(lines)));
   for (const char* line : {
            "       velmora-cli circle KIND [--radius R] [--angle A] [--radians] [--height H] "
            "[--decimals D] [--group]\n",
@@ -160,7 +135,7 @@ TEST(CliCalculators, TheUsageShowsEachCalculatorsArgumentsInItsPlace) {
            "       velmora-cli windchill T c|f V kmh|mph|knot\n",
            "       velmora-cli bmi metric|imperial WEIGHT HEIGHT\n",
        }) {
-    EXPECT_NE(run.err.find(line), std::string::npos) << line;
+    EXPECT_THAT(run.err, HasSubstr(line));
   }
 }
 

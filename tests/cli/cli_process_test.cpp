@@ -8,32 +8,35 @@
 #include <cstdio>
 #include <string>
 
+#include "cli_run.h"
+
 namespace velmora {
 namespace {
 
+using ::testing::_;
+using ::testing::HasSubstr;
+using testing_support::CliRun;
+using testing_support::Ran;
+
 const std::string kCli = std::string(VELMORA_BUILD_DIR) + "/velmora-cli";
 
-struct ShellRun {
-  int status;
-  std::string err;
-};
-
 // Runs `command` through the shell, which is given "2>&1" before `redirections`, so only the
-// tool's standard error is captured.
-ShellRun Shell(const std::string& command, const std::string& redirections) {
+// tool's standard error is captured; its output goes where the redirections send it.
+CliRun Shell(const std::string& command, const std::string& redirections) {
+  const std::string shown = command + " " + redirections;
   FILE* pipe = popen((command + " 2>&1 " + redirections).c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
+  if (pipe == nullptr) return {shown, -1, "", "popen failed"};
   std::string err;
   char buffer[256];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, n);
   const int raw = pclose(pipe);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+  return {shown, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", err};
 }
 
 TEST(CliProcess, ExitStatusReachesTheShell) {
-  EXPECT_EQ(Shell(kCli + " convert Speed km/h mph 100", ">/dev/null").status, 0);
-  EXPECT_EQ(Shell(kCli + " convert Speed km/h furlong 100", ">/dev/null").status, 2);
-  EXPECT_EQ(Shell(kCli, ">/dev/null").status, 2);
+  EXPECT_THAT(Shell(kCli + " convert Speed km/h mph 100", ">/dev/null"), Ran(0));
+  EXPECT_THAT(Shell(kCli + " convert Speed km/h furlong 100", ">/dev/null"), Ran(2));
+  EXPECT_THAT(Shell(kCli, ">/dev/null"), Ran(2));
 }
 
 TEST(CliProcess, UnwritableOutputGivesOneWithAMessage) {
@@ -44,20 +47,15 @@ TEST(CliProcess, UnwritableOutputGivesOneWithAMessage) {
   };
   for (const std::string& command : commands) {
     for (const char* output : {">/dev/full", ">&-"}) {
-      SCOPED_TRACE(command + " " + output);
-      const ShellRun run = Shell(command, output);
-      EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "velmora-cli: cannot write standard output\n");
+      EXPECT_THAT(Shell(command, output), Ran(1, _, "velmora-cli: cannot write standard output\n"));
     }
   }
 }
 
 TEST(CliProcess, UnreadableInputGivesOneWithAMessage) {
   for (const char* input : {"<&-", "</"}) {
-    const ShellRun run =
-        Shell(kCli + " convert Speed km/h mph", std::string(">/dev/null ") + input);
-    EXPECT_EQ(run.status, 1) << input;
-    EXPECT_NE(run.err.find("cannot read standard input: "), std::string::npos) << run.err;
+    EXPECT_THAT(Shell(kCli + " convert Speed km/h mph", std::string(">/dev/null ") + input),
+                Ran(1, _, HasSubstr("cannot read standard input: ")));
   }
 }
 

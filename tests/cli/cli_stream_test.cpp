@@ -15,8 +15,8 @@ namespace {
 using testing_support::Chunks;
 using testing_support::ChunkSource;
 using testing_support::Cli;
-using testing_support::CliRun;
 using testing_support::CommaLocale;
+using testing_support::Ran;
 
 TEST(CliStream, ManyValuesGiveTheOneValueResultsInOrder) {
   const std::vector<std::string> forms = {"100",  "-2.5e3", "0.001",   ".5",    "1234567.891",
@@ -42,10 +42,7 @@ TEST(CliStream, ManyValuesGiveTheOneValueResultsInOrder) {
     SCOPED_TRACE(style.empty() ? "default" : std::string(style[0]));
     // Small chunks cut lines apart; one chunk holds everything.
     for (std::size_t size : {std::size_t{7}, input.size()}) {
-      const CliRun run = Cli(args, Chunks(input, size));
-      EXPECT_EQ(run.status, 0);
-      EXPECT_EQ(run.out, expected) << "chunk size " << size;
-      EXPECT_EQ(run.err, "");
+      EXPECT_THAT(Cli(args, Chunks(input, size)), Ran(0, expected, "")) << "chunk size " << size;
     }
   }
 }
@@ -72,9 +69,8 @@ TEST(CliStream, EachLineReadsAsTheFromBoxReadsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 40));
-    const CliRun run = Cli({"convert", "Temperature", "°C", "F"}, Chunks(c.input, 4096));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.expected);
+    EXPECT_THAT(Cli({"convert", "Temperature", "°C", "F"}, Chunks(c.input, 4096)),
+                Ran(0, c.expected));
   }
 }
 
@@ -122,11 +118,10 @@ TEST(CliStream, ResultsOfEachChunkAreFlushedBeforeTheNextRead) {
 
 TEST(CliStream, ReadErrorKeepsTheResultsSoFarAndGivesOne) {
   ChunkSource in({"1\n2\n", "3"}, EIO);
-  const CliRun run = Cli({"convert", "Length", "m", "cm"}, in);
-  EXPECT_EQ(run.status, kCliIoError);
-  EXPECT_EQ(run.out, "100.0000\n200.0000\n");
-  EXPECT_EQ(run.err,
-            std::string("velmora-cli: cannot read standard input: ") + std::strerror(EIO) + "\n");
+  EXPECT_THAT(
+      Cli({"convert", "Length", "m", "cm"}, in),
+      Ran(kCliIoError, "100.0000\n200.0000\n",
+          std::string("velmora-cli: cannot read standard input: ") + std::strerror(EIO) + "\n"));
 }
 
 // An output whose every write fails, as on a full disk.

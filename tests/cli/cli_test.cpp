@@ -8,8 +8,12 @@
 namespace velmora {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using testing_support::Cli;
 using testing_support::CliRun;
+using testing_support::Ran;
 
 TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
   struct Case {
@@ -29,13 +33,7 @@ TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
       {{"convert", "Mass", "g", "g", "1234567890123456789012345678901234", "--raw"},
        "1.2345678901234567e+31\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.args[1]) + " " + std::string(c.args[4]));
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.expected);
-    EXPECT_EQ(run.err, "");
-  }
+  for (const auto& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
 TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
@@ -60,11 +58,7 @@ TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
       {{"explain"}, "'explain'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.word);
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, kCliUsageError);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.word), std::string::npos) << run.err;
+    EXPECT_THAT(Cli(c.args), Ran(kCliUsageError, "", HasSubstr(c.word)));
   }
 }
 
@@ -72,47 +66,29 @@ TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
 // brings stays on standard error with status 2.
 TEST(CliHelp, HelpAndVersionAnswerOnStandardOutput) {
   const CliRun bare = Cli({});
-  EXPECT_EQ(bare.status, kCliUsageError);
-  EXPECT_EQ(bare.out, "");
-  EXPECT_EQ(bare.err.rfind("usage: velmora-cli categories\n", 0), 0u) << bare.err;
+  EXPECT_THAT(bare, Ran(kCliUsageError, "", StartsWith("usage: velmora-cli categories\n")));
   for (const std::string_view help : {"--help", "-h"}) {
-    const CliRun run = Cli({help});
-    EXPECT_EQ(run.status, 0) << help;
-    EXPECT_EQ(run.out, bare.err) << help;
-    EXPECT_EQ(run.err, "") << help;
+    EXPECT_THAT(Cli({help}), Ran(0, bare.err, ""));
   }
-  EXPECT_NE(bare.err.find("\n       velmora-cli --help | --version\n"), std::string::npos);
+  EXPECT_THAT(bare.err, HasSubstr("\n       velmora-cli --help | --version\n"));
   for (const std::string_view version : {"--version", "-V"}) {
-    const CliRun run = Cli({version});
-    EXPECT_EQ(run.status, 0) << version;
-    EXPECT_EQ(run.out, "velmora-cli (Velmora Standard) 3.50.29.1\n") << version;
-    EXPECT_EQ(run.err, "") << version;
+    EXPECT_THAT(Cli({version}), Ran(0, "velmora-cli (Velmora Standard) 3.50.29.1\n", ""));
   }
   for (const std::string_view wrong : {"--helps", "-v", "help"}) {
-    const CliRun run = Cli({wrong});
-    EXPECT_EQ(run.status, kCliUsageError) << wrong;
-    EXPECT_EQ(run.out, "") << wrong;
-    EXPECT_NE(run.err.find("unknown command"), std::string::npos) << wrong;
+    EXPECT_THAT(Cli({wrong}), Ran(kCliUsageError, "", HasSubstr("unknown command")));
   }
 }
 
 TEST(CliLists, CategoriesAndUnitsInTableOrder) {
-  const CliRun categories = Cli({"categories"});
-  EXPECT_EQ(categories.status, 0);
-  EXPECT_EQ(categories.out.rfind("0\tTemperature\n1\tMass\n2\tLength\n", 0), 0u);
-  EXPECT_NE(categories.out.find("18\tAcceleration\n"), std::string::npos);
-
-  const CliRun units = Cli({"units", "Temperature"});
-  EXPECT_EQ(units.status, 0);
-  EXPECT_EQ(units.out, "0\t°C\n1\tF\n2\tK\n");
+  EXPECT_THAT(Cli({"categories"}), Ran(0, AllOf(StartsWith("0\tTemperature\n1\tMass\n2\tLength\n"),
+                                                HasSubstr("18\tAcceleration\n"))));
+  EXPECT_THAT(Cli({"units", "Temperature"}), Ran(0, "0\t°C\n1\tF\n2\tK\n"));
 }
 
 TEST(CliConvert, SeveralValuesConvertInTurnWithStandardInputForDash) {
-  const CliRun run =
-      Cli({"convert", "Length", "m", "ft", "1", "-", "3", "--decimals", "1"}, {"2\n", "2.5"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "3.28\n6.56\n8.20\n9.84\n");
-  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(
+      Cli({"convert", "Length", "m", "ft", "1", "-", "3", "--decimals", "1"}, {"2\n", "2.5"}),
+      Ran(0, "3.28\n6.56\n8.20\n9.84\n", ""));
 }
 
 }  // namespace

@@ -18,8 +18,13 @@
 namespace velmora {
 namespace {
 
+using ::testing::_;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ResultOf;
 using testing_support::Cli;
 using testing_support::CliRun;
+using testing_support::Ran;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -63,13 +68,14 @@ class CurrencyCliTest : public ::testing::Test {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + kCli +
                                 " " + args + " 2>" + errors.string();
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, "", "popen failed"};
+    const std::string shown = "velmora-cli " + args;
+    if (pipe == nullptr) return {shown, -1, "", "popen failed"};
     std::string out;
     char buffer[256];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
       out.append(buffer, n);
     const int raw = pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out, ReadBytes(errors)};
+    return {shown, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out, ReadBytes(errors)};
   }
 
   TempFolder home_;
@@ -84,22 +90,20 @@ std::string FirstLine(const std::string& text) {
 }
 
 TEST_F(CurrencyCliTest, RatesShowsTheRatesInUseWithTheirDateAndSource) {
-  const CliRun shipped = Tool("rates");
-  EXPECT_EQ(shipped.status, 0);
-  EXPECT_EQ(FirstLine(shipped.out),
-            "2025-02-28\t" + std::string(VELMORA_BUILD_DIR) +
-                "/zqrCurRates.dat\tThe rate file that came with the program");
-  EXPECT_NE(shipped.out.find("\nEUR\t1\n"), std::string::npos);
-  EXPECT_NE(shipped.out.find("\nUSD\t0.96052252425319384\n"), std::string::npos);
+  EXPECT_THAT(
+      Tool("rates"),
+      Ran(0, AllOf(ResultOf("the first line", FirstLine,
+                            "2025-02-28\t" + std::string(VELMORA_BUILD_DIR) +
+                                "/zqrCurRates.dat\tThe rate file that came with the program"),
+                   HasSubstr("\nEUR\t1\n"), HasSubstr("\nUSD\t0.96052252425319384\n"))));
 
   // One line per code in code order, the text of the line that counts, as the file writes it.
   PutRateFile(kHandRates);
-  const CliRun hand = Tool("rates");
-  EXPECT_EQ(hand.status, 0);
-  EXPECT_EQ(hand.out, "2008-03-15\t" + RateFile().string() +
-                          "\tThe rate file in your documents folder\n"
-                          "EUR\t1.50\nGBP\t2.5\nUSD\t1\nusd\t3\n");
-  EXPECT_EQ(hand.err, "");
+  EXPECT_THAT(Tool("rates"), Ran(0,
+                                 "2008-03-15\t" + RateFile().string() +
+                                     "\tThe rate file in your documents folder\n"
+                                     "EUR\t1.50\nGBP\t2.5\nUSD\t1\nusd\t3\n",
+                                 ""));
 }
 
 TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
@@ -110,20 +114,15 @@ TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
       {"'1234567 EUR to USD' --group", "1,851,850.50 USD\n"},
       {"'100 EUR'", "100.00\tEUR\n60.00\tGBP\n150.00\tUSD\n50.00\tusd\n"},
   };
-  for (const auto& [args, expected] : cases) {
-    const CliRun run = Tool(args);
-    EXPECT_EQ(run.status, 0) << args << run.err;
-    EXPECT_EQ(run.out, expected) << args;
-  }
-  const CliRun noRate = Tool("'100 EUR to JPY'");
-  EXPECT_EQ(noRate.status, 1);
-  EXPECT_EQ(noRate.err, "velmora-cli: the rate file has no rate for 'JPY'\n");
+  for (const auto& [args, expected] : cases) EXPECT_THAT(Tool(args), Ran(0, expected));
+  EXPECT_THAT(Tool("'100 EUR to JPY'"),
+              Ran(1, _, "velmora-cli: the rate file has no rate for 'JPY'\n"));
   PutRateFile("");
-  const CliRun unreadable = Tool("'100 EUR to USD'");
-  EXPECT_EQ(unreadable.status, 1);
-  EXPECT_EQ(FirstLine(unreadable.err),
-            "Unable to load the rate file. Please install the latest "
-            "version of Velmora Standard.");
+  EXPECT_THAT(Tool("'100 EUR to USD'"),
+              Ran(1, _,
+                  ResultOf("the first line", FirstLine,
+                           "Unable to load the rate file. Please install the latest "
+                           "version of Velmora Standard.")));
 }
 
 TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
@@ -131,12 +130,9 @@ TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
   for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
     PutRateFile(content);
     for (const char* args : {"rates", "currency 100 EUR USD"}) {
-      const CliRun run = Tool(args);
-      EXPECT_EQ(run.status, 1) << args;
-      EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err,
-                "Unable to load the rate file. Please install the latest version of Velmora "
-                "Standard.\n");
+      EXPECT_THAT(Tool(args), Ran(1, "",
+                                  "Unable to load the rate file. Please install the latest "
+                                  "version of Velmora Standard.\n"));
     }
   }
 }
@@ -182,10 +178,8 @@ class RateServer {
 
 TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   RateServer server;
-  const CliRun good = Tool("rates --download " + server.Url("/feed"));
-  EXPECT_EQ(good.status, 0);
-  EXPECT_EQ(good.out, "");
-  EXPECT_EQ(good.err, "Rate File has been successfully downloaded.\n");
+  EXPECT_THAT(Tool("rates --download " + server.Url("/feed")),
+              Ran(0, "", "Rate File has been successfully downloaded.\n"));
   const std::string downloaded = ReadBytes(RateFile());
   EXPECT_EQ(downloaded.substr(0, 17), "20250228\r\nEUR 1\r\n");
   EXPECT_EQ(FirstLine(Tool("rates").out),
@@ -195,14 +189,12 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   for (const char* path :
        {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
     SCOPED_TRACE(path);
-    const CliRun bad = Tool("rates --download " + server.Url(path));
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, "Rate File download has failed!\n");
+    EXPECT_THAT(Tool("rates --download " + server.Url(path)),
+                Ran(1, _, "Rate File download has failed!\n"));
     EXPECT_EQ(ReadBytes(RateFile()), downloaded);
     EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
   }
-  const CliRun notWeb = Tool("rates --download file:///etc/hostname");
-  EXPECT_EQ(notWeb.status, 1);
+  EXPECT_THAT(Tool("rates --download file:///etc/hostname"), Ran(1));
   EXPECT_EQ(ReadBytes(RateFile()), downloaded);
 }
 
@@ -262,13 +254,7 @@ TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {
       {{"currency", "100", "USD", "XYZ", "usd"}, "XYZ\t0.000000\t0.00\nusd\t0.333333\t33.33\n"},
       {{"currency", "100", "XYZ", "USD"}, "USD\t0.000000\t0.00\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[1]);
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.expected);
-    EXPECT_EQ(run.err, "");
-  }
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
 TEST_F(CurrencyCliTest, BadWordsAreNamedAndGiveTwo) {
@@ -286,13 +272,7 @@ TEST_F(CurrencyCliTest, BadWordsAreNamedAndGiveTwo) {
       {{"rates", "extra"}, "'extra'"},
       {{"rates", "--download", "http://a.test/", "http://b.test/"}, "'http://b.test/'"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.named);
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(2, "", HasSubstr(c.named)));
 }
 
 }  // namespace

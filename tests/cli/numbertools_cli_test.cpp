@@ -8,8 +8,9 @@
 namespace velmora {
 namespace {
 
+using ::testing::HasSubstr;
 using testing_support::Cli;
-using testing_support::CliRun;
+using testing_support::Ran;
 
 TEST(CliNumberTools, PrintTheFieldsAsTheScreensShowThem) {
   struct Case {
@@ -44,15 +45,7 @@ TEST(CliNumberTools, PrintTheFieldsAsTheScreensShowThem) {
       {{"price", "abc", "1,5"}, "0.00\n"},
       {{"price", "1234567", "1", "--group"}, "1,234,567.00\n"},
   };
-  for (const auto& c : cases) {
-    std::string trace;
-    for (std::string_view arg : c.args) trace += std::string(arg) + " ";
-    SCOPED_TRACE(trace);
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.expected);
-    EXPECT_EQ(run.err, "");
-  }
+  for (const auto& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
 TEST(CliNumberTools, RefusalsPrintTheScreensMessageAndExitWithOne) {
@@ -65,10 +58,7 @@ TEST(CliNumberTools, RefusalsPrintTheScreensMessageAndExitWithOne) {
       {"sexagesimal", "10", "30", "60"},
   };
   for (const auto& args : cases) {
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "The number is too large.\n");
+    EXPECT_THAT(Cli(args), Ran(1, "", "The number is too large.\n"));
   }
 }
 
@@ -89,12 +79,7 @@ TEST(CliNumberTools, UsageErrorsNameWhatIsWrongAndExitWithTwo) {
       {{"price", "1"}, "QUANTITY"},
       {{"price", "1", "2", "3"}, "'3'"},
   };
-  for (const auto& c : cases) {
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 2) << c.word;
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.word), std::string::npos) << run.err;
-  }
+  for (const auto& c : cases) EXPECT_THAT(Cli(c.args), Ran(2, "", HasSubstr(c.word)));
 }
 
 }  // namespace

@@ -8,8 +8,13 @@
 namespace velmora {
 namespace {
 
+using ::testing::_;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using testing_support::Cli;
 using testing_support::CliRun;
+using testing_support::Ran;
 
 TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
   struct Case {
@@ -25,19 +30,11 @@ TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
       {{"-40", "°C", "to", "F"}, "-40.0000 F\n"},
       {{"1,5 kg to g"}, "1000.0000 g\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.args[0]));
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.expected);
-    EXPECT_EQ(run.err, "");
-  }
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
 TEST(CliQuery, WithoutATargetEveryUnitOfTheCategory) {
-  const CliRun run = Cli({"0 °C"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "0.0000\t°C\n32.0000\tF\n273.1500\tK\n");
+  EXPECT_THAT(Cli({"0 °C"}), Ran(0, "0.0000\t°C\n32.0000\tF\n273.1500\tK\n"));
 }
 
 TEST(CliQuery, ABadWordIsNamedWithStatusTwo) {
@@ -51,36 +48,27 @@ TEST(CliQuery, ABadWordIsNamedWithStatusTwo) {
       {{"100 km/h to mph", "--raw"}, "velmora-cli: unknown option '--raw'\n"},
   };
   for (const auto& [args, message] : cases) {
-    SCOPED_TRACE(std::string(args[0]));
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, kCliUsageError);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, message);
+    EXPECT_THAT(Cli(args), Ran(kCliUsageError, "", message));
   }
 }
 
 TEST(CliFind, ListsTheMatchesBestFirst) {
-  const CliRun km = Cli({"find", "km"});
-  EXPECT_EQ(km.status, 0);
-  EXPECT_EQ(km.out.rfind("Length\tkm\nAstronomical\tkm\n", 0), 0u) << km.out;
-  EXPECT_NE(km.out.find("\nSpeed\tkm/h\n"), std::string::npos);
+  EXPECT_THAT(Cli({"find", "km"}), Ran(0, AllOf(StartsWith("Length\tkm\nAstronomical\tkm\n"),
+                                                HasSubstr("\nSpeed\tkm/h\n"))));
 
   EXPECT_EQ(Cli({"find", "kilometers", "per", "hour"}).out, "Speed\tkm/h\nAcceleration\tkm/h s\n");
   EXPECT_EQ(Cli({"find", "zzz"}).out, "");
-  const CliRun missing = Cli({"find"});
-  EXPECT_EQ(missing.status, kCliUsageError);
-  EXPECT_EQ(missing.err, "velmora-cli: missing WORD\n");
+  EXPECT_THAT(Cli({"find"}), Ran(kCliUsageError, _, "velmora-cli: missing WORD\n"));
 }
 
 TEST(CliQuery, TheUsageNamesFindAndQueries) {
   const CliRun run = Cli({});
-  EXPECT_NE(run.err.find("velmora-cli find WORD...\n"), std::string::npos);
-  EXPECT_NE(run.err.find("velmora-cli VALUE UNIT [to|in|as|= UNIT]"), std::string::npos);
+  EXPECT_THAT(run.err, HasSubstr("velmora-cli find WORD...\n"));
+  EXPECT_THAT(run.err, HasSubstr("velmora-cli VALUE UNIT [to|in|as|= UNIT]"));
   // A query starts with its number; a word that is neither is an unknown command.
   for (const std::string_view first : {"--group", "km/h"}) {
-    const CliRun other = Cli({first, "100 km/h to mph"});
-    EXPECT_EQ(other.status, kCliUsageError);
-    EXPECT_NE(other.err.find("unknown command"), std::string::npos) << other.err;
+    EXPECT_THAT(Cli({first, "100 km/h to mph"}),
+                Ran(kCliUsageError, _, HasSubstr("unknown command")));
   }
 }
 

@@ -14,8 +14,10 @@
 namespace velmora {
 namespace {
 
+using ::testing::StartsWith;
 using testing_support::Cli;
 using testing_support::CliRun;
+using testing_support::Ran;
 using testing_support::TempFolder;
 
 const std::string kFixtures =
@@ -30,12 +32,11 @@ CliRun Reference(std::vector<std::string_view> words) {
 
 TEST(ReferenceCli, TopicsAsTheListShowsThem) {
   const CliRun run = Cli({"reference"});
-  EXPECT_EQ(run.status, 0);
   std::string listed;
   for (int topic : TopicsInListOrder()) {
     listed += std::to_string(topic) + "\t" + ToUtf8(TopicTitle(topic)) + "\n";
   }
-  EXPECT_EQ(run.out, listed);
+  EXPECT_THAT(run, Ran(0, listed));
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kTopicCount);
 }
 
@@ -68,14 +69,7 @@ TEST(ReferenceCli, ATopicPrintsItsListItsEntriesOrItsTree) {
        "    Ambulance: 123\n    Police: 122\nAsia\n  Japan\n    Police: 110\nEurope\n"
        "  France\n    Ambulance: 15\n    Police: 17\n    Police: 17\n  Germany\nOceania\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.words.front()) + (c.words.size() > 1 ? " " : "") +
-                 std::string(c.words.back()));
-    const CliRun run = Reference(c.words);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with(c.out)) << run.out;
-    EXPECT_EQ(run.err, "");
-  }
+  for (const Case& c : cases) EXPECT_THAT(Reference(c.words), Ran(0, StartsWith(c.out), ""));
   const std::string bras = Reference({"11", "9"}).out;
   EXPECT_EQ(std::count(bras.begin(), bras.end(), '\n'), 35) << "a title line and 34 rows";
 }
@@ -92,7 +86,7 @@ TEST(ReferenceCli, EveryTopicPrintsAsItsDescriptionSays) {
     const std::string number = std::to_string(topic);
     EXPECT_NE(topics.find(number + "\t" + ToUtf8(LoadResourceString(d.title)) + "\n"),
               std::string::npos);
-    EXPECT_EQ(Reference({number, "0"}).status, HasSpinner(d.layout) ? 0 : 2);
+    EXPECT_THAT(Reference({number, "0"}), Ran(HasSpinner(d.layout) ? 0 : 2));
     const std::string entries = Reference({number}).out;
     for (std::size_t t = 0; t < d.tables.size(); ++t) {
       const HeaderTableLayout& table = d.tables[t];
@@ -133,9 +127,7 @@ TEST(ReferenceCli, BackslashesAndLineBreaksInCellsAreEscaped) {
 
 TEST(ReferenceCli, MissingFilesGiveEmptyLists) {
   const TempFolder folder;
-  const CliRun run = Cli({"reference", "0", "--data", folder.path().string()});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(Cli({"reference", "0", "--data", folder.path().string()}), Ran(0, ""));
   EXPECT_EQ(Cli({"reference", "4", "0", "--data", folder.path().string()}).out, "");
 }
 
@@ -157,10 +149,7 @@ TEST(ReferenceCli, UnknownTopicsEntriesAndOptionsAreNamedWithStatus2) {
            {{"reference", "--data"}, "velmora-cli: missing DIR after '--data'\n"},
            {{"reference", "--group"}, "velmora-cli: unknown option '--group'\n"},
        }) {
-    const CliRun run = Cli(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_THAT(Cli(c.args), Ran(2, "", c.err));
   }
 }
 
@@ -184,22 +173,16 @@ TEST(ReferenceCli, ThePictureTopicsPrintTheirPicturesNumbersBeforeTheText) {
        "111\t0\tType I\n112\t0\tType J\n113\t0\tType K\n114\t0\tType L\n"
        "115\t0\tType M\n"},
   };
-  for (const Case& c : cases) {
-    const CliRun run = Reference(c.words);
-    EXPECT_EQ(run.status, 0) << c.words[0];
-    EXPECT_EQ(run.out, c.out) << c.words[0];
-    EXPECT_EQ(run.err, "");
-  }
+  for (const Case& c : cases) EXPECT_THAT(Reference(c.words), Ran(0, c.out, ""));
 }
 
 TEST(ReferenceCli, PictureTopicsWithoutTheirFilesHaveNoEntriesOrRows) {
   const TempFolder empty;
   for (const std::string_view topic : {"5", "9"}) {
-    const CliRun run = Cli({"reference", topic, "--data", empty.path().string()});
-    EXPECT_EQ(run.status, 0);
     // The voltages' two views are the program's own; only the care labels come from the file.
-    EXPECT_EQ(run.out,
-              topic == "5" ? "" : "0\tWorld Voltage & Socket Reference\n1\tSocket Reference\n");
+    EXPECT_THAT(
+        Cli({"reference", topic, "--data", empty.path().string()}),
+        Ran(0, topic == "5" ? "" : "0\tWorld Voltage & Socket Reference\n1\tSocket Reference\n"));
   }
   const CliRun table = Cli({"reference", "9", "0", "--data", empty.path().string()});
   EXPECT_EQ(table.out, "");

@@ -208,21 +208,16 @@ TEST(CalculatorDefinitions, TheScreenAndTheCommandShowTheSameText) {
       case Expect::Text:
         EXPECT_EQ(screen.text, c.expected);
         EXPECT_FALSE(screen.refused);
-        EXPECT_EQ(cli.status, 0);
-        EXPECT_EQ(cli.out, c.expected.empty() ? "" : c.expected + "\n");
-        EXPECT_EQ(cli.err, "");
+        EXPECT_THAT(cli, testing_support::Ran(0, c.expected.empty() ? "" : c.expected + "\n", ""));
         break;
       case Expect::Refusal:
         EXPECT_EQ(screen.text, c.expected);
         EXPECT_TRUE(screen.refused);
-        EXPECT_EQ(cli.status, kCliRefused);
-        EXPECT_EQ(cli.out, "");
-        EXPECT_EQ(cli.err, c.expected + "\n");
+        EXPECT_THAT(cli, testing_support::Ran(kCliRefused, "", c.expected + "\n"));
         break;
       case Expect::NotTaken:
         EXPECT_FALSE(screen.allTaken);
-        EXPECT_EQ(cli.status, kCliUsageError);
-        EXPECT_EQ(cli.out, "");
+        EXPECT_THAT(cli, testing_support::Ran(kCliUsageError, ""));
         break;
     }
   }
