@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "engine/unit_tables.h"
 
 namespace velmora {
 namespace {
@@ -41,11 +42,13 @@ TEST(CliConvert, NamesTheBadWordAndExitsWithTwo) {
     std::vector<std::string_view> args;
     std::string word;
   };
+  // One past the last mass unit, and a word no unit is named by.
+  const std::string pastTheLast = std::to_string(CategoryTableOf(1).units.size());
   const Case cases[] = {
       {{"convert", "Weight", "kg", "g", "1"}, "'Weight'"},
       {{"convert", "19", "kg", "g", "1"}, "'19'"},
-      {{"convert", "Mass", "stone", "g", "1"}, "'stone'"},
-      {{"convert", "Mass", "kg", "25", "1"}, "'25'"},
+      {{"convert", "Mass", "nosuchunit", "g", "1"}, "'nosuchunit'"},
+      {{"convert", "Mass", "kg", pastTheLast, "1"}, "'" + pastTheLast + "'"},
       {{"convert", "Mass", "kg"}, "TO"},
       {{"convert", "Mass"}, "FROM"},
       {{"convert", "Mass", "kg", "g", "1", "--decimals", "5"}, "'5'"},

@@ -312,11 +312,9 @@ void ExpectCalculatorMenuItem(const CalculatorDefinition& c, const std::multiset
           " is not below kFirstFreeCommand: raise it in "
           "src/resources/resource_numbers.h");
   }
-  AppSettings settings;
-  testing::StackWindow window;
-  ScreenContext context = testing::ContextFor(settings, window);
+  testing::ScreenWorld world;
   const FeatureEntry* feature = FindFeature(c.menuCommand);
-  const std::unique_ptr<FullScreenDialog> screen = feature ? feature->make(context) : nullptr;
+  const std::unique_ptr<FullScreenDialog> screen = feature ? feature->make(world.context) : nullptr;
   if (!screen || screen->templateId() != c.dialogId) {
     lacks(command + " does not open dialog " + std::to_string(c.dialogId) +
           ": a calculator with a dialog of its own names it in kOwnDialogs of "

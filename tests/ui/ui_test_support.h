@@ -129,12 +129,6 @@ class TestLocale : public LocaleSource {
   bool decimalComma = false;
 };
 
-// A context for screens run on `window` with `settings`, reading files from `folders`.
-inline ScreenContext ContextFor(AppSettings& settings, StackWindow& window, Folders folders = {}) {
-  static const TestLocale locale;
-  return ScreenContext{settings, locale, window.stack, std::move(folders), &TestToday};
-}
-
 // A message box a screen showed.
 struct Shown {
   std::u16string text;
