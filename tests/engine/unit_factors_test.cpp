@@ -171,7 +171,9 @@ TEST(UnitFactors, EveryLinearUnitHasOneRowAndEveryRowNamesAUnit) {
     for (const UnitRow& unit : CategoryTableOf(n).units) {
       const auto found = rows.find({n, std::u16string(unit.name)});
       EXPECT_TRUE(found != rows.end() && found->second == 1)
-          << ToUtf8(CategoryName(n)) << " / " << ToUtf8(unit.name);
+          << ToUtf8(CategoryName(n)) << " / " << ToUtf8(unit.name)
+          << ": one row in tests/engine/fixtures/gnu_units_names.tsv (category, name, GNU units "
+             "expression) checks its factor";
       if (found != rows.end()) rows.erase(found);
     }
   }

@@ -373,8 +373,9 @@ void ExpectTopicString(int id, const std::string& what, const Lacks& lacks) {
   ExpectTranslated({{TextGroup::Strings, text, {}}}, lacks);
 }
 
-// A header-table file: shipped, made by a registered generator, and with a fixture.
-void ExpectTopicDataFile(const std::string& file, const Lacks& lacks) {
+// A header-table file: shipped, made by a registered generator, and with a fixture. Whether the
+// fixture is there.
+bool ExpectTopicDataFile(const std::string& file, const Lacks& lacks) {
   if (!std::filesystem::is_regular_file(kSource / "data" / file)) {
     lacks("data/" + file + ", written by its generator: /usr/bin/python3 tools/make_data.py");
   }
@@ -387,7 +388,9 @@ void ExpectTopicDataFile(const std::string& file, const Lacks& lacks) {
   if (!std::filesystem::is_regular_file(testing::TopicFixtures() / file)) {
     lacks("a small fixture tests/references/fixtures/" + file +
           ", which the page and velmora-cli tests read");
+    return false;
   }
+  return true;
 }
 
 // A topic with no header tables fills its lists itself, on a dialog of its own.
@@ -402,14 +405,16 @@ void ExpectTopicScreen(const TopicDescription& d, const Lacks& lacks) {
   }
 }
 
-// Listed by `velmora-cli reference`, and something printed for it from the fixtures.
-void ExpectTopicOutput(const TopicDescription& d, const Lacks& lacks) {
+// Listed by `velmora-cli reference`, and something printed for it from the fixtures (once they
+// are all there).
+void ExpectTopicOutput(const TopicDescription& d, bool fixtures, const Lacks& lacks) {
   static const std::string listed = testing_support::Cli({"reference"}).out;
   const std::string number = std::to_string(d.topic);
   const std::string title = ToUtf8(LoadResourceString(d.title));
   if (!title.empty() && listed.find(number + "\t" + title + "\n") == std::string::npos) {
     lacks("its line in `velmora-cli reference`");
   }
+  if (!fixtures) return;
   const testing_support::CliRun run =
       testing_support::Cli({"reference", number, "--data", testing::TopicFixtures().string()});
   if (run.status != 0 || run.out.empty()) {
@@ -438,14 +443,16 @@ TEST(Recipe, EveryTopicHasAllItNeeds) {
     if (!FindMenuBar(d->menuBar)) {
       lacks("its menu bar " + std::to_string(d->menuBar) + " in a resource area");
     }
+    bool fixtures = true;
     for (const HeaderTableLayout& table : d->tables) {
       const std::string file(table.file);
-      if (HasSpinner(d->layout))
+      if (HasSpinner(d->layout)) {
         ExpectTopicString(table.title, "the spinner title of " + file, lacks);
-      ExpectTopicDataFile(file, lacks);
+      }
+      fixtures = ExpectTopicDataFile(file, lacks) && fixtures;
     }
     ExpectTopicScreen(*d, lacks);
-    ExpectTopicOutput(*d, lacks);
+    ExpectTopicOutput(*d, fixtures, lacks);
   }
 }
 
