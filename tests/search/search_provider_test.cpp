@@ -182,6 +182,8 @@ TEST_F(SearchProviderTest, GnomeShellGetsTheResultsOfAQueryWithTheirTexts) {
   EXPECT_TRUE(Ids({"firefox"}).isEmpty());
   EXPECT_TRUE(Ids({"100", "furlongs"}).isEmpty());
   EXPECT_TRUE(Ids({"1", QString(300, u'm')}).isEmpty());
+  EXPECT_TRUE(Ids({"1e999", "km", "to", "m"}).isEmpty());
+  EXPECT_EQ(Metas(Ids({"-0", "km", "to", "m"})).value(0).value("name").toString(), "0.0000 m");
 }
 
 // Ids come from outside: anything that is not an id the provider gave has no result.
