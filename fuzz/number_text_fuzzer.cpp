@@ -1,5 +1,5 @@
-// The number-text reader checked against strtod and strtol, and the result and money formatter
-// checked against printf.
+// The number-text reader checked against strtod and strtol, and the result, money and fixed
+// formatters checked against printf (a zero shown without its sign).
 #include <algorithm>
 #include <cfloat>
 #include <climits>
@@ -36,20 +36,20 @@ std::string Narrow(std::u16string_view text) {
   return std::string(text.begin(), text.end());
 }
 
+// printf's text, without the sign of a value that shows as zero, which no text shows.
 std::string Printf(double value, int decimals) {
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
+  const std::string text = buffer;
+  return text.starts_with('-') && text.find_first_of("123456789") == std::string::npos
+             ? text.substr(1)
+             : text;
 }
 
-// The printf text with the grouping taken out, and without the sign of a value that rounds to
-// zero, which grouped texts leave out.
-std::string Ungrouped(std::u16string_view grouped, const std::string& plain) {
+// The text with the grouping taken out.
+std::string Ungrouped(std::u16string_view grouped) {
   std::string text = Narrow(grouped);
   std::erase(text, ',');
-  if (plain.starts_with('-') && plain.find_first_of("123456789") == std::string::npos) {
-    return text == plain.substr(1) ? plain : text;
-  }
   return text;
 }
 
@@ -85,22 +85,25 @@ void CheckFormat(double value, int deciSize) {
   if (d == 0) expected.erase(expected.find_last_not_of('0') + 1);
   Require(Narrow(plain) == expected, "a result text is printf's");
   Require(Narrow(money) == Printf(value, 2), "a money text is printf's");
+  const int fixedDecimals = deciSize * 5 % 41;
+  Require(Narrow(FixedText(value, fixedDecimals)) == Printf(value, fixedDecimals),
+          "a fixed text is printf's");
 
   const std::u16string grouped = FormatResultText(value, deciSize, true, plainLocale);
   if (d > 0) {
-    Require(Ungrouped(grouped, expected) == expected, "grouping only adds separators");
+    Require(Ungrouped(grouped) == expected, "grouping only adds separators");
   } else if (double whole = 0; std::modf(value, &whole) > 0) {
-    Require(Ungrouped(grouped, expected) == expected,
+    Require(Ungrouped(grouped) == expected,
             "a grouped unlimited text keeps every decimal of a positive fraction");
   } else {
     // Negative and whole values are grouped with 8 decimals, rounded from the 14-decimal text:
     // the two roundings together may be off by half of 1e-8 and half of 1e-14.
-    const double shown = std::strtod(Ungrouped(grouped, expected).c_str(), nullptr);
+    const double shown = std::strtod(Ungrouped(grouped).c_str(), nullptr);
     Require(std::fabs(shown - value) <= 5e-9 + 5e-15 + std::fabs(value) * 1e-15,
             "a grouped unlimited text keeps the value to 8 decimals");
   }
   const std::string moneyText = Printf(value, 2);
-  Require(Ungrouped(FormatMoneyText(value, true, plainLocale), moneyText) == moneyText,
+  Require(Ungrouped(FormatMoneyText(value, true, plainLocale)) == moneyText,
           "grouping a money text only adds separators");
 }
 

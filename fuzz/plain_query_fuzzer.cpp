@@ -1,11 +1,13 @@
 // Plain-words queries, as the desktop's search takes them from the session bus: any text reads
 // as a query or an error, a query names units and currencies that exist, and its answer has the
-// rows it promises. The unit search of Find Unit on the same text.
+// rows it promises, none of them out of range or a signed zero. The unit search of Find Unit on the
+// same text.
 #include <cstddef>
 #include <cstdint>
 
 #include "datafile/folders.h"
 #include "engine/locale_source.h"
+#include "engine/number_text.h"
 #include "engine/unit_tables.h"
 #include "engine/unit_words.h"
 #include "engine/utf8.h"
@@ -17,6 +19,9 @@ namespace {
 
 using namespace velmora;
 using velmora::fuzz::Require;
+
+// What the "From:" box keeps of a typed number.
+constexpr std::size_t kFromBoxLength = 32;
 
 class FixedLocale : public LocaleSource {
  public:
@@ -56,8 +61,20 @@ void CheckQuery(const PlainQuery& query, QueryCurrencies& currencies, const File
   const QueryAnswer answer =
       AnswerQuery(query, {}, locale, Folders{files.data.path(), files.documents.path()});
   if (!answer.Answered()) {
-    Require(query.IsCurrency(), "only a currency query can go unanswered");
+    Require(query.IsCurrency() || answer.tooLarge,
+            "a unit query goes unanswered only when its number is too large");
+    Require(answer.rows.empty(), "an unanswered query has no rows");
     return;
+  }
+  const bool zero =
+      ParseNumberText(std::u16string_view(query.valueText).substr(0, kFromBoxLength)) == 0;
+  for (const AnswerRow& row : answer.rows) {
+    Require(row.value.find(u"NaN") == std::u16string::npos &&
+                (zero || row.value.find(u'\u221E') == std::u16string::npos),
+            "a number too large has no answer; only a zero's quotient is infinite");
+    Require(!row.value.starts_with(u'-') ||
+                row.value.find_first_of(u"123456789") != std::u16string::npos,
+            "a zero is shown without a sign");
   }
   const std::size_t rows = answer.rows.size();
   if (query.to >= 0) {

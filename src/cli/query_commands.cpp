@@ -89,6 +89,7 @@ int RunQuery(CliCall& call) {
              << '\n';
     return kCliRefused;
   }
+  if (answer.tooLarge) return CliFail(call.err, "number too large");
   const bool oneTarget = query.to >= 0;
   for (const AnswerRow& row : answer.rows) {
     if (oneTarget) {

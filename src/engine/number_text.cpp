@@ -30,13 +30,18 @@ std::u16string Widen(std::string_view text) {
   return std::u16string(text.begin(), text.end());
 }
 
-// printf "%.*f" without the C library's locale: the point is always ".". DBL_MAX has 309 integer
-// digits; the largest precision used is 16.
+// printf "%.*f" without the C library's locale: the point is always ".". A value that shows as
+// zero shows without a sign, whichever side of zero it was on. DBL_MAX has 309 integer digits;
+// the largest precision used is 40.
 using FixedBuffer = std::array<char, 512>;
 std::string_view PrintFixed(FixedBuffer& buffer, double value, int precision) {
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, precision);
-  return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+  std::string_view printed(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  if (printed.starts_with('-') && printed.find_first_not_of("0.", 1) == std::string_view::npos) {
+    printed.remove_prefix(1);
+  }
+  return printed;
 }
 
 std::string_view WithoutTrailingZeros(std::string_view text) {
@@ -273,11 +278,8 @@ std::int32_t ParseIntegerText(std::u16string_view text) {
 
 std::u16string FixedText(double value, int decimals) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
-  // DBL_MAX has 309 integer digits.
-  std::array<char, 360> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, std::clamp(decimals, 0, 40));
-  return std::u16string(buffer.data(), result.ptr);
+  FixedBuffer buffer;
+  return Widen(PrintFixed(buffer, value, std::clamp(decimals, 0, 40)));
 }
 
 std::u16string WithDecimalPoint(std::u16string plain, const LocaleSource& locale) {

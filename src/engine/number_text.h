@@ -28,7 +28,8 @@ std::size_t NumberTextLength(std::u16string_view text);
 std::int32_t ParseIntegerText(std::u16string_view text);
 
 // printf "%.*f" with "." as the point whatever the C library's locale; `decimals` is taken as 0
-// to 40. Infinite and not-a-number values show as results do ("∞", "-∞", "NaN").
+// to 40. A value that shows as zero has no sign ("0.00", never "-0.00"), here and in the result and
+// money texts below. Infinite and not-a-number values show as results do ("∞", "-∞", "NaN").
 std::u16string FixedText(double value, int decimals);
 
 // `plain` (a text FixedText or FormatResultText wrote without grouping) with its "." made ","

@@ -23,6 +23,14 @@ std::u16string WholeText(double whole) {
   return FixedText(whole, 0);
 }
 
+// "%f" of the seconds, which keep the angle's sign even at zero: -10.5 gives -10, -30 and
+// -0.000000.
+std::u16string SecondsText(double seconds) {
+  const std::u16string text = FixedText(seconds, kSecondsDecimals);
+  if (std::signbit(seconds) && !std::isnan(seconds) && !text.starts_with(u'-')) return u"-" + text;
+  return text;
+}
+
 }  // namespace
 
 SexagesimalTexts SplitSexagesimal(double decimal) {
@@ -30,7 +38,7 @@ SexagesimalTexts SplitSexagesimal(double decimal) {
   const double fraction = std::modf(decimal, &degrees);
   double minutes = 0;
   const double minuteFraction = std::modf(fraction * 60, &minutes);
-  return {WholeText(degrees), WholeText(minutes), FixedText(minuteFraction * 60, kSecondsDecimals)};
+  return {WholeText(degrees), WholeText(minutes), SecondsText(minuteFraction * 60)};
 }
 
 SexagesimalJoin JoinSexagesimal(double degrees, double minutes, double seconds) {

@@ -1,5 +1,7 @@
 #include "query/query_answer.h"
 
+#include <cmath>
+
 #include "currency/rate_source.h"
 #include "currency/rate_table.h"
 #include "datafile/folders.h"
@@ -21,15 +23,29 @@ class KeptReport : public RateReport {
   int message = 0;
 };
 
+// The number typed is beyond a number's range, or a result of it is. A result of 0 is not: a fuel
+// consumption of 0 is infinitely far, as the converter shows it.
+bool OutOfRange(double value, double result) {
+  return !std::isfinite(value) || (value != 0 && !std::isfinite(result));
+}
+
 QueryAnswer UnitAnswer(const PlainQuery& query, const ResultOptions& options,
                        const LocaleSource& locale) {
   const double value =
       ParseNumberText(std::u16string_view(query.valueText).substr(0, kFromBoxLength));
   QueryAnswer answer;
+  const auto units = CategoryTableOf(query.category).units;
+  for (int to = 0; to < static_cast<int>(units.size()); ++to) {
+    if ((query.to < 0 || query.to == to) &&
+        OutOfRange(value, ConvertUnits(query.category, value, query.from, to))) {
+      answer.tooLarge = true;
+      return answer;
+    }
+  }
   if (query.to >= 0) {
     const double result = ConvertUnits(query.category, value, query.from, query.to);
     answer.rows.push_back({FormatResultText(result, options.deciSize, options.groupDigits, locale),
-                           std::u16string(CategoryTableOf(query.category).units[query.to].name)});
+                           std::u16string(units[query.to].name)});
     return answer;
   }
   for (UnitValueRow& row : AllUnitsRows(query.category, value, query.from, options.deciSize,
@@ -51,8 +67,9 @@ QueryAnswer CurrencyAnswer(const PlainQuery& query, const ResultOptions& options
   const double amount =
       ParseNumberText(std::u16string_view(query.valueText).substr(0, kAmountBoxLength));
   const auto row = [&](const std::u16string& target) {
-    const double factor = rates.Factor(query.fromCode, target);
-    answer.rows.push_back({FormatMoneyText(factor * amount, options.groupDigits, locale), target});
+    const double money = rates.Factor(query.fromCode, target) * amount;
+    answer.tooLarge |= !std::isfinite(money);
+    answer.rows.push_back({FormatMoneyText(money, options.groupDigits, locale), target});
   };
   // A code without a rate shows a factor of 0 on the screen; as an answer it would read as a
   // price of nothing, so it is named instead.
@@ -69,6 +86,7 @@ QueryAnswer CurrencyAnswer(const PlainQuery& query, const ResultOptions& options
       if (rate != 0) row(code);
     }
   }
+  if (answer.tooLarge) answer.rows.clear();
   return answer;
 }
 

@@ -29,17 +29,20 @@ struct AnswerRow {
 struct QueryAnswer {
   std::vector<AnswerRow> rows;
   // When there is no answer: the message of the string table the currency screen shows (21 or 26)
-  // for a missing or unreadable rate file, else 0 and `noRate` names a code without a rate.
+  // for a missing or unreadable rate file, else 0 and `noRate` names a code without a rate, or
+  // `tooLarge` says the number or a result is beyond a number's range.
   int message = 0;
   std::u16string noRate;
+  bool tooLarge = false;
 
-  bool Answered() const { return message == 0 && noRate.empty(); }
+  bool Answered() const { return message == 0 && noRate.empty() && !tooLarge; }
 };
 
 // The value of a unit query is read as the "From:" box reads it; a currency amount as the amount
 // box does. A query without a target answers with every unit of its category in list order, or
 // every currency of the rate file in code order. Currency queries read the rate file the currency
-// screen would read now, through `folders`.
+// screen would read now, through `folders`. A number or result beyond a number's range has no
+// answer (the quotient of a zero, "0 mpg to l/100km", is "∞" as on the screen).
 QueryAnswer AnswerQuery(const PlainQuery& query, const ResultOptions& options,
                         const LocaleSource& locale, const Folders& folders);
 

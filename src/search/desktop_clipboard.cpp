@@ -1,31 +1,31 @@
 #include "search/desktop_clipboard.h"
 
-#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QString>
 #include <QStringList>
 #include <array>
+
+#include "search/child_process.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kToolTimeLimitMs = 2000;
+constexpr int kKlipperTimeLimitMs = 2000;
 
 struct ClipboardTool {
   const char* program;
   const char* display;  // the environment variable that says the tool's display is there
-  std::array<const char*, 2> arguments;
+  std::array<const char*, 3> arguments;
 };
 
-// Each reads the text from its standard input and keeps serving it in the background.
+// Each reads the text from its standard input and serves it until ended, or until another
+// program takes the clipboard.
 constexpr std::array<ClipboardTool, 3> kTools = {{
-    {"wl-copy", "WAYLAND_DISPLAY", {}},
-    {"xclip", "DISPLAY", {"-selection", "clipboard"}},
-    {"xsel", "DISPLAY", {"--clipboard", "--input"}},
+    {"wl-copy", "WAYLAND_DISPLAY", {"--foreground"}},
+    {"xclip", "DISPLAY", {"-selection", "clipboard", "-quiet"}},
+    {"xsel", "DISPLAY", {"--clipboard", "--input", "--nodetach"}},
 }};
 
 bool CopyThroughKlipper(const QString& text, const QDBusConnection& bus) {
@@ -36,39 +36,35 @@ bool CopyThroughKlipper(const QString& text, const QDBusConnection& bus) {
                                                      QStringLiteral("org.kde.klipper.klipper"),
                                                      QStringLiteral("setClipboardContents"));
   call << text;
-  return bus.call(call, QDBus::Block, kToolTimeLimitMs).type() == QDBusMessage::ReplyMessage;
-}
-
-bool CopyThroughTool(const QString& text, const ClipboardTool& tool) {
-  if (qEnvironmentVariableIsEmpty(tool.display)) return false;
-  const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool.program));
-  if (program.isEmpty()) return false;
-  QStringList arguments;
-  for (const char* argument : tool.arguments) {
-    if (argument) arguments.append(QString::fromLatin1(argument));
-  }
-  QProcess process;
-  // The tool's background copy must not hold pipes of ours open.
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, arguments);
-  if (!process.waitForStarted(kToolTimeLimitMs)) return false;
-  process.write(text.toUtf8());
-  process.closeWriteChannel();
-  if (!process.waitForFinished(kToolTimeLimitMs)) {
-    process.kill();
-    process.waitForFinished();
-    return false;
-  }
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return bus.call(call, QDBus::Block, kKlipperTimeLimitMs).type() == QDBusMessage::ReplyMessage;
 }
 
 }  // namespace
 
-void CopyToDesktopClipboard(const QString& text, const QDBusConnection& bus) {
-  if (CopyThroughKlipper(text, bus)) return;
-  for (const ClipboardTool& tool : kTools) {
-    if (CopyThroughTool(text, tool)) return;
+DesktopClipboard::DesktopClipboard(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), tool_(new ChildProcess(this)) {
+  connect(tool_, &ChildProcess::finished, this, [this](bool success) {
+    if (!success) CopyThroughTools(serving_ + 1);
+  });
+}
+
+void DesktopClipboard::Copy(const QString& text) {
+  tool_->End();
+  text_ = text;
+  if (!CopyThroughKlipper(text, bus_)) CopyThroughTools(0);
+}
+
+void DesktopClipboard::CopyThroughTools(std::size_t first) {
+  for (serving_ = first; serving_ < kTools.size(); ++serving_) {
+    const ClipboardTool& tool = kTools[serving_];
+    if (qEnvironmentVariableIsEmpty(tool.display)) continue;
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool.program));
+    if (program.isEmpty()) continue;
+    QStringList arguments;
+    for (const char* argument : tool.arguments) {
+      if (argument) arguments.append(QString::fromLatin1(argument));
+    }
+    if (tool_->Start(program, arguments, text_.toUtf8())) return;
   }
 }
 

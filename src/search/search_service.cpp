@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDBusMetaType>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "search/desktop_clipboard.h"
 #include "search/gnome_search_provider.h"
 #include "search/krunner_runner.h"
+#include "search/program_launcher.h"
 
 namespace velmora {
 
@@ -26,7 +26,10 @@ QString ProgramPath() {
 }  // namespace
 
 SearchService::SearchService(QDBusConnection bus, Folders folders, std::chrono::milliseconds idle)
-    : bus_(std::move(bus)), answers_(std::move(folders)) {
+    : bus_(std::move(bus)),
+      answers_(std::move(folders)),
+      clipboard_(new DesktopClipboard(bus_, this)),
+      launcher_(new ProgramLauncher(ProgramPath(), this)) {
   idleTimer_.setSingleShot(true);
   idleTimer_.setInterval(idle);
   connect(&idleTimer_, &QTimer::timeout, this, &SearchService::idle);
@@ -59,13 +62,12 @@ SearchAnswers& SearchService::answers() {
 
 void SearchService::Copy(const QString& text) {
   idleTimer_.start();
-  CopyToDesktopClipboard(text, bus_);
+  clipboard_->Copy(text);
 }
 
 void SearchService::OpenProgram() {
   idleTimer_.start();
-  const QString program = ProgramPath();
-  if (!program.isEmpty()) QProcess::startDetached(program, {});
+  launcher_->Open();
 }
 
 }  // namespace velmora

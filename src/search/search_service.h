@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+class DesktopClipboard;
+class ProgramLauncher;
+
 // Where the desktop's search finds the provider on the session bus.
 inline constexpr char kSearchServiceName[] = "example.velmora.Standard.SearchProvider";
 inline constexpr char kGnomeSearchPath[] = "/example/velmora/Standard/SearchProvider";
@@ -39,6 +42,8 @@ class SearchService : public QObject {
  private:
   QDBusConnection bus_;
   SearchAnswers answers_;
+  DesktopClipboard* clipboard_;
+  ProgramLauncher* launcher_;
   QTimer idleTimer_;
 };
 

@@ -113,8 +113,10 @@ TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
       {"100 us dollar in euro", "66.67 EUR\n"},
       {"'1234567 EUR to USD' --group", "1,851,850.50 USD\n"},
       {"'100 EUR'", "100.00\tEUR\n60.00\tGBP\n150.00\tUSD\n50.00\tusd\n"},
+      {"'-0 USD to EUR'", "0.00 EUR\n"},
   };
   for (const auto& [args, expected] : cases) EXPECT_THAT(Tool(args), Ran(0, expected));
+  EXPECT_THAT(Tool("'1e999 USD to EUR'"), Ran(2, "", "velmora-cli: number too large\n"));
   EXPECT_THAT(Tool("'100 EUR to JPY'"),
               Ran(1, _, "velmora-cli: the rate file has no rate for 'JPY'\n"));
   PutRateFile("");
@@ -251,6 +253,7 @@ TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {
       {{"currency", "100", "EUR", "USD"}, "USD\t1.500000\t150.00\n"},
       {{"currency", "1234567", "EUR", "USD", "--group"}, "USD\t1.500000\t1,851,850.50\n"},
       {{"currency", "abc", "EUR", "USD"}, "USD\t1.500000\t0.00\n"},
+      {{"currency", "-0", "EUR", "USD"}, "USD\t1.500000\t0.00\n"},
       {{"currency", "100", "USD", "XYZ", "usd"}, "XYZ\t0.000000\t0.00\nusd\t0.333333\t33.33\n"},
       {{"currency", "100", "XYZ", "USD"}, "USD\t0.000000\t0.00\n"},
   };

@@ -29,6 +29,7 @@ TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
       {{"5 ft in m"}, "1.5240 m\n"},
       {{"-40", "°C", "to", "F"}, "-40.0000 F\n"},
       {{"1,5 kg to g"}, "1000.0000 g\n"},
+      {{"-0 km to m"}, "0.0000 m\n"},
   };
   for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
@@ -46,6 +47,8 @@ TEST(CliQuery, ABadWordIsNamedWithStatusTwo) {
       {{"1 mW to W"}, "velmora-cli: 'mW' may mean: MW\n"},
       {{"100"}, "velmora-cli: missing UNIT after '100'\n"},
       {{"100 km/h to mph", "--raw"}, "velmora-cli: unknown option '--raw'\n"},
+      {{"1e999 km to m"}, "velmora-cli: number too large\n"},
+      {{"1e308", "km", "to", "nm"}, "velmora-cli: number too large\n"},
   };
   for (const auto& [args, message] : cases) {
     EXPECT_THAT(Cli(args), Ran(kCliUsageError, "", message));

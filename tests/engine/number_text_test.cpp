@@ -443,6 +443,35 @@ TEST(FormatResultText, GroupedTextReadsBackOnlyToFirstSeparator) {
   EXPECT_EQ(ParseNumberText(u"1,234.57"), 1);
 }
 
+// A value that shows as zero, on either side of it, has no sign: results, amounts and the
+// calculators' fixed texts alike; a value that shows a digit keeps its sign.
+TEST(NumberTexts, AZeroShowsWithoutASign) {
+  const FakeLocale english(EnglishFields());
+  const CommaLocale comma;
+  struct Case {
+    double value;
+    std::u16string result;  // deciSize 2
+    std::u16string unlimited;
+    std::u16string money;
+    std::u16string fixed;  // no decimals
+  };
+  const Case cases[] = {
+      {-0.0, u"0.0000", u"0.", u"0.00", u"0"},        {-1e-20, u"0.0000", u"0.", u"0.00", u"0"},
+      {-0.004, u"-0.0040", u"-0.004", u"0.00", u"0"}, {-0.4, u"-0.4000", u"-0.4", u"-0.40", u"0"},
+      {-0.6, u"-0.6000", u"-0.6", u"-0.60", u"-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Utf8(FormatResultText(c.value, 2, false, english)), Utf8(c.result));
+    EXPECT_EQ(Utf8(FormatResultText(c.value, 0, false, english)), Utf8(c.unlimited));
+    EXPECT_EQ(Utf8(FormatMoneyText(c.value, false, english)), Utf8(c.money));
+    EXPECT_EQ(Utf8(FixedText(c.value, 0)), Utf8(c.fixed));
+  }
+  EXPECT_EQ(Utf8(FormatMoneyText(-0.001, false, comma)), "0,00");
+  EXPECT_EQ(Utf8(FixedText(-0.04, 1)), "0.0");
+  EXPECT_EQ(Utf8(FormatResultText(-1e-9, 1, true, english)), "0.00");
+}
+
 TEST(FormatMoneyText, TwoDecimalsOrTheLocalesOwnFormat) {
   const FakeLocale english(EnglishFields());
   EXPECT_EQ(FormatMoneyText(1234.567, false, english), u"1234.57");

@@ -38,6 +38,7 @@ struct QueryFixture : ::testing::Test {
     const QueryAnswer answer = AnswerQuery(std::get<PlainQuery>(reading), options, locale, folders);
     if (answer.message != 0) return "message " + std::to_string(answer.message);
     if (!answer.noRate.empty()) return "no rate " + ToUtf8(answer.noRate);
+    if (answer.tooLarge) return answer.rows.empty() ? "too large" : "too large, with rows";
     std::string rows;
     for (const AnswerRow& row : answer.rows) rows += ToUtf8(row.Text()) + "\n";
     return rows;
@@ -140,6 +141,30 @@ TEST_F(QueryFixture, CurrenciesByCodeOrNameAtTheRateFilesRates) {
     EXPECT_EQ(Answered(text), expected) << text;
   }
   EXPECT_EQ(Answered("1000000 JPY to EUR", {2, true}), "6,400.00 EUR\n");
+}
+
+// A number or result beyond a number's range has no answer, but a zero's quotient is infinite as
+// the converter shows it; a zero result is shown without a sign.
+TEST_F(QueryFixture, NumbersOutOfRangeHaveNoAnswerAndZeroHasNoSign) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"1e999 km to m", "too large"},
+      {"-1e999 km to m", "too large"},
+      {"1e999 km", "too large"},
+      {"1e308 km to nm", "too large"},
+      {"1e300 m", "too large"},  // in nm
+      {"1e999 USD to EUR", "too large"},
+      {"1e308 EUR to JPY", "too large"},
+      {"1e308 EUR", "too large"},
+      {"0 mpg to l/100km", "\u221E l/100km\n"},
+      {"-0 km to m", "0.0000 m\n"},
+      {"-1e-9 km to m", "0.0000 m\n"},
+      {"-0 °C to °C", "0.0000 °C\n"},
+      {"-0 USD to EUR", "0.00 EUR\n"},
+      {"-0.001 USD to EUR", "0.00 EUR\n"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Answered(text), expected) << text;
+  }
 }
 
 TEST_F(QueryFixture, WithoutARateFileTheCurrencyScreensMessage) {

@@ -5,9 +5,12 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "../support/private_session_bus.h"
@@ -29,9 +32,21 @@ const QString kService = QString::fromLatin1(kSearchServiceName);
 const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString kKRunner = QStringLiteral("org.kde.krunner1");
 
+// A stand-in program that notes, as it starts, how many copies of it run (files "run.PID" in
+// $VELMORA_TEST_RUNS/NAME) in NAME/at-once, one line a start, then runs `body`; ended, it is gone.
+void WriteCountingProgram(const std::filesystem::path& file, const std::string& body) {
+  const std::string runs = "\"$VELMORA_TEST_RUNS/" + file.filename().string() + "\"";
+  WriteBytes(file, "#!/bin/sh\nruns=" + runs + "\nmkdir -p $runs\n" +
+                       "trap 'rm -f $runs/run.$$; exit 0' TERM\ntouch $runs/run.$$\n" +
+                       "ls $runs | grep -c '^run\\.' >> $runs/at-once\n" + body +
+                       "rm -f $runs/run.$$\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
 // The provider as D-Bus starts it, on a bus of the test's own, in a home of the test's own (what it
 // starts, Velmora Standard included, keeps its settings there). Its clipboard is a stand-in
-// wl-copy that keeps what it is given in a file.
+// wl-copy that keeps what it is given in a file and serves it until ended, in the background
+// unless told to stay in the foreground, as wl-copy does.
 class SearchProviderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,12 +54,18 @@ class SearchProviderTest : public ::testing::Test {
     std::filesystem::create_directories(folder_.path() / "bin");
     std::filesystem::create_directories(folder_.path() / "runtime");
     std::filesystem::permissions(folder_.path() / "runtime", std::filesystem::perms::owner_all);
-    WriteBytes(
-        folder_.path() / "services" / (std::string(kSearchServiceName) + ".service"),
-        "[D-BUS Service]\nName=" + std::string(kSearchServiceName) + "\nExec=" + kProvider + "\n");
-    const std::filesystem::path copy = folder_.path() / "bin" / "wl-copy";
-    WriteBytes(copy, "#!/bin/sh\ncat > \"$VELMORA_TEST_CLIPBOARD\"\n");
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    WriteBytes(folder_.path() / "services" / (std::string(kSearchServiceName) + ".service"),
+               "[D-BUS Service]\nName=" + std::string(kSearchServiceName) +
+                   "\nExec=" + provider_.string() + "\n");
+    WriteBytes(folder_.path() / "bin" / "wl-copy",
+               "#!/bin/sh\n[ \"$1\" = --foreground ] && exec \"$0\".serve\n"
+               "text=$(cat)\nprintf %s \"$text\" | \"$0\".serve &\n");
+    std::filesystem::permissions(folder_.path() / "bin" / "wl-copy",
+                                 std::filesystem::perms::owner_all);
+    WriteCountingProgram(folder_.path() / "bin" / "wl-copy.serve",
+                         "cat > \"$VELMORA_TEST_CLIPBOARD.$$\"\n"
+                         "mv \"$VELMORA_TEST_CLIPBOARD.$$\" \"$VELMORA_TEST_CLIPBOARD\"\n"
+                         "while :; do sleep 0.1; done\n");
     bus_ = std::make_unique<PrivateSessionBus>(
         folder_.path() / "services",
         std::vector<std::string>{
@@ -53,7 +74,8 @@ class SearchProviderTest : public ::testing::Test {
             "XDG_CONFIG_HOME=" + (folder_.path() / "config").string(),
             "XDG_RUNTIME_DIR=" + (folder_.path() / "runtime").string(),
             "WAYLAND_DISPLAY=velmora-test", "VELMORA_TEST_CLIPBOARD=" + Clipboard().string(),
-            "QT_QPA_PLATFORM=offscreen", "VELMORA_STARTUP_PROBE=1"});
+            "VELMORA_TEST_RUNS=" + Runs().string(), "QT_QPA_PLATFORM=offscreen",
+            "VELMORA_STARTUP_PROBE=1"});
     ASSERT_FALSE(bus_->address().empty()) << "dbus-daemon did not start";
     connection_ = std::make_unique<QDBusConnection>(
         QDBusConnection::connectToBus(QString::fromStdString(bus_->address()), Name()));
@@ -69,10 +91,38 @@ class SearchProviderTest : public ::testing::Test {
     connection_.reset();
     QDBusConnection::disconnectFromBus(Name());
     bus_.reset();
+    // The stand-ins it started outlive it, as the real ones do.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Runs(), error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("run.")) kill(std::stoi(name.substr(4)), SIGTERM);
+    }
   }
 
   static QString Name() { return QStringLiteral("velmora-search-test"); }
   std::filesystem::path Clipboard() const { return folder_.path() / "clipboard"; }
+  std::filesystem::path Runs() const { return folder_.path() / "runs"; }
+  // How many copies of the stand-in `name` ran at once as each started.
+  std::vector<int> AtOnce(const std::string& name) const {
+    std::vector<int> counts;
+    std::istringstream lines(ReadBytes(Runs() / name / "at-once"));
+    for (int count = 0; lines >> count;) counts.push_back(count);
+    return counts;
+  }
+  // Waits a while for the stand-ins `name` to settle at `running` copies.
+  void WaitUntilRunning(const std::string& name, std::size_t running) const {
+    std::size_t now = 0;
+    for (int settled = 0, i = 0; settled < 50 && i < 1000; ++i) {
+      std::error_code error;
+      now = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(Runs() / name, error)) {
+        now += entry.path().filename().string().starts_with("run.");
+      }
+      settled = now == running ? settled + 1 : 0;
+      QThread::msleep(10);
+    }
+    EXPECT_EQ(now, running) << name;
+  }
 
   QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
                     const QVariantList& arguments) {
@@ -105,6 +155,7 @@ class SearchProviderTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  std::filesystem::path provider_ = kProvider;
   std::unique_ptr<PrivateSessionBus> bus_;
   std::unique_ptr<QDBusConnection> connection_;
 };
@@ -131,6 +182,8 @@ TEST_F(SearchProviderTest, GnomeShellGetsTheResultsOfAQueryWithTheirTexts) {
   EXPECT_TRUE(Ids({"firefox"}).isEmpty());
   EXPECT_TRUE(Ids({"100", "furlongs"}).isEmpty());
   EXPECT_TRUE(Ids({"1", QString(300, u'm')}).isEmpty());
+  EXPECT_TRUE(Ids({"1e999", "km", "to", "m"}).isEmpty());
+  EXPECT_EQ(Metas(Ids({"-0", "km", "to", "m"})).value(0).value("name").toString(), "0.0000 m");
 }
 
 // Ids come from outside: anything that is not an id the provider gave has no result.
@@ -181,6 +234,58 @@ TEST_F(SearchProviderTest, KRunnerMatchesAndRunsAQuery) {
           .isEmpty());
   KRunner(QStringLiteral("Run"), {every[1].id, QString()});
   EXPECT_EQ(ClipboardText(), "32.0000 F");
+}
+
+// Quick activations: the newest text is on the clipboard, served by one tool, and no two tools
+// ever served at once (a tool ended as it starts may not get as far as counting).
+TEST_F(SearchProviderTest, OneClipboardToolServesTheNewestCopy) {
+  QStringList ids;
+  for (int metres = 1; metres <= 30; ++metres) {
+    ids.append(Ids({QString::number(metres), "m", "to", "cm"}).value(0));
+  }
+  QList<QDBusPendingCall> calls;
+  for (const QString& id : ids) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, QString::fromLatin1(kGnomeSearchPath), kGnome, QStringLiteral("ActivateResult"));
+    call.setArguments({id, QStringList{}, 0u});
+    calls.append(connection_->asyncCall(call, 60000));
+  }
+  for (QDBusPendingCall& call : calls) call.waitForFinished();
+  WaitUntilRunning("wl-copy.serve", 1);
+  EXPECT_EQ(ReadBytes(Clipboard()), "3000.0000 cm");
+  const std::vector<int> atOnce = AtOnce("wl-copy.serve");
+  ASSERT_FALSE(atOnce.empty());
+  EXPECT_EQ(*std::max_element(atOnce.begin(), atOnce.end()), 1);
+}
+
+// The program beside a copy of the provider is a stand-in whose start takes a while and which
+// then hands over to the running copy, as a second start does.
+class SearchProviderStartTest : public SearchProviderTest {
+ protected:
+  SearchProviderStartTest() {
+    const std::filesystem::path beside = folder_.path() / "libexec";
+    std::filesystem::create_directories(beside);
+    provider_ = beside / "velmora-search-provider";
+    std::filesystem::copy_file(kProvider, provider_);
+    WriteCountingProgram(beside / "velmora", "sleep 0.3\n");
+  }
+};
+
+// Requests while a start is under way are one start after it; never two at once.
+TEST_F(SearchProviderStartTest, StartsTheProgramOnceAtATime) {
+  QList<QDBusPendingCall> calls;
+  for (int i = 0; i < 40; ++i) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, QString::fromLatin1(kGnomeSearchPath), kGnome, QStringLiteral("LaunchSearch"));
+    call.setArguments({QStringList{"1", "m"}, 0u});
+    calls.append(connection_->asyncCall(call, 60000));
+  }
+  for (QDBusPendingCall& call : calls) call.waitForFinished();
+  WaitUntilRunning("velmora", 0);
+  const std::vector<int> atOnce = AtOnce("velmora");
+  ASSERT_FALSE(atOnce.empty());
+  EXPECT_LE(atOnce.size(), 2u) << "the first start and one after it";
+  EXPECT_EQ(*std::max_element(atOnce.begin(), atOnce.end()), 1);
 }
 
 // Started by hand on a bus that would not start it: it takes the name, answers, and ends once
