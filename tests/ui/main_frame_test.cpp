@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "datafile/folders.h"
 #include "engine/locale_source.h"
@@ -24,6 +27,7 @@
 #include "settings/file_registry.h"
 #include "shell/converter_screen.h"
 #include "shell/main_frame.h"
+#include "shell/settings_report.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -74,6 +78,60 @@ TEST(MainFrame, SettingsSurviveARestart) {
     EXPECT_EQ(screen.fromList()->currentText(), "cm");
     EXPECT_EQ(screen.toList()->currentText(), "in");
   });
+}
+
+// A save that fails (here: no folder can be made, or no temporary beside the file) is told once
+// however often the run saves, naming the file and the reason; the file on disk stays as it was.
+TEST(MainFrame, AFailedSaveIsToldOnceWithTheFileAndTheReasonAndTheOldFileStays) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  { std::ofstream(folder / "blocked") << "x"; }
+  const std::string old = "[K]\n\"V\"=dword:00000001\n";
+  // The temporary's name is a few characters longer than the file's and too long to exist.
+  const std::filesystem::path longName = folder / std::string(250, 'r');
+  { std::ofstream(longName) << old; }
+  struct Case {
+    std::filesystem::path file;
+    std::errc reason;
+  };
+  for (const Case& c : {Case{folder / "blocked" / "registry", std::errc::not_a_directory},
+                        Case{longName, std::errc::filename_too_long}}) {
+    SCOPED_TRACE(c.file.filename().string());
+    std::vector<std::u16string> shown;
+    SetMessageHook([&shown](std::u16string_view text, MessageIcon, MessageButtons) {
+      shown.emplace_back(text);
+      return kIdOk;
+    });
+    {
+      FileRegistry store(c.file);
+      AppSettings settings;
+      settings.store = &store;
+      testing::TestLocale locale;
+      MainFrame frame(settings, locale, Folders{});
+      ReportSaveFailureOnce(store, frame);
+      frame.resize(360, 640);
+      frame.show();
+      QEventLoop finished;
+      QObject::connect(&frame, &MainFrame::finished, &finished, &QEventLoop::quit);
+      frame.pages().setPageStartedHook([&](FullScreenDialog&) {
+        for (const std::uint16_t places : {4, 6}) {
+          settings.DeciSize = places;
+          settings.Save();
+        }
+        frame.close();
+      });
+      QTimer::singleShot(10000, &finished, &QEventLoop::quit);
+      finished.exec();
+    }
+    SetMessageHook({});
+    ASSERT_EQ(shown.size(), 1u);
+    const QString text = ToQString(shown[0]);
+    EXPECT_TRUE(text.contains(QString::fromStdString(c.file.string()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(std::make_error_code(c.reason).message())))
+        << text.toStdString();
+  }
+  std::ifstream kept(longName);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), old);
 }
 
 // The program itself, started twice on one user's folders.
