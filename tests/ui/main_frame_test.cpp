@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -203,6 +204,52 @@ TEST_F(TwoCopies, SecondStartActivatesTheFirstAndExitsWithOne) {
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first.exitCode(), 1);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("config/VelmoraStd/registry")));
+}
+
+// A home whose name is no UTF-8 (Latin-1, or bytes that are no text at all), with the runtime
+// folder inside it: the settings file and the single copy's socket are found there as they are.
+TEST_F(TwoCopies, AHomeWhoseNameIsNoTextHoldsTheSettingsAndTheSingleCopy) {
+  // Given to the program by a shell, as the environment of a process started by Qt is text.
+  struct Home {
+    const char* bytes;
+    const char* octal;  // for the shell's printf
+  };
+  for (const Home& name : {Home{"\xe9t\xe9", "\\351t\\351"}, Home{"\xff\xfe", "\\377\\376"}}) {
+    SCOPED_TRACE(name.octal);
+    const QByteArray home = QFile::encodeName(dir.path()) + '/' + name.bytes;
+    const QByteArray runtime = home + "/run";
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0);
+    const auto startInHome = [&](QProcess& process) {
+      QProcessEnvironment inHome = env;
+      inHome.remove("XDG_CONFIG_HOME");
+      process.setProcessEnvironment(inHome);
+      process.start(
+          "/bin/sh",
+          {"-c", "HOME=$(printf \"$1\") XDG_RUNTIME_DIR=$(printf \"$1/run\") exec \"$2\"", "sh",
+           dir.path() + '/' + name.octal, QStringLiteral(VELMORA_BUILD_DIR "/velmora")});
+      ASSERT_TRUE(process.waitForStarted(5000));
+    };
+    QProcess first;
+    startInHome(first);
+    bool listening = false;
+    for (int i = 0; i < 100 && !listening; ++i) {
+      listening = Answers(runtime + "/Velmora Standard");
+      if (!listening) QThread::msleep(50);
+    }
+    ASSERT_TRUE(listening) << first.readAllStandardError().toStdString();
+    QProcess second;
+    startInHome(second);
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(5000));
+    EXPECT_EQ(first.exitCode(), 1);
+    struct stat saved {};
+    EXPECT_EQ(::stat((home + "/.config/VelmoraStd/registry").constData(), &saved), 0);
+    // Qt removes no file whose name is no text.
+    std::filesystem::remove_all(home.toStdString());
+  }
 }
 
 TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
