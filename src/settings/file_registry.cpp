@@ -462,7 +462,8 @@ std::error_code FileRegistry::Write() {
 
 bool FileRegistry::Flush() {
   const std::error_code error = Write();
-  if (error && onWriteFailed) onWriteFailed(error);
+  // A store kept in memory has no file to fail on.
+  if (error && onWriteFailed && !file_.empty()) onWriteFailed(error);
   return !error;
 }
 
