@@ -1,8 +1,13 @@
 // The settings store reader on any file, and the write-read round trip: what the store writes it
-// reads back to the same record and writes again byte for byte.
+// reads back to the same record and writes again byte for byte. Each input also gets a key line
+// from just within to just past the depth bound; what is written never holds a key past it and
+// never outgrows what the store reads.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "fuzz_support.h"
 #include "settings/app_settings.h"
@@ -27,12 +32,30 @@ void SetMarker(Registry& store, std::uint32_t value) {
   key.WriteNumber(u"Marker", value);
 }
 
+// A key line "[k\k\...]" from one level within the depth bound to two past it, by the input's size.
+std::string DeepKeyLine(std::size_t size) {
+  const int levels = kMaxKeyDepth - 1 + static_cast<int>(size % 4);
+  std::string line = "\n[k";
+  for (int level = 1; level < levels; ++level) line += "\\k";
+  return line + "]\n\"Deep\"=dword:00000001\n";
+}
+
+bool HasKeyPastTheBound(std::string_view file) {
+  while (!file.empty()) {
+    const std::size_t end = file.find('\n');
+    const std::string_view line = file.substr(0, end);
+    if (line.starts_with('[') && std::ranges::count(line, '\\') >= kMaxKeyDepth) return true;
+    file.remove_prefix(end == std::string_view::npos ? file.size() : end + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::ScratchFolder folder;
   const std::filesystem::path file = folder.path() / "registry";
-  fuzz::WriteWhole(file, fuzz::AsText(data, size));
+  fuzz::WriteWhole(file, std::string(fuzz::AsText(data, size)) + DeepKeyLine(size));
 
   AppSettings first;
   {
@@ -44,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(store.Flush(), "the store is written");
   }
   const std::string written = fuzz::ReadWhole(file);
+  Require(written.size() <= kMaxRegistryFileBytes, "a written store is one the store reads");
+  Require(!HasKeyPastTheBound(written), "no key past the depth bound is written");
 
   FileRegistry store(file);
   AppSettings again;

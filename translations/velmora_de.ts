@@ -64,6 +64,16 @@
         <translation>%1 Einheit</translation>
     </message>
     <message>
+        <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
+        <extracomment>string 3543</extracomment>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Datei dort bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a key more than %3 levels deep is left out of the settings.</source>
+        <extracomment>string 3544</extracomment>
+        <translation>%1, Zeile %2: Ein Schlüssel mit mehr als %3 Ebenen wird in den Einstellungen ausgelassen.</translation>
+    </message>
+    <message>
         <source>Copy </source>
         <extracomment>string 10</extracomment>
         <translation>Kopieren: </translation>

@@ -64,6 +64,16 @@
         <translation>%1 unidad</translation>
     </message>
     <message>
+        <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
+        <extracomment>string 3543</extracomment>
+        <translation>No se pudieron guardar los ajustes en %1: %2. El archivo queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a key more than %3 levels deep is left out of the settings.</source>
+        <extracomment>string 3544</extracomment>
+        <translation>%1, línea %2: se omite de los ajustes una clave de más de %3 niveles.</translation>
+    </message>
+    <message>
         <source>Copy </source>
         <extracomment>string 10</extracomment>
         <translation>Copiar </translation>

@@ -64,6 +64,16 @@
         <translation>%1 unité</translation>
     </message>
     <message>
+        <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
+        <extracomment>string 3543</extracomment>
+        <translation>Impossible d’enregistrer les réglages dans %1 : %2. Le fichier reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a key more than %3 levels deep is left out of the settings.</source>
+        <extracomment>string 3544</extracomment>
+        <translation>%1, ligne %2 : une clé de plus de %3 niveaux est omise des réglages.</translation>
+    </message>
+    <message>
         <source>Copy </source>
         <extracomment>string 10</extracomment>
         <translation>Copier </translation>

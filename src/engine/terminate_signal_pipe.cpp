@@ -32,6 +32,7 @@ int TerminateSignalSocket() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
   return signalSockets[1];
 }
 

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/terminate_signal_pipe.h"
 #include "platform/accessibility.h"
 #include "platform/branch_lines_tree.h"
 #include "platform/edge_list_view.h"
@@ -334,7 +335,8 @@ int FullScreenDialog::execOver(const FullScreenDialog& below) {
 
 int FullScreenDialog::exec(PageStack& pages) {
   PageStack* stack = &pages;
-  if (loop_ || !stack->push(*this)) return -1;
+  // Once a stopping signal has come, the close request is ending the pages: none starts anew.
+  if (loop_ || TerminateSignalled() || !stack->push(*this)) return -1;
   stack_ = stack;
   result_ = -1;
   ending_ = false;

@@ -51,7 +51,7 @@ class FullScreenDialog : public QWidget {
   ~FullScreenDialog() override;
 
   // Runs the page modally on `pages`; returns its end code, or -1 when it could not be shown
-  // (the stack is full, or the page runs already).
+  // (the stack is full, the page runs already, or a stopping signal has come).
   int exec(PageStack& pages);
   // Runs the page on the stack `below` runs on; -1 when `below` is not running.
   int execOver(const FullScreenDialog& below);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "engine/terminate_signal_pipe.h"
 #include "platform/accessibility.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
@@ -158,6 +159,8 @@ void SetMessageHook(MessageHook hook) {
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons) {
   if (Hook()) return Hook()(text, icon, buttons);
+  // A stopping program asks nothing more: the answer would come too late.
+  if (TerminateSignalled()) return kIdCancel;
   const ActiveLook look(parent ? parent->window() : nullptr);
   MessageDialog box(parent, Wrappable(text), icon, buttons);
   return box.exec() == QDialog::Accepted ? kIdOk : kIdCancel;

@@ -27,7 +27,8 @@ class MessageDialog : public QDialog {
   QLabel* text_;
 };
 
-// A modal message box over the window of `parent`. Returns IDOK (1) or IDCANCEL (2).
+// A modal message box over the window of `parent`. Returns IDOK (1) or IDCANCEL (2); IDCANCEL
+// without a box once a stopping signal has come.
 int ShowMessage(QWidget* parent, std::u16string_view text, MessageIcon icon,
                 MessageButtons buttons = MessageButtons::Ok);
 

@@ -8,7 +8,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -121,20 +120,29 @@ QString DisplayPart(const QString& platform) {
   return QString::fromLatin1(QUrl::toPercentEncoding(display, ":"));
 }
 
-// The folder for the lock and the socket: the runtime folder, which is the user's alone, or one
-// made for the user in the temporary folder and used only while it is theirs alone.
-QString PrivateFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
-  const QString folder = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(getuid());
-  const QByteArray path = QFile::encodeName(folder);
-  ::mkdir(path.constData(), S_IRWXU);
+// Whether `path` is a folder (not a link to one) of this user's that no one else may enter;
+// `exact` asks for mode 0700 itself.
+bool IsPrivateFolder(const QByteArray& path, bool exact) {
   struct stat info {};
-  if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-      (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-    return {};
+  if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
+    return false;
   }
-  return folder;
+  const mode_t mode = info.st_mode & 0777;
+  return exact ? mode == S_IRWXU : (mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The folder for the lock and the socket, as the bytes of its path (whatever its encoding): the
+// runtime folder when it is the user's alone (else another user could hold the lock), or one
+// made for the user in the temporary folder and used only while it is theirs alone.
+QByteArray PrivateFolder() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && IsPrivateFolder(runtime, true)) return runtime;
+  QByteArray temp = qgetenv("TMPDIR");
+  while (temp.size() > 1 && temp.endsWith('/')) temp.chop(1);
+  if (temp.isEmpty()) temp = "/tmp";
+  const QByteArray folder = temp + "/velmora-" + QByteArray::number(getuid());
+  ::mkdir(folder.constData(), S_IRWXU);
+  return IsPrivateFolder(folder, false) ? folder : QByteArray();
 }
 
 }  // namespace
@@ -145,7 +153,7 @@ class SessionLock {
  public:
   enum class Result { Taken, Held, Failed };
 
-  explicit SessionLock(QString path) : path_(QFile::encodeName(path)) {}
+  explicit SessionLock(QByteArray path) : path_(std::move(path)) {}
   SessionLock(const SessionLock&) = delete;
   SessionLock& operator=(const SessionLock&) = delete;
   // Removed while still held, so the next copy never finds a file of an ended one.
@@ -188,21 +196,21 @@ SingleInstance::SingleInstance(const QString& title)
 SingleInstance::~SingleInstance() {
   // The socket goes before the lock, so a copy that takes the lock finds no socket of ours.
   delete incoming_;
-  if (server_) ::unlink(QFile::encodeName(name_).constData());
+  if (server_) ::unlink(name_.constData());
 }
 
-QString SingleInstance::ServerName(const QString& title, const QString& platform) {
-  const QString folder = PrivateFolder();
+QByteArray SingleInstance::ServerName(const QString& title, const QString& platform) {
+  const QByteArray folder = PrivateFolder();
   if (folder.isEmpty()) return {};
   const QString display = DisplayPart(platform);
-  return folder + QLatin1Char('/') + title +
-         (display.isEmpty() ? QString() : QLatin1Char('-') + display);
+  return folder + '/' +
+         QFile::encodeName(display.isEmpty() ? title : title + QLatin1Char('-') + display);
 }
 
 SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
   if (name_.isEmpty()) return Outcome::RunAnyway;
-  auto lock = std::make_unique<SessionLock>(name_ + QStringLiteral(".lock"));
-  const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(name_));
+  auto lock = std::make_unique<SessionLock>(name_ + ".lock");
+  const std::optional<sockaddr_un> address = SocketAddress(name_);
   std::unique_ptr<FileDescriptor> socket;
   bool asked = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -239,7 +247,7 @@ SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
 }
 
 bool SingleInstance::Listen() {
-  const QByteArray path = QFile::encodeName(name_);
+  const QByteArray& path = name_;
   const std::optional<sockaddr_un> address = SocketAddress(path);
   if (!address) return false;
   auto server = std::make_unique<FileDescriptor>(

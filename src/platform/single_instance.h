@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -37,16 +38,16 @@ class SingleInstance : public QObject {
   // Runs when a later copy asks this one to come to the front.
   void setActivationHandler(std::function<void()> handler) { activate_ = std::move(handler); }
 
-  // The socket path: in $XDG_RUNTIME_DIR when set, else in a folder of the user's own in the
-  // temporary folder, named after `title` and the display that `platform` (a Qt platform name)
-  // shows on. Empty when no private folder can be had.
-  static QString ServerName(const QString& title, const QString& platform);
+  // The socket path, as bytes: in $XDG_RUNTIME_DIR when that is a folder of the user's with mode
+  // 0700, else in a folder of the user's own in the temporary folder, named after `title` and the
+  // display that `platform` (a Qt platform name) shows on. Empty when no private folder can be had.
+  static QByteArray ServerName(const QString& title, const QString& platform);
 
  private:
   bool Listen();
   void answer();
 
-  QString name_;
+  QByteArray name_;
   std::unique_ptr<SessionLock> lock_;
   std::unique_ptr<FileDescriptor> server_;
   QSocketNotifier* incoming_ = nullptr;

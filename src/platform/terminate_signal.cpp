@@ -1,5 +1,7 @@
 #include "platform/terminate_signal.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -15,6 +17,9 @@ void CloseOnTerminateSignal(QWidget& window) {
   QPointer<QWidget> target(&window);
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [target] {
     DrainTerminateSignal();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QDialog*>(top); box && box->isVisible()) box->reject();
+    }
     if (target) target->close();
   });
 }

@@ -145,6 +145,10 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrMenu, u"Menu"},
     {kStrUnit, u"Unit"},
     {kStrUnitListName, u"%1 unit"},
+    {kStrSettingsNotSaved,
+     u"The settings could not be saved to %1: %2. The file there stays as it was."},
+    {kStrSettingsKeyTooDeep,
+     u"%1, line %2: a key more than %3 levels deep is left out of the settings."},
 });
 
 }  // namespace

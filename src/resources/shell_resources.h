@@ -100,5 +100,9 @@ inline constexpr int kStrDecimalPlacesFirst = 100;  // 100..104: "(Unlimited)", 
 inline constexpr int kDecimalPlacesCount = 5;
 inline constexpr int kStrFoundUnit = 30;  // a row of Find Unit: %1 the unit, %2 its category
 inline constexpr int kStrCopyRow = 31;    // the All Units soft key
+// A save of the settings failed: %1 the settings file, %2 why.
+inline constexpr int kStrSettingsNotSaved = 3543;
+// A key of the settings file was too deep to read: %1 the file, %2 the line, %3 the bound.
+inline constexpr int kStrSettingsKeyTooDeep = 3544;
 
 }  // namespace velmora

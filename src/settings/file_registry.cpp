@@ -178,10 +178,11 @@ std::optional<std::u16string> ParseKeyPath(std::string_view in) {
   return path;
 }
 
-// A key path is valid when none of its parts is empty.
+// A key path is valid when none of its parts is empty and it is at most kMaxKeyDepth deep.
 bool ValidPath(std::u16string_view path) {
   if (path.empty()) return true;
   if (path.front() == u'\\' || path.back() == u'\\') return false;
+  if (std::ranges::count(path, u'\\') >= kMaxKeyDepth) return false;
   return path.find(u"\\\\") == std::u16string_view::npos;
 }
 
@@ -312,41 +313,54 @@ void RemoveTemporariesOf(const std::filesystem::path& file) {
   for (const auto& path : stale) std::filesystem::remove(path, error);
 }
 
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
+
+// Why the file in the store's place is not replaced: a FIFO, a device, a folder or a file too
+// large to be a store is left as it is, as it was not read either. None for a store.
+std::error_code RefusedPlace(const struct stat& old) {
+  if (S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(old.st_mode)) return std::make_error_code(std::errc::operation_not_supported);
+  if (static_cast<std::uintmax_t>(old.st_size) > kMaxRegistryFileBytes) {
+    return std::make_error_code(std::errc::file_too_large);
+  }
+  return {};
+}
+
 // Writes `content` beside the file a save replaces and renames it over, so the old file stays
-// whole on any failure.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& content) {
+// whole on any failure. Returns why it failed; none on success.
+std::error_code WriteAtomically(const std::filesystem::path& file, const std::string& content) {
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   const auto target = ReplacedFile(file);
-  if (!target) return false;
-  // A FIFO, a device, a folder or a file too large to be a store in the store's place is left as
-  // it is, as it was not read either; a store that is replaced keeps its mode.
+  if (!target) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  // A store that is replaced keeps its mode.
   struct stat old {};
   const bool replaces = ::lstat(target->c_str(), &old) == 0;
-  if (replaces &&
-      (!S_ISREG(old.st_mode) || static_cast<std::uintmax_t>(old.st_size) > kMaxRegistryFileBytes)) {
-    return false;
+  if (replaces) {
+    if (const std::error_code refused = RefusedPlace(old)) return refused;
   }
-  std::string temp = (target->string() + ".XXXXXX");
+  std::string temp = (target->native() + ".XXXXXX");
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = !replaces || ::fchmod(fd, old.st_mode & 07777) == 0;
-  for (std::size_t done = 0; ok && done < content.size();) {
+  if (fd < 0) return LastError();
+  if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0) error = LastError();
+  for (std::size_t done = 0; !error && done < content.size();) {
     const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
     if (written > 0) {
       done += static_cast<std::size_t>(written);
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else {
-      ok = false;
+      error = written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
     }
   }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), target->c_str()) == 0;
-  if (!ok) {
+  if (::fsync(fd) != 0 && !error) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  if (!error && std::rename(temp.c_str(), target->c_str()) != 0) error = LastError();
+  if (error) {
     ::unlink(temp.c_str());
-    return false;
+    return error;
   }
   // Makes the rename itself durable; a failure here leaves a complete file either way.
   const int dir = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY);
@@ -354,7 +368,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -372,7 +386,8 @@ FileRegistry::FileRegistry(std::filesystem::path file) : file_(std::move(file)) 
 }
 
 FileRegistry::~FileRegistry() {
-  if (dirty_) Flush();
+  // Whoever hears of failures may be gone by now.
+  if (dirty_) Write();
 }
 
 void FileRegistry::ReadFile() {
@@ -381,7 +396,7 @@ void FileRegistry::ReadFile() {
   if (!content) return;
   Key* current = nullptr;
   std::string_view rest = *content;
-  while (!rest.empty()) {
+  for (std::size_t number = 1; !rest.empty(); ++number) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
@@ -399,6 +414,9 @@ void FileRegistry::ReadFile() {
       const auto path = ParseKeyPath(line.substr(1, line.size() - 2));
       if (path && path->empty()) current = &keys_.at(std::u16string());
       if (path && !path->empty() && ValidPath(*path)) current = EnsureKey(*path);
+      // Every level of a key is a key line of its own when written: a deep key would grow the
+      // file past what is read.
+      if (path && std::ranges::count(*path, u'\\') >= kMaxKeyDepth) deepKeyLines_.push_back(number);
       continue;
     }
     if (current == nullptr || line.front() != '"') continue;
@@ -430,11 +448,23 @@ std::string FileRegistry::Serialize() const {
   return out;
 }
 
+std::error_code FileRegistry::Write() {
+  if (!dirty_) return {};
+  if (file_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+  const std::string content = Serialize();
+  // Never a file the store would not read.
+  if (content.size() > kMaxRegistryFileBytes)
+    return std::make_error_code(std::errc::file_too_large);
+  const std::error_code error = WriteAtomically(file_, content);
+  if (!error) dirty_ = false;
+  return error;
+}
+
 bool FileRegistry::Flush() {
-  if (!dirty_) return true;
-  if (file_.empty() || !WriteAtomically(file_, Serialize())) return false;
-  dirty_ = false;
-  return true;
+  const std::error_code error = Write();
+  // A store kept in memory has no file to fail on.
+  if (error && onWriteFailed && !file_.empty()) onWriteFailed(error);
+  return !error;
 }
 
 bool FileRegistry::ResolvePath(RegKeyHandle parent, std::u16string_view path,
@@ -532,6 +562,8 @@ RegStatus FileRegistry::SetValue(RegKeyHandle key, std::u16string_view name, Reg
                                  std::span<const std::byte> data) {
   Key* owner = KeyOf(key);
   if (owner == nullptr) return kRegInvalidHandle;
+  // Larger than a line of the file may hold when read.
+  if (data.size() > kMaxValueBytes) return kRegInvalidParameter;
   const std::u16string folded = Folded(name);
   auto value = std::find_if(owner->values.begin(), owner->values.end(),
                             [&](const Value& v) { return Folded(v.name) == folded; });

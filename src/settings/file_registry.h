@@ -2,16 +2,21 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "settings/registry.h"
 
 namespace velmora {
 
-// Far above any real store (a few kilobytes); a larger file reads as no settings.
+// Far above any real store (a few kilobytes); a larger file reads as no settings and is never
+// written.
 inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
+// Levels of a key path; the program's own keys have three. A deeper key is neither made nor read.
+inline constexpr int kMaxKeyDepth = 32;
 
 // The settings store on a system without a registry: all keys live in one line-based text
 // file, read once when the store is made and rewritten whole, atomically, when a key is closed
@@ -31,9 +36,10 @@ inline constexpr std::size_t kMaxRegistryFileBytes = 4 << 20;
 // or is larger than kMaxRegistryFileBytes reads as empty. A save replaces the file through a
 // temporary "<name>.XXXXXX" beside it, and beside the target of a symbolic link, which stays,
 // and keeps the replaced file's mode; a FIFO, a device, a folder or a file larger than
-// kMaxRegistryFileBytes in its place is never replaced. Making the store removes the
-// temporaries that an interrupted save left. Failures to write are silent and leave the previous
-// file in place.
+// kMaxRegistryFileBytes in its place is never replaced, and a file larger than that is never
+// written. A key line deeper than kMaxKeyDepth is left out, with its values. Making the store
+// removes the temporaries that an interrupted save left. A failure to write leaves the previous
+// file in place and is told to onWriteFailed.
 class FileRegistry : public Registry {
  public:
   // An empty path keeps the store in memory only.
@@ -55,6 +61,12 @@ class FileRegistry : public Registry {
 
   // Writes pending changes; true when the file holds every change.
   bool Flush();
+  // Hears why a write failed, each time one does (not at the store's end).
+  std::function<void(const std::error_code&)> onWriteFailed;
+
+  const std::filesystem::path& file() const { return file_; }
+  // The lines of the file read that held a key deeper than kMaxKeyDepth, left out.
+  const std::vector<std::size_t>& deepKeyLines() const { return deepKeyLines_; }
 
  private:
   struct Value {
@@ -68,6 +80,7 @@ class FileRegistry : public Registry {
   };
 
   void ReadFile();
+  std::error_code Write();
   std::string Serialize() const;
   // The folded full path of `path` below `parent`, or false when either is invalid.
   bool ResolvePath(RegKeyHandle parent, std::u16string_view path, std::u16string& display,
@@ -80,6 +93,7 @@ class FileRegistry : public Registry {
   std::map<std::u16string, Key> keys_;  // by folded full path
   std::map<RegKeyHandle, std::u16string> handles_;
   RegKeyHandle next_handle_ = 1;
+  std::vector<std::size_t> deepKeyLines_;
   bool dirty_ = false;
   int updates_ = 0;  // open updates; keys closed inside one write nothing yet
 };

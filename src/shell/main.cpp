@@ -19,6 +19,7 @@
 #include "shell/converter_screen.h"
 #include "shell/display_check.h"
 #include "shell/main_frame.h"
+#include "shell/settings_report.h"
 
 // The command line is ignored.
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   if (outcome == SingleInstance::Outcome::OtherActivated) return 1;
 
   FileRegistry store(DefaultRegistryPath());
+  ReportKeysLeftOut(store);
   AppSettings settings;
   settings.store = &store;
   SystemLocale locale(SystemLocale::Point::LocaleComma);
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   const Folders folders{.data = {}, .documents = UserDocumentsFolder()};
   const ProgramTranslation translation(QLocale::system().uiLanguages(), folders);
   MainFrame frame(settings, locale, folders);
+  ReportSaveFailureOnce(store, frame);
   instance.setActivationHandler([&frame] { frame.activate(); });
   if (StartupProbeWanted()) {
     frame.onConverterMade = [](ConverterScreen& screen) {

@@ -52,5 +52,19 @@ TEST_F(DocumentsFolderTest, NoFileOrAFifoInItsPlaceGiveTheUsualFolderAtOnce) {
   EXPECT_EQ(UserDocumentsFolder(), folder.path() / "Documents");
 }
 
+// A home and a config folder whose names are no UTF-8 stay the same bytes in the folder named.
+TEST_F(DocumentsFolderTest, AHomeWhoseNameIsNoTextIsKeptAsItsBytes) {
+  for (const char* name : {"\xe9t\xe9", "\xff\xfe"}) {
+    const std::filesystem::path home = folder.path() / name;
+    std::filesystem::create_directories(home / ".config");
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(UserDocumentsFolder().native(), (home / "Documents").native());
+    folder.Write(std::string(name) + "/.config/user-dirs.dirs",
+                 std::string("XDG_DOCUMENTS_DIR=\"$HOME/Pap\xe9rs\"\n"));
+    EXPECT_EQ(UserDocumentsFolder().native(), (home / "Pap\xe9rs").native());
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -415,6 +415,72 @@ TEST_F(FileRegistryTest, AFileLargerThanAnyStoreIsNeverReplaced) {
   EXPECT_THAT(FolderNames(folder_.path()), ::testing::UnorderedElementsAre("giant", "to-giant"));
 }
 
+// "a\a\..." `levels` deep.
+std::u16string DeepPath(int levels) {
+  std::u16string path = u"a";
+  for (int level = 1; level < levels; ++level) path += u"\\a";
+  return path;
+}
+
+// Each level of a key is written as a key of its own, so a key thousands of levels deep would be
+// written as a file far larger than the store reads; it is left out, and the rest still counts.
+TEST_F(FileRegistryTest, AKeyDeeperThanTheBoundIsLeftOutSoWhatIsWrittenIsReadAgain) {
+  std::string deep = "[a";
+  for (int level = 1; level < 3000; ++level) deep += "\\a";
+  std::filesystem::create_directories(file().parent_path());
+  WriteBytes(file(), "[K]\n\"V\"=dword:00000005\n" + deep + "]\n\"W\"=dword:00000001\n[L]\n");
+  {
+    FileRegistry registry(file());
+    EXPECT_THAT(registry.deepKeyLines(), ::testing::ElementsAre(3u));
+    EXPECT_FALSE(KeyExists(registry, u"a\\a"));
+    EXPECT_TRUE(KeyExists(registry, u"L"));
+    Set(registry, u"K", u"V", {RegType::kDword, Bytes({6, 0, 0, 0})});
+    EXPECT_TRUE(registry.Flush());
+  }
+  EXPECT_LT(std::filesystem::file_size(file()), 1000u);
+  FileRegistry again(file());
+  EXPECT_EQ(Query(again, u"K", u"V"), (Stored{RegType::kDword, Bytes({6, 0, 0, 0})}));
+
+  // Nor is such a key made; one at the bound is, and reads back.
+  RegKeyHandle key = 0;
+  EXPECT_EQ(again.CreateKey(kCurrentUserKey, DeepPath(kMaxKeyDepth + 1), key),
+            kRegInvalidParameter);
+  Set(again, DeepPath(kMaxKeyDepth), u"V", {RegType::kDword, Bytes({7, 0, 0, 0})});
+  EXPECT_TRUE(again.Flush());
+  FileRegistry third(file());
+  EXPECT_THAT(third.deepKeyLines(), ::testing::IsEmpty());
+  EXPECT_EQ(Query(third, DeepPath(kMaxKeyDepth), u"V"),
+            (Stored{RegType::kDword, Bytes({7, 0, 0, 0})}));
+}
+
+// A store that would be written larger than the store reads is not written: the old file stays,
+// and the failure is told with its reason.
+TEST_F(FileRegistryTest, AStoreTooLargeToBeReadIsNotWritten) {
+  std::filesystem::create_directories(file().parent_path());
+  WriteBytes(file(), "[K]\n\"V\"=dword:00000001\n");
+  FileRegistry registry(file());
+  std::vector<std::error_code> told;
+  registry.onWriteFailed = [&told](const std::error_code& error) { told.push_back(error); };
+  // Values within what a line may hold, each written as three characters a byte.
+  const std::vector<std::byte> large(1 << 20, std::byte{0x5A});
+  registry.BeginUpdate();
+  for (int n = 0; n < 2; ++n) {
+    Set(registry, u"K", u"Large" + std::u16string(1, static_cast<char16_t>(u'0' + n)),
+        {RegType::kBinary, large});
+  }
+  registry.EndUpdate();
+  EXPECT_FALSE(registry.Flush());
+  EXPECT_THAT(told, ::testing::Each(std::make_error_code(std::errc::file_too_large)));
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_TRUE(ReadBytes(file()) == "[K]\n\"V\"=dword:00000001\n") << "the old file is kept";
+  // A value larger than a line may hold is refused when set.
+  RegKeyHandle key = 0;
+  ASSERT_EQ(registry.CreateKey(kCurrentUserKey, u"K", key), kRegSuccess);
+  const std::vector<std::byte> huge((1 << 20) + 1);
+  EXPECT_EQ(registry.SetValue(key, u"Huge", RegType::kBinary, huge), kRegInvalidParameter);
+  registry.CloseKey(key);
+}
+
 TEST_F(FileRegistryTest, ASaveKeepsTheModeOfTheFileItReplaces) {
   const auto modeOf = [](const std::filesystem::path& path) {
     struct stat info {};

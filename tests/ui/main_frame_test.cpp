@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "datafile/folders.h"
 #include "engine/locale_source.h"
@@ -24,6 +28,7 @@
 #include "settings/file_registry.h"
 #include "shell/converter_screen.h"
 #include "shell/main_frame.h"
+#include "shell/settings_report.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -74,6 +79,60 @@ TEST(MainFrame, SettingsSurviveARestart) {
     EXPECT_EQ(screen.fromList()->currentText(), "cm");
     EXPECT_EQ(screen.toList()->currentText(), "in");
   });
+}
+
+// A save that fails (here: no folder can be made, or no temporary beside the file) is told once
+// however often the run saves, naming the file and the reason; the file on disk stays as it was.
+TEST(MainFrame, AFailedSaveIsToldOnceWithTheFileAndTheReasonAndTheOldFileStays) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  { std::ofstream(folder / "blocked") << "x"; }
+  const std::string old = "[K]\n\"V\"=dword:00000001\n";
+  // The temporary's name is a few characters longer than the file's and too long to exist.
+  const std::filesystem::path longName = folder / std::string(250, 'r');
+  { std::ofstream(longName) << old; }
+  struct Case {
+    std::filesystem::path file;
+    std::errc reason;
+  };
+  for (const Case& c : {Case{folder / "blocked" / "registry", std::errc::not_a_directory},
+                        Case{longName, std::errc::filename_too_long}}) {
+    SCOPED_TRACE(c.file.filename().string());
+    std::vector<std::u16string> shown;
+    SetMessageHook([&shown](std::u16string_view text, MessageIcon, MessageButtons) {
+      shown.emplace_back(text);
+      return kIdOk;
+    });
+    {
+      FileRegistry store(c.file);
+      AppSettings settings;
+      settings.store = &store;
+      testing::TestLocale locale;
+      MainFrame frame(settings, locale, Folders{});
+      ReportSaveFailureOnce(store, frame);
+      frame.resize(360, 640);
+      frame.show();
+      QEventLoop finished;
+      QObject::connect(&frame, &MainFrame::finished, &finished, &QEventLoop::quit);
+      frame.pages().setPageStartedHook([&](FullScreenDialog&) {
+        for (const std::uint16_t places : {4, 6}) {
+          settings.DeciSize = places;
+          settings.Save();
+        }
+        frame.close();
+      });
+      QTimer::singleShot(10000, &finished, &QEventLoop::quit);
+      finished.exec();
+    }
+    SetMessageHook({});
+    ASSERT_EQ(shown.size(), 1u);
+    const QString text = ToQString(shown[0]);
+    EXPECT_TRUE(text.contains(QString::fromStdString(c.file.string()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(std::make_error_code(c.reason).message())))
+        << text.toStdString();
+  }
+  std::ifstream kept(longName);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), old);
 }
 
 // The program itself, started twice on one user's folders.
@@ -145,6 +204,52 @@ TEST_F(TwoCopies, SecondStartActivatesTheFirstAndExitsWithOne) {
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first.exitCode(), 1);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("config/VelmoraStd/registry")));
+}
+
+// A home whose name is no UTF-8 (Latin-1, or bytes that are no text at all), with the runtime
+// folder inside it: the settings file and the single copy's socket are found there as they are.
+TEST_F(TwoCopies, AHomeWhoseNameIsNoTextHoldsTheSettingsAndTheSingleCopy) {
+  // Given to the program by a shell, as the environment of a process started by Qt is text.
+  struct Home {
+    const char* bytes;
+    const char* octal;  // for the shell's printf
+  };
+  for (const Home& name : {Home{"\xe9t\xe9", "\\351t\\351"}, Home{"\xff\xfe", "\\377\\376"}}) {
+    SCOPED_TRACE(name.octal);
+    const QByteArray home = QFile::encodeName(dir.path()) + '/' + name.bytes;
+    const QByteArray runtime = home + "/run";
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0);
+    const auto startInHome = [&](QProcess& process) {
+      QProcessEnvironment inHome = env;
+      inHome.remove("XDG_CONFIG_HOME");
+      process.setProcessEnvironment(inHome);
+      process.start(
+          "/bin/sh",
+          {"-c", "HOME=$(printf \"$1\") XDG_RUNTIME_DIR=$(printf \"$1/run\") exec \"$2\"", "sh",
+           dir.path() + '/' + name.octal, QStringLiteral(VELMORA_BUILD_DIR "/velmora")});
+      ASSERT_TRUE(process.waitForStarted(5000));
+    };
+    QProcess first;
+    startInHome(first);
+    bool listening = false;
+    for (int i = 0; i < 100 && !listening; ++i) {
+      listening = Answers(runtime + "/Velmora Standard");
+      if (!listening) QThread::msleep(50);
+    }
+    ASSERT_TRUE(listening) << first.readAllStandardError().toStdString();
+    QProcess second;
+    startInHome(second);
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(5000));
+    EXPECT_EQ(first.exitCode(), 1);
+    struct stat saved {};
+    EXPECT_EQ(::stat((home + "/.config/VelmoraStd/registry").constData(), &saved), 0);
+    // Qt removes no file whose name is no text.
+    std::filesystem::remove_all(home.toStdString());
+  }
 }
 
 TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
