@@ -18,6 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop_calculator.h"
 #include "platform/gradient_fill.h"
+#include "platform/page_stack.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
 #include "platform/select_on_focus.h"
@@ -93,6 +94,7 @@ ConverterScreen::ConverterScreen(ScreenContext& context)
   // The painted tab, for screen readers: it tells the category the screen converts in.
   tab_->setAttribute(Qt::WA_TransparentForMouseEvents);
   SetAccessibleRole(*tab_, QAccessible::PageTab);
+  setProperty(kKeepsBackProperty, true);
 }
 
 ConverterScreen::~ConverterScreen() = default;

@@ -19,6 +19,7 @@ namespace velmora {
 namespace {
 
 using testing::ConverterFixture;
+using testing::Focus;
 using testing::Pump;
 using testing::SendKeyPress;
 using testing::SendKeyRelease;
@@ -178,7 +179,7 @@ TEST_F(ConverterFixture, FromBoxHoldsAtMost32CharactersAlsoWhenPasting) {
   }});
 }
 
-TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
+TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndDoesNothingElsewhereEscapeEndsTheScreen) {
   settings.Selection[0] = Pair(1, 2);
   const int code = Run({[](FullScreenDialog& page) {
     ConverterScreen& s = Screen(page);
@@ -188,10 +189,15 @@ TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
     TapKey(s.fromEdit(), Qt::Key_Backspace);
     Pump();
     EXPECT_EQ(s.fromEdit()->text(), "1");
-    s.Convert();
-    s.fromList()->setFocus();
-    SendKeyPress(s.fromList(), Qt::Key_Backspace);
-    SendKeyRelease(s.fromList(), Qt::Key_Backspace);
+    for (QWidget* outside : std::initializer_list<QWidget*>{s.fromList(), s.toList(), &s}) {
+      outside->setFocus();
+      TapKey(outside, Qt::Key_Backspace);
+      TapKey(outside, Qt::Key_Back);
+      Pump();
+      EXPECT_TRUE(s.isRunning()) << "a stray Back must not end the program";
+    }
+    EXPECT_EQ(s.fromEdit()->text(), "1");
+    TapKey(s.fromList(), Qt::Key_Escape);
   }});
   EXPECT_EQ(code, kIdCancel);
   // Ending the screen ended its category, which stored its pair and saved.
@@ -199,6 +205,16 @@ TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
   reloaded.store = &store;
   reloaded.Load();
   EXPECT_EQ(reloaded.Selection[0] & 0xFFFF, Pair(1, 2));
+}
+
+TEST_F(ConverterFixture, CtrlQEndsTheScreenAndThePagesAboveIt) {
+  const int code = Run({[](FullScreenDialog& page) { page.sendCommand(ConverterCmd::kFindUnit); },
+                        [](FullScreenDialog& find) {
+                          QKeyEvent quit(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
+                          QApplication::sendEvent(Focus(find), &quit);
+                        }});
+  EXPECT_EQ(code, kIdCancel);
+  EXPECT_EQ(window.stack.depth(), 0);
 }
 
 TEST_F(ConverterFixture, StoredCategoryOutsideTheTableFallsBackToTheFirst) {
