@@ -124,6 +124,11 @@
         <translation>Betrag</translation>
     </message>
     <message>
+        <source>no rate</source>
+        <extracomment>string 294</extracomment>
+        <translation>kein Kurs</translation>
+    </message>
+    <message>
         <source>Invalid value.</source>
         <extracomment>string 12</extracomment>
         <translation>Ungültiger Wert.</translation>

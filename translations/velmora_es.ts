@@ -124,6 +124,11 @@
         <translation>Importe</translation>
     </message>
     <message>
+        <source>no rate</source>
+        <extracomment>string 294</extracomment>
+        <translation>sin tipo</translation>
+    </message>
+    <message>
         <source>Invalid value.</source>
         <extracomment>string 12</extracomment>
         <translation>Valor no válido.</translation>

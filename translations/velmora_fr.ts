@@ -124,6 +124,11 @@
         <translation>Montant</translation>
     </message>
     <message>
+        <source>no rate</source>
+        <extracomment>string 294</extracomment>
+        <translation>pas de taux</translation>
+    </message>
+    <message>
         <source>Invalid value.</source>
         <extracomment>string 12</extracomment>
         <translation>Valeur non valide.</translation>

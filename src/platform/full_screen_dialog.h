@@ -41,7 +41,8 @@ class PageStack;
 // Keys (handled by the page stack for its top page): Enter sends IDOK (unless the focus widget
 // takes it, see kWantsEnterProperty), Escape IDCANCEL; the
 // Back key (Backspace, Qt's Back key) deletes a character in an edit box and elsewhere sends
-// IDCANCEL when released; F1 and F2 press the left and right soft keys.
+// IDCANCEL when released (unless the page keeps it, see kKeepsBackProperty); F1 and F2 press
+// the left and right soft keys; Ctrl+Q ends every page.
 class FullScreenDialog : public QWidget {
   Q_OBJECT
 

@@ -111,10 +111,16 @@ bool PageStack::handleKey(FullScreenDialog& page, QWidget& receiver, QEvent* eve
       }
       return true;
     }
-    if (!press && !key->isAutoRepeat()) page.postCommand(kIdCancel);
+    if (!press && !key->isAutoRepeat() && !page.property(kKeepsBackProperty).toBool()) {
+      page.postCommand(kIdCancel);
+    }
     return true;
   }
   if (!press) return false;
+  if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+    cancelAll();
+    return true;
+  }
   switch (key->key()) {
     case Qt::Key_Escape:
       page.postCommand(kIdCancel);

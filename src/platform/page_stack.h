@@ -10,9 +10,12 @@ class FullScreenDialog;
 // A control that handles Enter itself sets this property to true: while it has the focus the
 // page stack passes Enter on to it instead of sending IDOK to the page.
 inline constexpr char kWantsEnterProperty[] = "velmoraWantsEnter";
+// A page that sets this property to true stays on the Back key: the first screen, whose end is
+// the program's, so that a stray Back does not lose the window.
+inline constexpr char kKeepsBackProperty[] = "velmoraKeepsBack";
 
 // The main window's client area: the running pages, the newest on top, each filling it. It also
-// routes the frame's keys to its top page.
+// routes the frame's keys to its top page; Ctrl+Q ends every page, as the close request does.
 class PageStack : public QStackedWidget {
   Q_OBJECT
 

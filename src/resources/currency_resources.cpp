@@ -84,6 +84,7 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrRatesInDocuments, u"The rate file in your documents folder"},
     {kStrRatesDownloaded, u"Downloaded from "},
     {kStrAmountName, u"Amount"},
+    {kStrNoRate, u"no rate"},
 });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop_calculator.h"
 #include "platform/gradient_fill.h"
+#include "platform/page_stack.h"
 #include "platform/qt_text.h"
 #include "platform/screen_scale.h"
 #include "platform/select_on_focus.h"
@@ -93,6 +94,7 @@ ConverterScreen::ConverterScreen(ScreenContext& context)
   // The painted tab, for screen readers: it tells the category the screen converts in.
   tab_->setAttribute(Qt::WA_TransparentForMouseEvents);
   SetAccessibleRole(*tab_, QAccessible::PageTab);
+  setProperty(kKeepsBackProperty, true);
 }
 
 ConverterScreen::~ConverterScreen() = default;
@@ -124,6 +126,14 @@ void ConverterScreen::initDialog() {
   for (SpinListBox* list : {fromList(), toList()}) {
     connect(list, &SpinListBox::selectionChanged, this, [this] { postMessage(kMsgConvert); });
   }
+  // "To:" follows the value as it is typed, pasted or cleared; a box emptied shows no result.
+  connect(fromEdit(), &QLineEdit::textChanged, this, [this](const QString& value) {
+    if (value.isEmpty()) {
+      toEdit()->clear();
+    } else {
+      Convert();
+    }
+  });
   for (const auto& [keys, id] : {std::pair{Qt::CTRL | Qt::Key_F, ConverterCmd::kFindUnit},
                                  std::pair{Qt::CTRL | Qt::Key_L, ConverterCmd::kAllUnits}}) {
     connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
@@ -266,7 +276,10 @@ void ConverterScreen::openFeature(int command) {
   const FeatureEntry* feature = FindFeature(command);
   if (!feature) return;
   std::unique_ptr<FullScreenDialog> dialog = feature->make(context_);
-  if (dialog) dialog->execOver(*this);
+  if (!dialog) return;
+  dialog->execOver(*this);
+  // A result shown takes the options the feature may have changed.
+  if (!toEdit()->text().isEmpty()) Convert();
 }
 
 void ConverterScreen::command(int id) {

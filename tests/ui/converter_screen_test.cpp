@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "converter_test_support.h"
+#include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "platform/edge_list_view.h"
 #include "platform/soft_key_bar.h"
@@ -19,6 +20,7 @@ namespace velmora {
 namespace {
 
 using testing::ConverterFixture;
+using testing::Focus;
 using testing::Pump;
 using testing::SendKeyPress;
 using testing::SendKeyRelease;
@@ -49,22 +51,50 @@ TEST_F(ConverterFixture, EmptyValueConvertsAsZeroOnEnter) {
   }});
 }
 
-TEST_F(ConverterFixture, TypingAloneDoesNotConvertButAUnitChangeDoes) {
+// What converting the "From:" text gives, in the options of the moment; an empty box gives none.
+QString Converted(const ConverterScreen& s, const AppSettings& settings,
+                  const LocaleSource& locale) {
+  const QString value = s.fromEdit()->text();
+  if (value.isEmpty()) return {};
+  const double result = ConvertUnits(s.category()->Number(), ParseNumberText(ToU16(value), locale),
+                                     s.fromList()->currentIndex(), s.toList()->currentIndex());
+  return ToQString(FormatResultText(result, settings.DeciSize, settings.GroupDigits, locale));
+}
+
+TEST_F(ConverterFixture, NoStalePairAfterTypingPasteOptionsSwapOrAUnitChange) {
   settings.Category = 0;
-  settings.Selection[0] = Pair(0, 0);
-  Run({[](FullScreenDialog& page) {
-    ConverterScreen& s = Screen(page);
-    s.fromEdit()->setFocus();
-    TypeText(s.fromEdit(), "100");
-    Pump();
-    EXPECT_EQ(s.fromEdit()->text(), "100");
-    EXPECT_EQ(s.toEdit()->text(), "");
-    TapKey(s.toList(), Qt::Key_Right);  // °C to F
-    Pump();
-    EXPECT_EQ(s.toEdit()->text(), "212.0000");
-    EXPECT_EQ(s.category()->SelectionWord() & 0xFFFF, Pair(0, 1));
-    s.done(kIdCancel);
-  }});
+  settings.Selection[0] = Pair(0, 1);  // °C to F
+  Run({[this](FullScreenDialog& page) {
+         ConverterScreen& s = Screen(page);
+         const auto expectPair = [&](const char* change) {
+           Pump();
+           EXPECT_EQ(s.toEdit()->text(), Converted(s, settings, locale)) << change;
+         };
+         s.fromEdit()->setFocus();
+         TypeText(s.fromEdit(), "100");
+         EXPECT_EQ(s.toEdit()->text(), "212.0000") << "typing converts";
+         expectPair("typing");
+         TapKey(s.fromEdit(), Qt::Key_Backspace);
+         expectPair("Back in the box");
+         QGuiApplication::clipboard()->setText("2.5");
+         s.sendCommand(kCmdPaste);
+         expectPair("Paste");
+         s.fromEdit()->clear();
+         EXPECT_EQ(s.toEdit()->text(), "") << "a box emptied shows no result";
+         TypeText(s.fromEdit(), "37");
+         s.sendCommand(ConverterCmd::kOptions);
+         EXPECT_EQ(s.toEdit()->text(), "98.60") << "Options: two decimal places";
+         expectPair("Options");
+         s.sendCommand(ConverterCmd::kSwapUnit);
+         expectPair("swap");
+         TapKey(s.toList(), Qt::Key_Right);
+         expectPair("unit change");
+         s.done(kIdCancel);
+       },
+       [](FullScreenDialog& options) {
+         options.controlAs<SpinListBox>(OptionsDlg::kDecimals)->SetCurSel(1);
+         options.sendCommand(kCmdDone);
+       }});
 }
 
 TEST_F(ConverterFixture, SwapExchangesTheUnitsAndConvertsOnce) {
@@ -164,21 +194,21 @@ TEST_F(ConverterFixture, EditMenuStateFollowsTheToBoxAndTheClipboard) {
 }
 
 TEST_F(ConverterFixture, FromBoxHoldsAtMost32CharactersAlsoWhenPasting) {
-  Run({[](FullScreenDialog& page) {
+  Run({[this](FullScreenDialog& page) {
     ConverterScreen& s = Screen(page);
     QGuiApplication::clipboard()->setText(QString(40, '7'));
     s.fromEdit()->setText("1");
     s.fromEdit()->setCursorPosition(1);
     s.sendCommand(kCmdPaste);
     EXPECT_EQ(s.fromEdit()->text(), "1" + QString(31, '7'));
-    EXPECT_EQ(s.toEdit()->text(), "") << "pasting does not convert";
+    EXPECT_EQ(s.toEdit()->text(), Converted(s, settings, locale)) << "pasting converts";
     TypeText(s.fromEdit(), "9");
     EXPECT_EQ(s.fromEdit()->text().size(), 32);
     s.done(kIdCancel);
   }});
 }
 
-TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
+TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndDoesNothingElsewhereEscapeEndsTheScreen) {
   settings.Selection[0] = Pair(1, 2);
   const int code = Run({[](FullScreenDialog& page) {
     ConverterScreen& s = Screen(page);
@@ -188,10 +218,15 @@ TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
     TapKey(s.fromEdit(), Qt::Key_Backspace);
     Pump();
     EXPECT_EQ(s.fromEdit()->text(), "1");
-    s.Convert();
-    s.fromList()->setFocus();
-    SendKeyPress(s.fromList(), Qt::Key_Backspace);
-    SendKeyRelease(s.fromList(), Qt::Key_Backspace);
+    for (QWidget* outside : std::initializer_list<QWidget*>{s.fromList(), s.toList(), &s}) {
+      outside->setFocus();
+      TapKey(outside, Qt::Key_Backspace);
+      TapKey(outside, Qt::Key_Back);
+      Pump();
+      EXPECT_TRUE(s.isRunning()) << "a stray Back must not end the program";
+    }
+    EXPECT_EQ(s.fromEdit()->text(), "1");
+    TapKey(s.fromList(), Qt::Key_Escape);
   }});
   EXPECT_EQ(code, kIdCancel);
   // Ending the screen ended its category, which stored its pair and saved.
@@ -199,6 +234,16 @@ TEST_F(ConverterFixture, BackDeletesInTheValueBoxAndClosesTheScreenElsewhere) {
   reloaded.store = &store;
   reloaded.Load();
   EXPECT_EQ(reloaded.Selection[0] & 0xFFFF, Pair(1, 2));
+}
+
+TEST_F(ConverterFixture, CtrlQEndsTheScreenAndThePagesAboveIt) {
+  const int code = Run({[](FullScreenDialog& page) { page.sendCommand(ConverterCmd::kFindUnit); },
+                        [](FullScreenDialog& find) {
+                          QKeyEvent quit(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, "q");
+                          QApplication::sendEvent(Focus(find), &quit);
+                        }});
+  EXPECT_EQ(code, kIdCancel);
+  EXPECT_EQ(window.stack.depth(), 0);
 }
 
 TEST_F(ConverterFixture, StoredCategoryOutsideTheTableFallsBackToTheFirst) {

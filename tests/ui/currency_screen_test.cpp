@@ -105,8 +105,45 @@ TEST_F(CurrencyScreenTest, UnknownTargetShowsTheStoredFactorUntilAChange) {
     s.postMessage(kMsgCurrencyBox);
     Pump();
     EXPECT_EQ(s.factor(0), 0.0);
-    EXPECT_EQ(s.rowText(0).amount, "0.00");
+    EXPECT_EQ(s.rowText(0).factor, "no rate");
+    EXPECT_EQ(s.rowText(0).amount, "") << "never 0.00";
+    QGuiApplication::clipboard()->setText("kept");
+    SelectListItem(*s.targetList(), 0);
+    s.sendCommand(CurrencyCmd::kCopyFirst);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept") << "no amount to copy";
   });
+}
+
+// What a row says to screen readers, and what it should say after the last change.
+QString Reading(const MoneyScreen& s, int row) {
+  return s.targetList()->topLevelItem(row)->data(0, Qt::AccessibleTextRole).toString();
+}
+QString Expected(const MoneyScreen& s, int row) {
+  const CurrencyRowText text = s.rowText(row);
+  return text.code + ' ' + text.factor + ' ' + text.amount;
+}
+
+TEST(MoneyScreens, RowsFollowTheAmountAsItIsTypedPastedOrCleared) {
+  const auto check = [](MoneyScreen& s) {
+    const auto expectRows = [&s](const char* change) {
+      Pump();
+      for (int row = 0; row < MoneyScreen::kSlotCount; ++row) {
+        EXPECT_EQ(Reading(s, row), Expected(s, row)) << change << ", row " << row;
+      }
+    };
+    s.amountBox()->setFocus();
+    testing::TypeText(s.amountBox(), "12");
+    expectRows("typing");
+    QGuiApplication::clipboard()->setText("7");
+    s.amountBox()->paste();
+    expectRows("paste");
+    s.amountBox()->clear();
+    expectRows("clear");
+  };
+  CurrencyWorld world;
+  world.PutRateFile("rates_20080315.dat");
+  world.Run<CurrencyScreen>(check);
+  world.Run<EuroScreen>(check);
 }
 
 TEST_F(CurrencyScreenTest, SwapExchangesSourceAndSelectedTargetAndKeepsTheAmount) {

@@ -191,6 +191,26 @@ TEST(FindCode, TheFindBoxTakesEightCharactersAndBackDeletesInIt) {
   }});
 }
 
+TEST(FindCode, TheBoxOpensWithTheRememberedCodeSelectedSoTypingReplacesIt) {
+  ReferenceWorld world;
+  world.RunPages<DialingCodesDialog>({[&world](FullScreenDialog& page) {
+    FindScript find(page);
+    find.Find(world, {"44"});
+    QString typed;
+    world.window.stack.setPageStartedHook([&typed](FullScreenDialog& box) {
+      auto* edit = box.controlAs<QLineEdit>(1081);
+      Pump();
+      testing::TypeText(edit, "1");
+      typed = edit->text();
+      box.menuBar()->press(1);
+    });
+    page.sendCommand(kFind);
+    world.window.stack.setPageStartedHook({});
+    EXPECT_EQ(typed, "1");
+    page.done(kIdOk);
+  }});
+}
+
 TEST(FindCode, AreaCodesSearchOnlyTheCitiesShown) {
   ReferenceWorld world;
   world.RunPages<AreaCodesDialog>({[&world](FullScreenDialog& page) {

@@ -143,7 +143,8 @@ TEST_F(SearchFixture, CtrlLShowsTheValueInEveryUnitAndCopiesARow) {
          s.fromEdit()->setFocus();
          QTest::keyClick(s.fromEdit(), Qt::Key_L, Qt::ControlModifier);
          Pump();
-         EXPECT_EQ(s.toEdit()->text(), "") << "only a look: nothing converted";
+         EXPECT_EQ(s.fromEdit()->text(), "100") << "only a look: the value stays";
+         EXPECT_EQ(s.toEdit()->text(), "62.1371") << "and so does its result";
          EXPECT_EQ(QApplication::focusWidget(), s.fromEdit());
          s.done(kIdCancel);
        },

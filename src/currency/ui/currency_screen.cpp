@@ -79,7 +79,7 @@ void CurrencyScreen::swapCurrency() {
 }
 
 void CurrencyScreen::copyAmount(int slot) {
-  CopyTextToClipboard(ToU16(amountText(slot)));
+  if (hasRate(slot)) CopyTextToClipboard(ToU16(amountText(slot)));
 }
 
 void CurrencyScreen::aboutRates() {

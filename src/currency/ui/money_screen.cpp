@@ -53,12 +53,18 @@ double MoneyScreen::amount() const {
   return ParseNumberText(ToU16(amountBox()->text().left(kAmountReadLength)), locale_);
 }
 
+bool MoneyScreen::hasRate(int slot) const {
+  return factor(slot) != 0;
+}
+
 QString MoneyScreen::amountText(int slot) const {
+  if (!hasRate(slot)) return {};
   return ToQString(FormatMoneyText(factor(slot) * amount(), settings_.GroupDigits, locale_));
 }
 
 CurrencyRowText MoneyScreen::rowText(int slot) const {
   if (slot < 0 || slot >= kSlotCount) return {};
+  if (!hasRate(slot)) return {target(slot), ToQString(LoadResourceString(kStrNoRate)), {}};
   return {target(slot), ToQString(FactorText(factor(slot))), amountText(slot)};
 }
 
@@ -81,6 +87,8 @@ void MoneyScreen::setUpControls() {
   edit->setMaxLength(kAmountLength);
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   SelectAllOnFocus(*edit);
+  // The rows follow the amount as it is typed, pasted or cleared.
+  connect(edit, &QLineEdit::textChanged, this, &MoneyScreen::redrawList);
   auto* box = new CurrencyBox(mode_, context_.folders, client());
   box->setGeometry(templateRect(CurrencyDlg::kBoxPlace));
   box->setFont(dialogFont());

@@ -33,7 +33,9 @@ class MoneyScreen : public FullScreenDialog {
   double factor(int slot) const { return slots_.at(slot).factor; }
   // The amount typed (its first 31 characters; not a number reads as 0).
   double amount() const;
-  // Factor × amount as the row and the clipboard get it.
+  // False for a target without a rate (a factor of 0): its row shows "no rate" and no amount.
+  bool hasRate(int slot) const;
+  // Factor × amount as the row and the clipboard get it; empty without a rate.
   QString amountText(int slot) const;
   CurrencyRowText rowText(int slot) const;
   // The source and the four targets joined, as the settings keep them.

@@ -18,6 +18,8 @@ void FindCodeDialog::initDialog() {
   edit->setMaxLength(FindCodeDlg::kCodeLength);
   edit->setText(ToQString(FindCodeText(code_)));
   SelectAllOnFocus(*edit);
+  // The page took the focus for its first box as it was stacked, before the filter came.
+  edit->selectAll();
   edit->setFocus();
   FullScreenDialog::initDialog();
 }
