@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>no rate</source>
-        <extracomment>string 294</extracomment>
+        <extracomment>string 3545</extracomment>
         <translation>kein Kurs</translation>
     </message>
     <message>

@@ -54,6 +54,6 @@ inline constexpr int kStrRatesShipped = 290;
 inline constexpr int kStrRatesInDocuments = 291;
 inline constexpr int kStrRatesDownloaded = 292;  // followed by the address
 inline constexpr int kStrAmountName = 293;       // the amount box, for screen readers
-inline constexpr int kStrNoRate = 294;           // a target row whose currency has no rate
+inline constexpr int kStrNoRate = 3545;          // a target row whose currency has no rate
 
 }  // namespace velmora
