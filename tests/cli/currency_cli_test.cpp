@@ -33,7 +33,7 @@ const std::string kCli = std::string(VELMORA_BUILD_DIR) + "/velmora-cli";
 const std::filesystem::path kUiFixtures =
     (std::filesystem::path(VELMORA_FIXTURES) / "../../ui/fixtures").lexically_normal();
 
-constexpr char kHandRates[] = "20080315\r\nUSD 1\r\nEUR 1.50\r\nGBP 2\r\nGBP 2.5\r\nusd 3\r\n";
+constexpr char kHandRates[] = "20080315\r\nUSD 1\r\nEUR 1.50\r\nGBP 2.5\r\nusd 3\r\n";
 
 // A home of the test's own whose user-dirs.dirs puts Documents inside it, for this process and
 // the tools it starts.
@@ -125,14 +125,29 @@ TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
                            "version of Velmora Standard.")));
 }
 
-TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
-  // Empty, and with a rate whose factors would be infinite.
-  for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
-    PutRateFile(content);
+TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessageAndNamesTheBadLine) {
+  const std::string unreadable =
+      "Unable to load the rate file. Please install the latest version of Velmora Standard.\n";
+  struct Case {
+    const char* content;
+    const char* named;  // after the file's path; nullptr: no line is named
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"20250228\nEUR 1\nUSD 5E-320\n", ":3: 'USD 5E-320': the rate is too small"},
+      {"20250228\r\nUSD 1\r\n\r\nEUR -1\r\n", ":4: 'EUR -1': the rate is negative"},
+      {"20250228\nEUR 1\nUSD 1.04\nEUR 2\n", ":4: 'EUR 2': the currency has a rate already"},
+      {"20250228\nEUR 1\nUSD NaN\n", ":3: 'USD NaN': the rate is not a finite number"},
+      {"20250228\nEUR 1\nUSD 1e999\n", ":3: 'USD 1e999': the rate is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    PutRateFile(c.content);
+    const std::string err =
+        unreadable +
+        (c.named ? "velmora-cli: " + RateFile().string() + c.named + "\n" : std::string());
     for (const char* args : {"rates", "currency 100 EUR USD"}) {
-      EXPECT_THAT(Tool(args), Ran(1, "",
-                                  "Unable to load the rate file. Please install the latest "
-                                  "version of Velmora Standard.\n"));
+      EXPECT_THAT(Tool(args), Ran(1, "", err));
     }
   }
 }
@@ -187,7 +202,8 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
 
   for (const char* path :
-       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
+       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked",
+        "/good+USD%20-1", "/good+CAD%202", "/good+JPY%20NaN", "/good+JPY%201e999"}) {
     SCOPED_TRACE(path);
     EXPECT_THAT(Tool("rates --download " + server.Url(path)),
                 Ran(1, _, "Rate File download has failed!\n"));

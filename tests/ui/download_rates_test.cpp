@@ -164,8 +164,9 @@ TEST_F(DownloadTest, TheRecordedAddressKeepsNoSecrets) {
 }
 
 TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
-  for (const char* path : {"/missing", "/html", "/huge", "/hang", "/feed-no-time",
-                           "/feed-zero-rate", "/feed-text-rate", "/feed-truncated", "/feed-cut"}) {
+  for (const char* path :
+       {"/missing", "/html", "/huge", "/hang", "/feed-no-time", "/feed-zero-rate",
+        "/feed-text-rate", "/feed-truncated", "/feed-cut", "/good+USD%20-1", "/good+CAD%202"}) {
     SCOPED_TRACE(path);
     world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
