@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -217,23 +218,29 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
 struct FetchRun {
   int status;
   long peakKib;
+  std::chrono::milliseconds took;
 };
 
-// velmora-rate-fetch itself, as velmora-cli starts it, with its exit status and its peak
-// resident size. A limit far above the download's own keeps a fault from filling the machine.
-FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& documents) {
+// velmora-rate-fetch itself, as velmora-cli starts it (with its own time limit unless one is
+// given), with its exit status, its peak resident size and how long it ran. A memory limit far
+// above the download's own keeps a fault from filling the machine.
+FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& documents,
+                      const char* limitMs = nullptr) {
   const std::string program = std::string(VELMORA_BUILD_DIR) + "/velmora-rate-fetch";
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const rlimit net{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_DATA, &net);
-    execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), limitMs, nullptr);
     _exit(127);
   }
   int status = 0;
   rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0};
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0, {}};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss,
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                start)};
 }
 
 TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
@@ -254,6 +261,17 @@ TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
   }
   EXPECT_EQ(RunRateFetch(server.Url("/good"), documents_).status, 0) << "a good answer still fits";
+}
+
+TEST_F(CurrencyCliTest, ABodyThatUnpacksBeyondTheSizeLimitFailsLongBeforeTheTimeLimit) {
+  PutRateFile(kHandRates);
+  RateServer server;
+  // 256 KiB that unpack to 256 MiB, the connection held open afterwards.
+  const FetchRun run = RunRateFetch(server.Url("/gzip-bomb"), documents_, "60000");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_LT(run.took, std::chrono::seconds(30));
+  EXPECT_EQ(ReadBytes(RateFile()), kHandRates);
+  EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
 }
 
 TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {
