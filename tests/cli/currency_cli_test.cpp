@@ -263,6 +263,20 @@ TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
   EXPECT_EQ(RunRateFetch(server.Url("/good"), documents_).status, 0) << "a good answer still fits";
 }
 
+TEST_F(CurrencyCliTest, TheTimeLimitEndsTheFetchWhateverTheServerSends) {
+  PutRateFile(kHandRates);
+  RateServer server;
+  // Floods that keep Qt's network thread busy past its abort and its end.
+  for (const char* path : {"/continue-flood", "/header-flood", "/hang"}) {
+    SCOPED_TRACE(path);
+    const FetchRun run = RunRateFetch(server.Url(path), documents_, "1000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.took, std::chrono::milliseconds(3000));
+    EXPECT_EQ(ReadBytes(RateFile()), kHandRates);
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+  }
+}
+
 TEST_F(CurrencyCliTest, ABodyThatUnpacksBeyondTheSizeLimitFailsLongBeforeTheTimeLimit) {
   PutRateFile(kHandRates);
   RateServer server;

@@ -88,6 +88,7 @@ bool DownloadRateFile(const QString& url, const Folders& folders,
   if (!QDir().mkpath(QString::fromStdU16String(folders.documents.u16string()))) return false;
   const auto body = FetchBody(url, timeLimit, stop);
   if (!body) return false;
+  if (stop) stop->Fetched();
   const auto rateFile = RateFileFromBody(*body);
   if (!rateFile || !WriteFresh(temp, *rateFile) ||
       !ReplaceFile(temp, InDocuments(folders, kRateFileName))) {
