@@ -215,6 +215,22 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   EXPECT_EQ(ReadBytes(RateFile()), downloaded);
 }
 
+TEST_F(CurrencyCliTest, ADocumentsFolderWhoseNameIsNoUtf8TextStillGetsItsDownload) {
+  RateServer server;
+  // A Latin-1 name, and bytes that begin no character at all.
+  for (const std::string name : {"Dok\xFCmente", "\xFF\xFE"}) {
+    WriteBytes(home_.path() / ".config/user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"$HOME/" + name + "\"\n");
+    documents_ = home_.path() / name;
+    EXPECT_THAT(Tool("rates --download " + server.Url("/good")),
+                Ran(0, "", "Rate File has been successfully downloaded.\n"));
+    EXPECT_EQ(ReadBytes(RateFile()), ReadBytes(kUiFixtures / "rates_20240102.dat"));
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+    EXPECT_EQ(FirstLine(Tool("rates").out),
+              "2024-01-02\t" + RateFile().string() + "\tDownloaded from " + server.Url("/good"));
+  }
+}
+
 struct FetchRun {
   int status;
   long peakKib;
