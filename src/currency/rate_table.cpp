@@ -1,13 +1,12 @@
 #include "currency/rate_table.h"
 
-#include "currency/rate_lines.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
 
+#include "currency/rate_lines.h"
 #include "datafile/data_file.h"
 #include "engine/number_text.h"
 #include "resources/currency_resources.h"
