@@ -246,8 +246,11 @@ FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& docum
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow memory alone is far more.
     const rlimit net{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_DATA, &net);
+#endif
     execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), limitMs, nullptr);
     _exit(127);
   }
