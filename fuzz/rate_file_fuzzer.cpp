@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "c_number.h"
+#include "currency/rate_file_check.h"
 #include "currency/rate_table.h"
 #include "datafile/data_file.h"
 #include "fuzz_support.h"
@@ -33,13 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 table.Date().day == before.day,
             "a failed load keeps the date and holds no rates");
   }
+  Require(!loaded || !table.Problem(), "a file with a line that can't stand does not load");
+  Require(!LooksLikeRateFile(bytes) || loaded, "a file a download would keep loads");
   Require(table.Date().dayOfWeek <= 6, "the day of week is a weekday");
   // The factors between the rates furthest apart are the largest and the smallest.
   std::u16string_view smallest;
   std::u16string_view largest;
   for (const auto& [code, rate] : table.AllRates()) {
     Require(!code.empty() && code.size() <= 3, "a code has one to three characters");
-    Require(std::isfinite(rate) && table.Rate(code) == rate, "a rate is finite and found");
+    Require(rate == 0 || (std::isnormal(rate) && rate > 0), "a rate is unknown or positive");
+    Require(table.Rate(code) == rate, "a rate is found");
     if (rate == 0) continue;
     if (smallest.empty() || std::fabs(rate) < std::fabs(table.Rate(smallest))) smallest = code;
     if (largest.empty() || std::fabs(rate) > std::fabs(table.Rate(largest))) largest = code;

@@ -48,8 +48,13 @@ class StreamRateReport : public RateReport {
 std::optional<RateTable> LoadRates(const RateSource& source, std::ostream& err) {
   RateTable rates(source.file);
   StreamRateReport report(err);
-  if (!rates.LoadAndReport(report)) return std::nullopt;
-  return rates;
+  if (rates.LoadAndReport(report)) return rates;
+  // The line to mend, as compilers name one.
+  if (const auto& problem = rates.Problem()) {
+    err << "velmora-cli: " << source.file.string() << ':' << problem->lineNumber << ": "
+        << CliQuoted(ToUtf8(problem->line)) << ": " << RateLineFaultText(problem->fault) << '\n';
+  }
+  return std::nullopt;
 }
 
 std::string DateText(const RateDate& date) {

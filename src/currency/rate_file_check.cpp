@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "currency/rate_lines.h"
 #include "currency/rate_table.h"
 #include "datafile/data_file.h"
 
@@ -14,14 +15,9 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-bool IsRateLine(const RateLine& line) {
-  if (line.code.size() < 3 || line.rateText.empty()) return false;
-  if (!std::all_of(line.code.begin(), line.code.end(),
-                   [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
-    return false;
-  }
-  const double rate = ReadRateText(line.rateText);
-  return std::isfinite(rate) && rate > 0;
+bool IsCode(std::u16string_view code) {
+  return code.size() == 3 &&
+         std::all_of(code.begin(), code.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
 }
 
 }  // namespace
@@ -44,18 +40,13 @@ bool IsRateDateLine(std::u16string_view line) {
 bool LooksLikeRateFile(std::string_view bytes) {
   const auto text = DecodeDataBytes(bytes);
   if (!text) return false;
-  DataLines lines(*text);
-  const auto dateLine = lines.Next();
-  if (!dateLine || !IsRateDateLine(*dateLine)) return false;
-  // The rates as the table will read them, so that it can stand as the rate file.
-  RateTable::Rates rates;
-  bool anyRate = false;
-  while (const auto line = lines.Next()) {
-    const RateLine parts = SplitRateLine(*line);
-    anyRate = anyRate || IsRateLine(parts);
-    rates.insert_or_assign(std::u16string(parts.code), ReadRateText(parts.rateText));
-  }
-  return anyRate && FactorsAreNormal(rates);
+  // Read as the rate table reads it, so that it can stand as the rate file.
+  const RateFileContent content = ReadRateFileContent(*text);
+  if (!content.dateLine || !IsRateDateLine(*content.dateLine) || content.problem) return false;
+  const bool anyRate =
+      std::any_of(content.rates.begin(), content.rates.end(),
+                  [](const auto& rate) { return IsCode(rate.first) && rate.second > 0; });
+  return anyRate && FactorsAreNormal(content.rates);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "currency/rate_lines.h"
 #include "datafile/data_file.h"
 #include "engine/number_text.h"
 #include "resources/currency_resources.h"
@@ -74,23 +75,16 @@ bool RateTable::Exists() const {
 bool RateTable::Load() {
   rates_.clear();
   texts_.clear();
+  problem_.reset();
   const auto text = ReadDataText(path_);
   if (!text) return false;
-  DataLines lines(*text);
-  const auto dateLine = lines.Next();
-  if (!dateLine) return true;
-  while (const auto line = lines.Next()) {
-    const RateLine parts = SplitRateLine(*line);
-    std::u16string code(parts.code);
-    rates_.insert_or_assign(code, ReadRateText(parts.rateText));
-    texts_.insert_or_assign(std::move(code), std::u16string(parts.rateText));
-  }
-  if (!FactorsAreNormal(rates_)) {
-    rates_.clear();
-    texts_.clear();
-    return false;
-  }
-  date_ = ReadRateDate(*dateLine);
+  RateFileContent content = ReadRateFileContent(*text);
+  if (!content.dateLine) return true;
+  problem_ = std::move(content.problem);
+  if (problem_ || !FactorsAreNormal(content.rates)) return false;
+  rates_ = std::move(content.rates);
+  texts_ = std::move(content.texts);
+  date_ = ReadRateDate(*content.dateLine);
   return true;
 }
 

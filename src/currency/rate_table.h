@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "currency/rate_line_problem.h"
 
 namespace velmora {
 
@@ -57,8 +60,9 @@ class RateTable {
   // Reads from `path` from the next load on; the rates and the date stay until then.
   void SetPath(std::filesystem::path path) { path_ = std::move(path); }
   bool Exists() const;
-  // False, with no rates and the date unchanged, when the file can't be opened or decoded, or
-  // when its rates are too far apart for their factors (FactorsAreNormal).
+  // False, with no rates and the date unchanged, when the file can't be opened or decoded, when
+  // a rate line can't stand (ReadRateFileContent), or when its rates are too far apart for their
+  // factors (FactorsAreNormal).
   bool Load();
   bool LoadAndReport(RateReport& report);
 
@@ -70,12 +74,15 @@ class RateTable {
   const Rates& AllRates() const { return rates_; }
   // Each code's rate text as the file holds it, from the line that gave its rate.
   const RateTexts& AllRateTexts() const { return texts_; }
+  // The rate line that made the last load fail, if one did.
+  const std::optional<RateLineProblem>& Problem() const { return problem_; }
 
  private:
   std::filesystem::path path_;
   RateDate date_;
   Rates rates_;
   RateTexts texts_;
+  std::optional<RateLineProblem> problem_;
 };
 
 // Whether every factor between two known (nonzero) rates is a finite, normal number. A rate

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -33,7 +34,7 @@ const std::string kCli = std::string(VELMORA_BUILD_DIR) + "/velmora-cli";
 const std::filesystem::path kUiFixtures =
     (std::filesystem::path(VELMORA_FIXTURES) / "../../ui/fixtures").lexically_normal();
 
-constexpr char kHandRates[] = "20080315\r\nUSD 1\r\nEUR 1.50\r\nGBP 2\r\nGBP 2.5\r\nusd 3\r\n";
+constexpr char kHandRates[] = "20080315\r\nUSD 1\r\nEUR 1.50\r\nGBP 2.5\r\nusd 3\r\n";
 
 // A home of the test's own whose user-dirs.dirs puts Documents inside it, for this process and
 // the tools it starts.
@@ -127,14 +128,29 @@ TEST_F(CurrencyCliTest, ACurrencyQueryShowsTheAmountAsTheRowsDoAndTheCode) {
                            "version of Velmora Standard.")));
 }
 
-TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessage) {
-  // Empty, and with a rate whose factors would be infinite.
-  for (const char* content : {"", "20250228\nEUR 1\nUSD 5E-320\n"}) {
-    PutRateFile(content);
+TEST_F(CurrencyCliTest, AnUnreadableRateFileGivesTheScreensMessageAndNamesTheBadLine) {
+  const std::string unreadable =
+      "Unable to load the rate file. Please install the latest version of Velmora Standard.\n";
+  struct Case {
+    const char* content;
+    const char* named;  // after the file's path; nullptr: no line is named
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"20250228\nEUR 1\nUSD 5E-320\n", ":3: 'USD 5E-320': the rate is too small"},
+      {"20250228\r\nUSD 1\r\n\r\nEUR -1\r\n", ":4: 'EUR -1': the rate is negative"},
+      {"20250228\nEUR 1\nUSD 1.04\nEUR 2\n", ":4: 'EUR 2': the currency has a rate already"},
+      {"20250228\nEUR 1\nUSD NaN\n", ":3: 'USD NaN': the rate is not a finite number"},
+      {"20250228\nEUR 1\nUSD 1e999\n", ":3: 'USD 1e999': the rate is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    PutRateFile(c.content);
+    const std::string err =
+        unreadable +
+        (c.named ? "velmora-cli: " + RateFile().string() + c.named + "\n" : std::string());
     for (const char* args : {"rates", "currency 100 EUR USD"}) {
-      EXPECT_THAT(Tool(args), Ran(1, "",
-                                  "Unable to load the rate file. Please install the latest "
-                                  "version of Velmora Standard.\n"));
+      EXPECT_THAT(Tool(args), Ran(1, "", err));
     }
   }
 }
@@ -189,7 +205,8 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   EXPECT_EQ(Tool("currency 100 EUR USD").out, "USD\t1.041100\t104.11\n");
 
   for (const char* path :
-       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked"}) {
+       {"/missing", "/html", "/feed-truncated", "/feed-zero-rate", "/endless-chunked",
+        "/good+USD%20-1", "/good+CAD%202", "/good+JPY%20NaN", "/good+JPY%201e999"}) {
     SCOPED_TRACE(path);
     EXPECT_THAT(Tool("rates --download " + server.Url(path)),
                 Ran(1, _, "Rate File download has failed!\n"));
@@ -200,26 +217,51 @@ TEST_F(CurrencyCliTest, DownloadPutsTheNewFileInPlaceOnlyWhenTheAnswerIsGood) {
   EXPECT_EQ(ReadBytes(RateFile()), downloaded);
 }
 
+TEST_F(CurrencyCliTest, ADocumentsFolderWhoseNameIsNoUtf8TextStillGetsItsDownload) {
+  RateServer server;
+  // A Latin-1 name, and bytes that begin no character at all.
+  for (const std::string name : {"Dok\xFCmente", "\xFF\xFE"}) {
+    WriteBytes(home_.path() / ".config/user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"$HOME/" + name + "\"\n");
+    documents_ = home_.path() / name;
+    EXPECT_THAT(Tool("rates --download " + server.Url("/good")),
+                Ran(0, "", "Rate File has been successfully downloaded.\n"));
+    EXPECT_EQ(ReadBytes(RateFile()), ReadBytes(kUiFixtures / "rates_20240102.dat"));
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+    EXPECT_EQ(FirstLine(Tool("rates").out),
+              "2024-01-02\t" + RateFile().string() + "\tDownloaded from " + server.Url("/good"));
+  }
+}
+
 struct FetchRun {
   int status;
   long peakKib;
+  std::chrono::milliseconds took;
 };
 
-// velmora-rate-fetch itself, as velmora-cli starts it, with its exit status and its peak
-// resident size. A limit far above the download's own keeps a fault from filling the machine.
-FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& documents) {
+// velmora-rate-fetch itself, as velmora-cli starts it (with its own time limit unless one is
+// given), with its exit status, its peak resident size and how long it ran. A memory limit far
+// above the download's own keeps a fault from filling the machine.
+FetchRun RunRateFetch(const std::string& url, const std::filesystem::path& documents,
+                      const char* limitMs = nullptr) {
   const std::string program = std::string(VELMORA_BUILD_DIR) + "/velmora-rate-fetch";
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow memory alone is far more.
     const rlimit net{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_DATA, &net);
-    execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), nullptr);
+#endif
+    execl(program.c_str(), program.c_str(), url.c_str(), documents.c_str(), limitMs, nullptr);
     _exit(127);
   }
   int status = 0;
   rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0};
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0, {}};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss,
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                start)};
 }
 
 TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
@@ -240,6 +282,31 @@ TEST_F(CurrencyCliTest, AnEndlessAnswerFailsInLittleMemoryAndKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
   }
   EXPECT_EQ(RunRateFetch(server.Url("/good"), documents_).status, 0) << "a good answer still fits";
+}
+
+TEST_F(CurrencyCliTest, TheTimeLimitEndsTheFetchWhateverTheServerSends) {
+  PutRateFile(kHandRates);
+  RateServer server;
+  // Floods that keep Qt's network thread busy past its abort and its end.
+  for (const char* path : {"/continue-flood", "/header-flood", "/hang"}) {
+    SCOPED_TRACE(path);
+    const FetchRun run = RunRateFetch(server.Url(path), documents_, "1000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.took, std::chrono::milliseconds(3000));
+    EXPECT_EQ(ReadBytes(RateFile()), kHandRates);
+    EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
+  }
+}
+
+TEST_F(CurrencyCliTest, ABodyThatUnpacksBeyondTheSizeLimitFailsLongBeforeTheTimeLimit) {
+  PutRateFile(kHandRates);
+  RateServer server;
+  // 256 KiB that unpack to 256 MiB, the connection held open afterwards.
+  const FetchRun run = RunRateFetch(server.Url("/gzip-bomb"), documents_, "60000");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_LT(run.took, std::chrono::seconds(30));
+  EXPECT_EQ(ReadBytes(RateFile()), kHandRates);
+  EXPECT_FALSE(std::filesystem::exists(documents_ / "zqrCurRates.tmp"));
 }
 
 TEST_F(CurrencyCliTest, CurrencyShowsEachTargetAsTheRowsDo) {

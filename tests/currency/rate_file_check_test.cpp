@@ -41,7 +41,14 @@ TEST(LooksLikeRateFileTest, AcceptsOnlyADatedListOfRates) {
       {"a rate whose factors overflow", "20251231\nUSD 1\nEUR 5E-320\n", false},
       {"rates too far apart", "20251231\nUSD 1e308\nEUR 0.5\n", false},
       {"too far apart from a line the table reads", "20251231\nUSD 1\nxau 1e-310\n", false},
-      {"a far rate replaced by a later line", "20251231\nUSD 1e-320\nUSD 1\n", true},
+      {"a code given twice", "20251231\nEUR 1\nUSD 1.04\nUSD 1.04\n", false},
+      {"a second line for the base", "20251231\nEUR 1\nUSD 1.04\nEUR 2\n", false},
+      {"a negative rate among good ones", "20251231\nEUR 1\nUSD -1\n", false},
+      {"not a number among good ones", "20251231\nEUR 1\nUSD NaN\n", false},
+      {"infinity among good ones", "20251231\nEUR 1\nUSD -Infinity\n", false},
+      {"out of range among good ones", "20251231\nEUR 1\nUSD 1e999\n", false},
+      {"read as 0 below the range", "20251231\nEUR 1\nUSD 1e-400\n", false},
+      {"an unknown rate among good ones", "20251231\nEUR 1\nUSD 0\nGBP\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

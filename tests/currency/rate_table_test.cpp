@@ -65,12 +65,47 @@ TEST_F(RateTableTest, FourthCharacterIsSkippedWhateverItIs) {
   }
 }
 
-TEST_F(RateTableTest, CodesAreCaseSensitiveAndTheLastLineWins) {
-  const RateTable table = LoadRates("20250101\nusd 1\nGBP 1.2\nGBP 1.3\n");
-  EXPECT_EQ(table.Rate(u"USD"), 0.0);
+TEST_F(RateTableTest, CodesAreCaseSensitive) {
+  const RateTable table = LoadRates("20250101\nusd 1\nUSD 1.3\n");
+  EXPECT_EQ(table.Rate(u"USD"), 1.3);
   EXPECT_EQ(table.Rate(u"usd"), 1.0);
-  EXPECT_EQ(table.Rate(u"GBP"), 1.3);
   EXPECT_EQ(table.Rate(u"XYZ"), 0.0);
+}
+
+TEST_F(RateTableTest, ARateLineThatCannotStandRefusesTheFileAndIsNamed) {
+  struct Case {
+    const char* text;
+    std::size_t lineNumber;  // 0: the file loads
+    std::u16string_view line;
+    RateLineFault fault = RateLineFault::NotFinite;
+  };
+  const Case cases[] = {
+      {"20250101\nUSD 1\nEUR -1\n", 3, u"EUR -1", RateLineFault::Negative},
+      {"20250101\nUSD 1\nEUR -0\n", 3, u"EUR -0", RateLineFault::Negative},
+      // The second line of the base would move it.
+      {"20250101\nEUR 1\nUSD 1.04\nEUR 2\n", 4, u"EUR 2", RateLineFault::Repeated},
+      {"20250101\nGBP 1.2\nGBP 1.2\n", 3, u"GBP 1.2", RateLineFault::Repeated},
+      {"20250101\nEUR 1\nUSD NaN\nGBP -1\n", 3, u"USD NaN"},
+      {"20250101\nEUR 1\nUSD  +inf\n", 3, u"USD  +inf"},
+      {"20250101\nEUR 1\nUSD 1e999\n", 3, u"USD 1e999"},
+      {"20250101\nEUR 1\nUSD 5E-320\n", 3, u"USD 5E-320", RateLineFault::TooSmall},
+      {"20250101\nEUR 1\nUSD 1e-400\n", 3, u"USD 1e-400", RateLineFault::TooSmall},
+      // Blank lines count as the user's editor shows them.
+      {"20250101\r\n\r\nEUR 1\r\r\nUSD nan\r\n", 5, u"USD nan"},
+      // A rate text without a number is an unknown rate, as is 0.
+      {"20250101\nEUR 1\nUSD abc\nGBP 0\nJPY\nCHF 0e999\n", 0, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RateTable table(folder_.Write("zqrCurRates.dat", c.text));
+    EXPECT_EQ(table.Load(), c.lineNumber == 0);
+    ASSERT_EQ(table.Problem().has_value(), c.lineNumber != 0);
+    EXPECT_EQ(table.AllRates().empty(), c.lineNumber != 0);
+    if (c.lineNumber == 0) continue;
+    EXPECT_EQ(table.Problem()->lineNumber, c.lineNumber);
+    EXPECT_EQ(table.Problem()->line, c.line);
+    EXPECT_EQ(table.Problem()->fault, c.fault);
+  }
 }
 
 TEST_F(RateTableTest, FactorIsTheReciprocalOfTheTargetTimesTheSource) {
@@ -142,7 +177,6 @@ TEST_F(RateTableTest, RatesWhoseFactorsOverflowAreRefusedAsAnUnreadableFile) {
       {"20250228\nEUR 1e308\nUSD 1e-10\n", false},  // the factor would be subnormal
       {"20250228\nEUR 1e308\n", true},              // against itself only
       {"20250228\nEUR 1e150\nUSD 1e-150\n", true},
-      {"20250228\nEUR 1\nUSD 5E-320\nUSD 1.04\n", true},  // the last line of a code counts
       {"20250228\nEUR 1\nUSD -1e-320\n", false},
       {"20250228\nEUR 1\nUSD 0\nGBP abc\n", true},  // unknown rates make no factor
   };
@@ -204,6 +238,7 @@ TEST_F(RateTableTest, LoadAndReportNamesWhatWentWrong) {
       {"mark only", "\xFF\xFE", false, {26}},
       {"good", "20080315\nUSD 1\n", true, {}},
       {"giant", "20080315\nUSD 1\n", false, {26}, kMaxDataFileBytes + 1},
+      {"negative rate", "20080315\nUSD 1\nEUR -1.5\n", false, {26}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

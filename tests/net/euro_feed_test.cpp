@@ -89,8 +89,18 @@ TEST(EuroFeedTest, ABodyIsTakenAsItIsOrAsTheFeedOrNotAtAll) {
   const QByteArray own = "20240102\r\nUSD 1\r\nEUR 1.1\r\n";
   EXPECT_EQ(RateFileFromBody(own), own);
   EXPECT_EQ(RateFileFromBody(Feed("time='2025-02-28'", kQuotes)), QByteArray(kRateFile));
-  for (const QByteArray& bad : {QByteArray("<html><body>Not Found</body></html>"),
-                                QByteArray("20240102\r\n"), Feed("", kQuotes), QByteArray()}) {
+  // Either form is held to the rate file's checks: each currency once, the base only as the base.
+  const QByteArray bads[] = {
+      QByteArray("<html><body>Not Found</body></html>"),
+      QByteArray("20240102\r\n"),
+      Feed("", kQuotes),
+      QByteArray(),
+      QByteArray("20240102\r\nUSD 1\r\nEUR 1.1\r\nUSD -1\r\n"),
+      Feed("time='2025-02-28'", "<Cube currency='EUR' rate='1'/>"),
+      Feed("time='2025-02-28'",
+           "<Cube currency='USD' rate='1.0411'/><Cube currency='USD' rate='1.05'/>"),
+  };
+  for (const QByteArray& bad : bads) {
     EXPECT_FALSE(RateFileFromBody(bad)) << bad.toStdString();
   }
 }

@@ -431,13 +431,16 @@ TEST(CurrencyScreenOpening, MissingOrUnreadableRateFileShowsItsMessageAndNeverOp
     const char* content;  // nullptr: no file at all
     int message;
   };
-  for (const Case c : {Case{nullptr, 21}, Case{"", 26}}) {
+  for (const Case c :
+       {Case{nullptr, 21}, Case{"", 26}, Case{"20080315\nUSD 1\nEUR -1.5\n", 26},
+        Case{"20080315\nUSD 1\nEUR 1.5\nUSD 2\n", 26}, Case{"20080315\nUSD 1e999\n", 26}}) {
     CurrencyWorld world;
     world.SetSetting(u"WebSite", u"rates.test.example");
     if (c.content) {
       QDir().mkpath(world.documents);
       QFile file(world.RateFile());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.content);
     }
     EXPECT_EQ(CurrencyScreen::Open(world.context), nullptr);
     ASSERT_EQ(world.ShownNumbers(), std::vector<int>{c.message});

@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "currency/ui/currency_screen.h"
 #include "currency/ui/rate_download.h"
@@ -164,8 +168,9 @@ TEST_F(DownloadTest, TheRecordedAddressKeepsNoSecrets) {
 }
 
 TEST_F(DownloadTest, BadAnswersShowTheFailureAndLeaveTheOldFileAlone) {
-  for (const char* path : {"/missing", "/html", "/huge", "/hang", "/feed-no-time",
-                           "/feed-zero-rate", "/feed-text-rate", "/feed-truncated", "/feed-cut"}) {
+  for (const char* path :
+       {"/missing", "/html", "/huge", "/hang", "/feed-no-time", "/feed-zero-rate",
+        "/feed-text-rate", "/feed-truncated", "/feed-cut", "/good+USD%20-1", "/good+CAD%202"}) {
     SCOPED_TRACE(path);
     world.shown.clear();
     EXPECT_EQ(DownloadThenAboutRates(server.Url(path)), LongDate(2008, 3, 15));
@@ -272,6 +277,32 @@ TEST_F(DownloadTest, CancelAtTheQuestionDoesNothing) {
   EXPECT_EQ(world.ShownNumbers(), std::vector<int>{22});
   EXPECT_FALSE(tempAfter);
   EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
+}
+
+TEST(DownloadFirstTime, ADocumentsFolderWhoseNameIsNoUtf8TextGetsItsCopy) {
+  RateServer server;
+  for (const char* name : {"Dok\xFCmente", "\xFF\xFE"}) {
+    SCOPED_TRACE(name);
+    CurrencyWorld world;
+    const std::filesystem::path documents =
+        std::filesystem::path(world.documents.toStdString()) / name;
+    world.context.folders.documents = documents;
+    world.PutBundledRateFile("rates_20080315.dat");
+    world.SetSetting(u"RateUrl", server.Url("/good"));
+    std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
+    ASSERT_TRUE(screen);
+    world.window.Script({[&](FullScreenDialog& page) {
+      page.sendCommand(CurrencyCmd::kDownloadRates);
+      EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2024);
+      page.done(kIdCancel);
+    }});
+    screen->exec(world.window.stack);
+    EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
+    std::ifstream file(documents / "zqrCurRates.dat", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(QByteArray::fromStdString(bytes), ReadBytes(Fixture("rates_20240102.dat")));
+    EXPECT_FALSE(std::filesystem::exists(documents / "zqrCurRates.tmp"));
+  }
 }
 
 TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {

@@ -33,6 +33,9 @@ std::optional<QByteArray> FetchBody(const QString& address, std::chrono::millise
   QNetworkRequest request(url);
   request.setMaximumRedirectsAllowed(kDownloadRedirectLimit);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  // Qt unpacks a compressed body unchecked up to this size; beyond it, a body that unpacks to
+  // far more than it weighs is an error.
+  request.setDecompressedSafetyCheckThreshold(kDownloadSizeLimit);
   QNetworkReply* reply = manager.get(request);
   reply->setReadBufferSize(kReadBufferBytes);
 
@@ -53,6 +56,9 @@ std::optional<QByteArray> FetchBody(const QString& address, std::chrono::millise
   });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
   QEventLoop loop;
+  // An error ends the fetch at once: after some, such as a body that unpacks without bound, the
+  // reply would only finish when the server closes the connection.
+  QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
   QTimer timer;
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, reply, [&] {
@@ -64,6 +70,7 @@ std::optional<QByteArray> FetchBody(const QString& address, std::chrono::millise
   timer.start(timeLimit);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
   timer.stop();
+  if (!reply->isFinished()) reply->abort();
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool answered = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;

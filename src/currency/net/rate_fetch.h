@@ -20,6 +20,9 @@ class FetchStop {
   virtual bool Requested() const = 0;
   // Makes `reply` abort as soon as a stop is requested.
   virtual void Watch(QNetworkReply& reply) const = 0;
+  // The whole body is in and the new file is about to be written: from here on the download
+  // must not be cut short.
+  virtual void Fetched() const {}
 };
 
 // The body of a success answer to `url` (http or https only), received within `timeLimit` and

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <cerrno>
@@ -20,30 +19,24 @@ namespace velmora {
 
 namespace {
 
-QString InDocuments(const Folders& folders, const char* name) {
-  return QString::fromStdU16String((folders.documents / name).u16string());
-}
-
 // Removes a temporary file however the download ends.
 class TempFileGuard {
  public:
-  explicit TempFileGuard(QString path) : path_(std::move(path)) {}
-  ~TempFileGuard() { QFile::remove(path_); }
+  explicit TempFileGuard(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TempFileGuard() { ::unlink(path_.c_str()); }
   TempFileGuard(const TempFileGuard&) = delete;
   TempFileGuard& operator=(const TempFileGuard&) = delete;
 
  private:
-  QString path_;
+  std::filesystem::path path_;
 };
 
 // Makes `path` a new file of the user's own holding `bytes`, on the disk before it returns:
 // whatever stood under the name before (a symbolic link above all) is removed, not written
 // through.
-bool WriteFresh(const QString& path, const QByteArray& bytes) {
-  const QByteArray name = QFile::encodeName(path);
-  if (::unlink(name.constData()) != 0 && errno != ENOENT) return false;
-  const int fd =
-      ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+bool WriteFresh(const std::filesystem::path& path, const QByteArray& bytes) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   QFile file;
   if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
@@ -54,9 +47,9 @@ bool WriteFresh(const QString& path, const QByteArray& bytes) {
 }
 
 // Renames `from` over `to` in one step.
-bool ReplaceFile(const QString& from, const QString& to) {
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code error;
-  std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+  std::filesystem::rename(from, to, error);
   return !error;
 }
 
@@ -69,10 +62,10 @@ QString RecordedAddress(const QString& url) {
 
 // Failing to keep the record only makes About Rates name the documents folder's file.
 void WriteRecord(const QString& url, const Folders& folders) {
-  const QString record = InDocuments(folders, kRateRecordName);
+  const std::filesystem::path record = folders.documents / kRateRecordName;
   const std::string text =
       DownloadRecord(RecordedAddress(url).toStdU16String(), folders.documents / kRateFileName);
-  const QString temp = record + QStringLiteral(".tmp");
+  const std::filesystem::path temp = std::filesystem::path(record) += ".tmp";
   TempFileGuard guard(temp);
   if (!text.empty() && WriteFresh(temp, QByteArray(text.data(), qsizetype(text.size())))) {
     ReplaceFile(temp, record);
@@ -83,14 +76,17 @@ void WriteRecord(const QString& url, const Folders& folders) {
 
 bool DownloadRateFile(const QString& url, const Folders& folders,
                       std::chrono::milliseconds timeLimit, const FetchStop* stop) {
-  const QString temp = InDocuments(folders, kRateTempName);
+  const std::filesystem::path temp = folders.documents / kRateTempName;
   TempFileGuard guard(temp);
-  if (!QDir().mkpath(QString::fromStdU16String(folders.documents.u16string()))) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folders.documents, error);
+  if (error) return false;
   const auto body = FetchBody(url, timeLimit, stop);
   if (!body) return false;
+  if (stop) stop->Fetched();
   const auto rateFile = RateFileFromBody(*body);
   if (!rateFile || !WriteFresh(temp, *rateFile) ||
-      !ReplaceFile(temp, InDocuments(folders, kRateFileName))) {
+      !ReplaceFile(temp, folders.documents / kRateFileName)) {
     return false;
   }
   WriteRecord(url, folders);
