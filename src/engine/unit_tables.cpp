@@ -1,6 +1,7 @@
 #include "engine/unit_tables.h"
 
 #include <iterator>
+#include <numbers>
 
 #include "engine/word_index.h"
 
@@ -8,9 +9,64 @@ namespace velmora {
 
 namespace {
 
-// Factors are the shortest decimals that read back to the stored doubles; several units share
-// one on purpose.
+// A factor is its unit's definition: an exact decimal, or a product or quotient of the defined
+// constants below, so that a unit met in several tables has one factor. Rounded figures remain
+// only where no definition exists (the speed of sound, the metals, the fuels' energy content).
 //
+// The definitions, each as written in its source (read 2027-01-04):
+// - International yard 0.9144 m (so foot 0.3048 m, inch 0.0254 m, mile 5280 ft) and pound
+//   0.45359237 kg, from 1 July 1959; the US survey foot stays 1200/3937 m: NBS Circular 572,
+//   addendum of January 1960, https://books.google.gr/books?id=SeRcAAAAIAAJ ; Federal Register
+//   vol. 84 no. 201 p. 55562, 17 October 2019,
+//   https://regulations.justia.com/regulations/fedreg/2019/10/17/2019-22414.html
+// - Grain 64.79891 mg (lb/7000), ounce lb/16, dram oz/16, US gallon 231 in³, US bushel
+//   2150.42 in³ (dry gallon ⅛ of it), imperial gallon 4.54609 l: NIST Handbook 44 Appendix C,
+//   General Tables of Units of Measurement,
+//   http://ts.nist.gov/WeightsAndMeasures/Publications/upload/h4402_appenc.pdf
+// - Standard gravity 9.80665 m/s², atmosphere 101325 Pa, IT calorie 4.1868 J, thermochemical
+//   calorie 4.184 J, IT British thermal unit 1055.05585262 J (the IT calorie per gram and °C
+//   for a pound and °F; the thermochemical BTU likewise), US therm 100000 BTU at 59 °F =
+//   105.4804 MJ: NIST Guide to the SI, Appendix B.8 and its footnotes,
+//   https://www.nist.gov/physical-measurement-laboratory/nist-guide-si-appendix-b8 (copy of
+//   2025-03-05 at https://git.lsit.ucsb.edu/publicdata/nist-gov/); the therm also at
+//   https://vocab.sentier.dev/units/unit/THM_US
+// - Millimetre of mercury 133.322387415 Pa, mercury of 13.5951 g/cm³ under standard gravity
+//   (the torr, 101325/760 Pa, is 1.4e-7 smaller):
+//   https://www.convertunits.com/info/millimeter+mercury
+// - Electronvolt 1.602176634e-19 J, the elementary charge fixed from 20 May 2019: SI Brochure,
+//   9th edition (2019), p. 127, as quoted at
+//   https://siunits.stuchalk.domains.unf.edu/si/definingconstant/elementary_charge and
+//   https://www.npl.co.uk/si-units ; nautical mile 1852 m, knot 1852/3600 m/s:
+//   http://en.wikipedia.org/wiki/Non-SI_units_accepted_for_use_with_SI (SI Brochure table)
+// - The food Calorie is the thermochemical kilocalorie, 4.184 kJ: FAO Food and Nutrition Paper
+//   77 (2003), section 3.1, http://www.fao.org/docrep/006/y5022e/y5022e00.htm
+// - The gold tael is the troy tael of the Chinese Gold & Silver Exchange Society, Hong Kong,
+//   37.429 g: LBMA gold conversion tables, https://docslib.org/doc/2119196/gold-conversion-tables
+// - Parsec 648000/π astronomical units of 149597870700 m (IAU 2015 Resolution B2, IAU 2012
+//   Resolution B2): https://bestref.net/wikipedia/en/Parsec ,
+//   http://syrte.obspm.fr/IAU_resolutions/IAUResol_2012.html
+constexpr double kInch = 0.0254;                        // m
+constexpr double kFoot = 0.3048;                        // m
+constexpr double kSurveyFoot = 1200.0 / 3937;           // m
+constexpr double kPound = 0.45359237;                   // kg
+constexpr double kGravity = 9.80665;                    // m/s²
+constexpr double kLight = 299792458.0;                  // m/s
+constexpr double kPoundForce = kPound * kGravity;       // N
+constexpr double kFootPound = kPoundForce * kFoot;      // J, and N m of torque
+constexpr double kInchPound = kPoundForce * kInch;      // J, and N m of torque
+constexpr double kPsi = kPoundForce / (kInch * kInch);  // Pa
+constexpr double kLongTon = 2240 * kPound;              // kg
+constexpr double kShortTon = 2000 * kPound;             // kg
+constexpr double kPoundal = kPound * kFoot;             // N, a pound at a foot per second squared
+constexpr double kSurveyFurlong = 660 * kSurveyFoot;    // m
+constexpr double kSurveySquareYard = 9 * kSurveyFoot * kSurveyFoot;  // m²
+constexpr double kBtu = 1055.05585262;                               // J
+constexpr double kMmHg = 133.322387415;                              // Pa
+constexpr double kCubicInch = 1.6387064e-05;                         // m³
+constexpr double kCubicFoot = 0.028316846592;                        // m³, 1728 in³
+constexpr double kUsGallon = 0.003785411784;                         // m³, 231 in³
+constexpr double kUkGallon = 0.00454609;                             // m³
+
 // Search words, beside the list name: the unit's usual symbols and spellings and its English
 // singular and plural names, entered by hand on 2026-12-24. Names are written with "metre" and
 // "litre"; the search reads "meter" and "liter" as those (word_index.h). A bare customary name
@@ -29,14 +85,14 @@ constexpr UnitRow kMassUnits[] = {
     {u"kg", 1.0, u"kgs|kilo|kilos|kilogram|kilograms|kilogramme|kilogrammes"},
     {u"g", 0.001, u"gram|grams|gramme|grammes"},
     {u"mg", 1e-06, u"milligram|milligrams|milligramme|milligrammes"},
-    {u"lb", 0.453592376254, u"lbs|lbm|pound|pounds"},
-    {u"oz", 0.0283495179292, u"ounce|ounces"},
+    {u"lb", kPound, u"lbs|lbm|pound|pounds"},
+    {u"oz", kPound / 16, u"ounce|ounces"},
     {u"t", 1000.0, u"tonne|tonnes|metric ton|metric tons"},
     {u"carats (Short)", 0.0002, u"ct|carat|carats"},
     {u"tons (UK)", 1016.0469088, u"long ton|long tons|imperial ton|imperial tons|UK ton|UK tons"},
     {u"tons (US)", 907.18474, u"tn|ton|tons|short ton|short tons|US ton|US tons"},
-    {u"grain", 6.4799e-05, u"gr|grains"},
-    {u"dram", 0.001771845, u"dr|drams|drachm|drachms"},
+    {u"grain", kPound / 7000, u"gr|grains"},
+    {u"dram", kPound / 256, u"dr|drams|drachm|drachms"},
     {u"hundredweight (UK-long)", 50.80234544,
      u"long cwt|long hundredweight|long hundredweights|imperial hundredweight|imperial "
      u"hundredweights"},
@@ -44,7 +100,7 @@ constexpr UnitRow kMassUnits[] = {
      u"cwt|short cwt|hundredweight|hundredweights|short hundredweight|short hundredweights|US "
      u"hundredweight|US hundredweights"},
     {u"microgram", 1e-09, u"µg|ug|mcg|micrograms|microgramme|microgrammes"},
-    {u"N", 0.101971621, u""},
+    {u"N", 1 / kGravity, u""},
     {u"hu (China)", 5e-08, u"hu"},
     {u"si (China)", 5e-07, u"si"},
     {u"hao (China)", 5e-06, u"hao"},
@@ -54,7 +110,7 @@ constexpr UnitRow kMassUnits[] = {
     {u"liang (China)", 0.05, u"liang"},
     {u"jin (China)", 0.5, u"jin|catty|catties"},
     {u"dan (China)", 50.0, u"dan|picul|piculs"},
-    {u"tael (gold)", 0.0374, u"tael|taels"},
+    {u"tael (gold)", 0.037429, u"tael|taels"},
 };
 
 // Length: {name, size of one unit in "m", search words}
@@ -75,7 +131,7 @@ constexpr UnitRow kLengthUnits[] = {
     {u"light second", 299792458.0, u"light seconds|light-second|light-seconds"},
     {u"nm", 1e-09, u"nanometre|nanometres"},
     {u"quadrant", 10001300.0, u"quadrants"},
-    {u"league", 4828.0417, u"leagues"},
+    {u"league", 3 * 5280 * kSurveyFoot, u"leagues"},
     {u"league (nautical)", 5556.0, u"nautical league|nautical leagues"},
     {u"micrometre", 1e-06, u"µm|um|micron|microns|micrometres"},
 };
@@ -86,10 +142,10 @@ constexpr UnitRow kVolumeUnits[] = {
     {u"ml", 0.001, u"mL|millilitre|millilitres"},
     {u"m³", 1000.0, u"cu m|cubic metre|cubic metres"},
     {u"cm³", 0.001, u"cc|ccm|cu cm|cubic centimetre|cubic centimetres"},
-    {u"gal (US)", 3.785412, u"gal|gallon|gallons|US gallon|US gallons"},
-    {u"gal (Dry US)", 4.40488377, u"dry gallon|dry gallons|US dry gallon|US dry gallons"},
-    {u"qt (US)", 0.946352899996, u"qt|quart|quarts|US quart|US quarts"},
-    {u"qt (Dry US)", 1.10122094, u"dry quart|dry quarts|US dry quart|US dry quarts"},
+    {u"gal (US)", 3.785411784, u"gal|gallon|gallons|US gallon|US gallons"},
+    {u"gal (Dry US)", 4.40488377086, u"dry gallon|dry gallons|US dry gallon|US dry gallons"},
+    {u"qt (US)", 0.946352946, u"qt|quart|quarts|US quart|US quarts"},
+    {u"qt (Dry US)", 1.101220942715, u"dry quart|dry quarts|US dry quart|US dry quarts"},
     {u"cu in", 0.016387064, u"in³|cubic inch|cubic inches"},
     {u"fl oz (US)", 0.0295735295625,
      u"fl oz|floz|fluid ounce|fluid ounces|US fluid ounce|US fluid ounces"},
@@ -104,8 +160,8 @@ constexpr UnitRow kVolumeUnits[] = {
     {u"bushels (US)", 35.23907016688, u"bu|bushel|bushels|US bushel|US bushels"},
     {u"bushels (UK)", 36.36872, u"imperial bushel|imperial bushels|UK bushel|UK bushels"},
     {u"barrels (oil)", 158.987294928, u"bbl|barrel|barrels|oil barrel|oil barrels"},
-    {u"board foot", 2.359737226, u"fbm|bd ft|board feet"},
-    {u"cord foot (timber)", 453.069552, u"cord foot|cord feet"},
+    {u"board foot", 2.359737216, u"fbm|bd ft|board feet"},
+    {u"cord foot (timber)", 453.069545472, u"cord foot|cord feet"},
 };
 
 // Area: {name, size of one unit in "cm²", search words}
@@ -119,10 +175,9 @@ constexpr UnitRow kAreaUnits[] = {
     {u"mi²", 25899881103.36, u"sq mi|square mile|square miles"},
     {u"acres", 40468564.224, u"ac|acre"},
     {u"yard²", 8361.2736, u"yd²|sq yd|square yard|square yards"},
-    {u"yard² (survey)", 8361.30708, u"survey square yard|survey square yards"},
+    {u"yard² (survey)", 1e4 * kSurveySquareYard, u"survey square yard|survey square yards"},
     {u"mm²", 0.01, u"sq mm|square millimetre|square millimetres"},
-    {u"acres (commerical)", 33445094.400000002,
-     u"acres (commercial)|commercial acre|commercial acres"},
+    {u"acres (commerical)", 33445094.4, u"acres (commercial)|commercial acre|commercial acres"},
 };
 
 // Computer: {name, size of one unit in "Bytes", search words}
@@ -141,23 +196,23 @@ constexpr UnitRow kSpeedUnits[] = {
     {u"m/s", 1.0, u"m/sec|metre per second|metres per second"},
     {u"cm/s", 0.01, u"cm/sec|centimetre per second|centimetres per second"},
     {u"km/s", 1000.0, u"km/sec|kilometre per second|kilometres per second"},
-    {u"km/h", 0.277777777778, u"kph|kmh|kmph|km/hr|kilometre per hour|kilometres per hour"},
+    {u"km/h", 1000.0 / 3600, u"kph|kmh|kmph|km/hr|kilometre per hour|kilometres per hour"},
     {u"ft/s", 0.3048, u"fps|ft/sec|foot per second|feet per second"},
     {u"mps", 1609.344, u"mi/s|mile per second|miles per second"},
     {u"mph", 0.44704, u"mi/h|mi/hr|mile per hour|miles per hour"},
     {u"mach", 340.29, u"Ma|mach number"},
-    {u"knot", 0.5144444, u"kn|kt|kts|knots"},
+    {u"knot", 1852.0 / 3600, u"kn|kt|kts|knots"},
     {u"speed of light (vacuum)", 299792458.0, u"speed of light|light speed"},
-    {u"speed of light (glass)", 199861638.0, u""},
-    {u"speed of light (air)", 299702547.0, u""},
-    {u"speed of light (water)", 225407863.0, u""},
-    {u"speed of light (ice)", 228849204.0, u""},
+    {u"speed of light (glass)", kLight / 1.5, u""},
+    {u"speed of light (air)", kLight / 1.0003, u""},
+    {u"speed of light (water)", kLight / 1.33, u""},
+    {u"speed of light (ice)", kLight / 1.31, u""},
     {u"speed of sound (metal)", 5000.0, u""},
     {u"speed of sound (water)", 1500.0, u""},
-    {u"ft/h", 8.4667e-05, u"ft/hr|foot per hour|feet per hour"},
-    {u"furlong/h (survey)", 0.055880111, u"furlong/h|furlong per hour|furlongs per hour"},
-    {u"furlong/s (survey)", 201.1684, u"furlong/s|furlong per second|furlongs per second"},
-    {u"in/h", 7.056e-06, u"in/hr|inch per hour|inches per hour"},
+    {u"ft/h", kFoot / 3600, u"ft/hr|foot per hour|feet per hour"},
+    {u"furlong/h (survey)", kSurveyFurlong / 3600, u"furlong/h|furlong per hour|furlongs per hour"},
+    {u"furlong/s (survey)", kSurveyFurlong, u"furlong/s|furlong per second|furlongs per second"},
+    {u"in/h", kInch / 3600, u"in/hr|inch per hour|inches per hour"},
     {u"in/s", 0.0254, u"ips|in/sec|inch per second|inches per second"},
 };
 
@@ -169,30 +224,30 @@ constexpr UnitRow kPowerUnits[] = {
     {u"GW", 1000000000.0, u"gigawatt|gigawatts"},
     {u"horsepower (hp)", 745.6998715822702,
      u"hp|bhp|horsepower|mechanical horsepower|imperial horsepower"},
-    {u"BTU/h (IT)", 0.29307107, u"BTU/h|BTU/hr|BTU per hour|BTUs per hour"},
-    {u"joules/h", 0.00027777777778, u"J/h|joule/h|joule per hour|joules per hour"},
+    {u"BTU/h (IT)", kBtu / 3600, u"BTU/h|BTU/hr|BTU per hour|BTUs per hour"},
+    {u"joules/h", 1.0 / 3600, u"J/h|joule/h|joule per hour|joules per hour"},
     {u"horsepower (PS-metric)", 735.49875, u"PS|cv|metric horsepower"},
-    {u"ft lb-f/h", 0.000376616, u"ft lbf/h|foot-pound per hour|foot-pounds per hour"},
-    {u"ft lb-f/m", 0.022596965, u"ft lbf/min|foot-pound per minute|foot-pounds per minute"},
-    {u"ft lb-f/s", 1.3558179, u"ft lbf/s|foot-pound per second|foot-pounds per second"},
-    {u"km-f m/h", 0.0027241,
+    {u"ft lb-f/h", kFootPound / 3600, u"ft lbf/h|foot-pound per hour|foot-pounds per hour"},
+    {u"ft lb-f/m", kFootPound / 60, u"ft lbf/min|foot-pound per minute|foot-pounds per minute"},
+    {u"ft lb-f/s", kFootPound, u"ft lbf/s|foot-pound per second|foot-pounds per second"},
+    {u"km-f m/h", kGravity / 3600,
      u"kgf m/h|kilogram-force metre per hour|kilogram-force metres per hour"},
-    {u"km-f m/m", 0.1634442,
+    {u"km-f m/m", kGravity / 60,
      u"kgf m/min|kilogram-force metre per minute|kilogram-force metres per minute"},
     {u"km-f m/s", 9.80665,
      u"kgf m/s|kilogram-force metre per second|kilogram-force metres per second"},
     {u"pferdestarke", 735.49875, u"Pferdestärke"},
     {u"horsepower (electric)", 746.0, u"electric horsepower|electrical horsepower"},
     {u"horsepower (water)", 746.043, u"water horsepower"},
-    {u"joule/m", 0.016666667, u"J/min|joule per minute|joules per minute"},
+    {u"joule/m", 1.0 / 60, u"J/min|joule per minute|joules per minute"},
     {u"joule/s", 1.0, u"J/s|joule per second|joules per second"},
     {u"calorie/h (IT)", 0.001163, u"cal/h|calorie per hour|calories per hour"},
     {u"calorie/m (IT)", 0.06978, u"cal/min|calorie per minute|calories per minute"},
     {u"calorie/s (IT)", 4.1868, u"cal/s|calorie per second|calories per second"},
-    {u"BTU/m (IT)", 17.5842642, u"BTU/min|BTU per minute|BTUs per minute"},
-    {u"BTU/s (IT)", 1055.055852, u"BTU/s|BTU per second|BTUs per second"},
-    {u"ton of regrigeration", 3516.85284, u"TR|RT|ton of refrigeration|tons of refrigeration"},
-    {u"lb ft²/s³", 0.04214011, u""},
+    {u"BTU/m (IT)", kBtu / 60, u"BTU/min|BTU per minute|BTUs per minute"},
+    {u"BTU/s (IT)", kBtu, u"BTU/s|BTU per second|BTUs per second"},
+    {u"ton of regrigeration", kBtu * 10 / 3, u"TR|RT|ton of refrigeration|tons of refrigeration"},
+    {u"lb ft²/s³", (kPoundal * kFoot), u""},
 };
 
 // Torque: {name, size of one unit in "Nm", search words}
@@ -200,12 +255,12 @@ constexpr UnitRow kTorqueUnits[] = {
     {u"Nm", 1.0, u"N m|N·m|newton metre|newton metres|newton-metre|newton-metres"},
     {u"kg-m", 9.80665, u"kgf m|kgf·m|kilogram-force metre|kilogram-force metres"},
     {u"g-cm", 9.80665e-05, u"gf cm|gram-force centimetre|gram-force centimetres"},
-    {u"lb-ft", 1.355817948, u"lbf ft|lbf·ft|ft-lb|pound-foot|pound-feet"},
-    {u"lb-in", 0.112984829, u"lbf in|lbf·in|in-lb|pound-inch|pound-inches"},
+    {u"lb-ft", kFootPound, u"lbf ft|lbf·ft|ft-lb|pound-foot|pound-feet"},
+    {u"lb-in", kInchPound, u"lbf in|lbf·in|in-lb|pound-inch|pound-inches"},
     {u"kg-cm", 0.0980665, u"kgf cm|kgf·cm|kilogram-force centimetre|kilogram-force centimetres"},
     {u"Ncm", 0.01, u"N cm|N·cm|newton centimetre|newton centimetres"},
-    {u"oz-ft", 0.084738622, u"ozf ft|ounce-foot|ounce-feet"},
-    {u"oz-in", 0.007061552, u"ozf in|in-oz|ounce-inch|ounce-inches"},
+    {u"oz-ft", kPoundForce / 16 * kFoot, u"ozf ft|ounce-foot|ounce-feet"},
+    {u"oz-in", kPoundForce / 16 * kInch, u"ozf in|in-oz|ounce-inch|ounce-inches"},
 };
 
 // Force: {name, size of one unit in "N", search words}
@@ -214,17 +269,17 @@ constexpr UnitRow kForceUnits[] = {
     {u"kN", 1000.0, u"kilonewton|kilonewtons"},
     {u"MN", 1000000.0, u"meganewton|meganewtons"},
     {u"kgf", 9.80665, u"kp|kilogram-force|kilograms-force|kilopond|kiloponds"},
-    {u"lbf", 4.448222, u"lb-f|pound-force|pounds-force"},
+    {u"lbf", kPoundForce, u"lb-f|pound-force|pounds-force"},
     {u"dynes", 1e-05, u"dyn|dyne"},
     {u"decagram-f", 0.0980665, u"dagf|decagram-force|decagrams-force"},
     {u"gf", 0.00980665, u"gram-force|grams-force"},
-    {u"kip", 4448.2216, u"kips|klbf"},
-    {u"oz-f", 0.27801385, u"ozf|ounce-force|ounces-force"},
+    {u"kip", 1000 * kPoundForce, u"kips|klbf"},
+    {u"oz-f", kPoundForce / 16, u"ozf|ounce-force|ounces-force"},
     {u"pond", 0.00980665, u"ponds"},
-    {u"tons-f (long)", 9964.016384, u"long ton-force|long tons-force"},
+    {u"tons-f (long)", 2240 * kPoundForce, u"long ton-force|long tons-force"},
     {u"t-f", 9806.65, u"tf|tonne-force|tonnes-force"},
-    {u"tons-f (short)", 8896.4432, u"ton-force|tons-force|short ton-force|short tons-force"},
-    {u"poundal", 0.13825495, u"pdl|poundals"},
+    {u"tons-f (short)", 8896.443230521, u"ton-force|tons-force|short ton-force|short tons-force"},
+    {u"poundal", kPoundal, u"pdl|poundals"},
     {u"sthene", 1000.0, u"sn|sthenes"},
 };
 
@@ -232,19 +287,19 @@ constexpr UnitRow kForceUnits[] = {
 constexpr UnitRow kPressureUnits[] = {
     {u"Pa", 1.0, u"pascal|pascals"},
     {u"kPa", 1000.0, u"kilopascal|kilopascals"},
-    {u"PSI (lb-f/in²)", 6894.757, u"psi|lbf/in²|pound per square inch|pounds per square inch"},
+    {u"PSI (lb-f/in²)", kPsi, u"psi|lbf/in²|pound per square inch|pounds per square inch"},
     {u"atm", 101325.0, u"atmosphere|atmospheres"},
     {u"bar", 100000.0, u"bars"},
-    {u"in Hg (32F)", 3386.389, u"inHg|in Hg|inch of mercury|inches of mercury"},
-    {u"cm Hg (0C)", 1333.22, u"cmHg|cm Hg|centimetre of mercury|centimetres of mercury"},
+    {u"in Hg (32F)", 25.4 * kMmHg, u"inHg|in Hg|inch of mercury|inches of mercury"},
+    {u"cm Hg (0C)", 10 * kMmHg, u"cmHg|cm Hg|centimetre of mercury|centimetres of mercury"},
     {u"MPa", 1000000.0, u"megapascal|megapascals"},
     {u"GPa", 1000000000.0, u"gigapascal|gigapascals"},
-    {u"kip/in²", 6894757.28, u"ksi|kip per square inch|kips per square inch"},
-    {u"kip/ft²", 47880.25888889, u"ksf|kip per square foot|kips per square foot"},
+    {u"kip/in²", 1000 * kPsi, u"ksi|kip per square inch|kips per square inch"},
+    {u"kip/ft²", 1000 * kPsi / 144, u"ksf|kip per square foot|kips per square foot"},
     {u"microbar", 0.1, u"µbar|ubar|microbars"},
     {u"millibar", 100.0, u"mbar|millibars|hPa|hectopascal|hectopascals"},
-    {u"mm Hg", 133.32239, u"mmHg|torr|millimetre of mercury|millimetres of mercury"},
-    {u"in of water (39.2F)", 249.0889083, u"inH2O|in H2O|inch of water|inches of water"},
+    {u"mm Hg", kMmHg, u"mmHg|torr|millimetre of mercury|millimetres of mercury"},
+    {u"in of water (39.2F)", 25.4 * kGravity, u"inH2O|in H2O|inch of water|inches of water"},
     {u"in of air (32F)", 0.3220074, u"inch of air|inches of air"},
     {u"kg-f/m²", 9.80665, u"kgf/m²|kilogram-force per square metre"},
 };
@@ -256,14 +311,14 @@ constexpr UnitRow kEnergyUnits[] = {
     {u"MJ", 1000000.0, u"megajoule|megajoules"},
     {u"kWh", 3600000.0, u"kW h|kW·h|kilowatt hour|kilowatt hours|kilowatt-hour|kilowatt-hours"},
     {u"cal (IT)", 4.1868, u"cal|calorie|calories"},
-    {u"cal (nutritional)", 4186.0, u"Cal|kcal|food calorie|food calories|kilocalorie|kilocalories"},
-    {u"eV", 1.60219e-19, u"electronvolt|electronvolts|electron volt|electron volts"},
-    {u"therms", 105500000.0, u"thm|therm"},
-    {u"btu", 1055.0559, u"BTU|British thermal unit|British thermal units"},
-    {u"btu (thermochemical)", 1054.3503, u"BTU (thermochemical)|thermochemical BTU"},
+    {u"cal (nutritional)", 4184.0, u"Cal|kcal|food calorie|food calories|kilocalorie|kilocalories"},
+    {u"eV", 1.602176634e-19, u"electronvolt|electronvolts|electron volt|electron volts"},
+    {u"therms", 105480400.0, u"thm|therm"},
+    {u"btu", kBtu, u"BTU|British thermal unit|British thermal units"},
+    {u"btu (thermochemical)", 4.184 * 453.59237 / 1.8, u"BTU (thermochemical)|thermochemical BTU"},
     {u"cal (thermochemical)", 4.184, u"thermochemical calorie|thermochemical calories"},
-    {u"°C heat unit", 1899.1005, u"CHU|Celsius heat unit|Celsius heat units"},
-    {u"ft lb", 1.3558179, u"ft lbf|ft·lbf|ft-lbf|foot-pound|foot-pounds"},
+    {u"°C heat unit", 1.8 * kBtu, u"CHU|Celsius heat unit|Celsius heat units"},
+    {u"ft lb", kFootPound, u"ft lbf|ft·lbf|ft-lbf|foot-pound|foot-pounds"},
     {u"gal (UK-auto gas)", 158237172.0, u""},
     {u"gal (US-auto gas)", 131760000.0, u""},
     {u"gal (UK-aviation gas)", 158237172.0, u""},
@@ -278,8 +333,8 @@ constexpr UnitRow kEnergyUnits[] = {
     {u"ton (explosive)", 4184000000.0, u"ton of TNT|tons of TNT"},
     {u"kg cal", 4185.8, u"kilogram calorie|kilogram calories"},
     {u"kg-f m", 9.80665, u"kgf m|kgf·m|kilogram-force metre|kilogram-force metres"},
-    {u"in oz", 0.007061552, u"in ozf|in·ozf|inch-ounce|inch-ounces"},
-    {u"in lb", 0.112984825, u"in lbf|in·lbf|inch-pound|inch-pounds"},
+    {u"in oz", kPoundForce / 16 * kInch, u"in ozf|in·ozf|inch-ounce|inch-ounces"},
+    {u"in lb", kInchPound, u"in lbf|in·lbf|inch-pound|inch-pounds"},
 };
 
 // Astronomical: {name, size of one unit in "km", search words}
@@ -290,7 +345,7 @@ constexpr UnitRow kAstronomicalUnits[] = {
     {u"Astronomical unit (A.U. 1996)", 149597870.691,
      u"AU|A.U.|astronomical unit|astronomical units"},
     {u"light year (Julian)", 9460730472580.8, u"ly|light year|light years|light-year|light-years"},
-    {u"parsec", 30856780000000.0, u"pc|parsecs"},
+    {u"parsec", 648000 / std::numbers::pi * 149597870.7, u"pc|parsecs"},
     {u"light year (traditional)", 9454254955488.0,
      u"traditional light year|traditional light years"},
     {u"light second", 299792.458, u"light seconds|light-second|light-seconds"},
@@ -309,9 +364,9 @@ constexpr UnitRow kFrequencyUnits[] = {
     {u"°/h", 7.716049382716049e-07, u"deg/h|degree per hour|degrees per hour"},
     {u"°/m", 4.6296296296296294e-05, u"°/min|deg/min|degree per minute|degrees per minute"},
     {u"°/s", 0.002777777777777778, u"deg/s|degree per second|degrees per second"},
-    {u"rad/h", 4.420970662129218e-05, u"radian per hour|radians per hour"},
-    {u"rad/m", 0.002652582373823553, u"rad/min|radian per minute|radians per minute"},
-    {u"rad/s", 0.15915494327375637, u"radian per second|radians per second"},
+    {u"rad/h", 0.5 / std::numbers::pi / 3600, u"radian per hour|radians per hour"},
+    {u"rad/m", 0.5 / std::numbers::pi / 60, u"rad/min|radian per minute|radians per minute"},
+    {u"rad/s", 0.5 / std::numbers::pi, u"radian per second|radians per second"},
     {u"revolution/h", 0.0002777777777777778, u"rph|rev/h|revolution per hour|revolutions per hour"},
     {u"revolution/m", 0.016666666666666666,
      u"rpm|rev/min|r/min|revolution per minute|revolutions per minute"},
@@ -332,14 +387,14 @@ constexpr UnitRow kFlowRateVolumeUnits[] = {
      u"cc/h|cubic centimetre per hour|cubic centimetres per hour"},
     {u"cm³/d", 1.1574074074074074e-11,
      u"cm³/day|cubic centimetre per day|cubic centimetres per day"},
-    {u"gal/s (US)", 0.0037854118,
+    {u"gal/s (US)", kUsGallon,
      u"gallon per second|gallons per second|US gallon per second|US gallons per second"},
-    {u"gal/m (US)", 6.309019666666667e-05,
+    {u"gal/m (US)", kUsGallon / 60,
      u"gpm|gal/min|gallon per minute|gallons per minute|US gallon per minute|US gallons per "
      u"minute"},
-    {u"gal/h (US)", 1.0515032777777778e-06,
+    {u"gal/h (US)", kUsGallon / 3600,
      u"gph|gallon per hour|gallons per hour|US gallon per hour|US gallons per hour"},
-    {u"gal/d (US)", 4.381263657407407e-08,
+    {u"gal/d (US)", kUsGallon / 86400,
      u"gpd|gallon per day|gallons per day|US gallon per day|US gallons per day"},
     {u"gal/s (UK)", 0.00454609,
      u"imperial gallon per second|imperial gallons per second|UK gallon per second|UK gallons per "
@@ -359,18 +414,18 @@ constexpr UnitRow kFlowRateVolumeUnits[] = {
     {u"stere/m", 0.016666666666666666, u"stere per minute|steres per minute"},
     {u"stere/h", 0.0002777777777777778, u"stere per hour|steres per hour"},
     {u"stere/d", 1.1574074074074073e-05, u"stere per day|steres per day"},
-    {u"barrel/s (Petroleum)", 0.1589872956, u"bbl/s|barrel per second|barrels per second"},
-    {u"barrel/m (Petroleum)", 0.00264978826, u"bbl/min|barrel per minute|barrels per minute"},
-    {u"barrel/h (Petroleum)", 4.4163137666666665e-05, u"bbl/h|barrel per hour|barrels per hour"},
-    {u"barrel/d (Petroleum)", 1.840130736111111e-06, u"bbl/d|bpd|barrel per day|barrels per day"},
-    {u"ft³/s", 0.028316847, u"cfs|cusec|cubic foot per second|cubic feet per second"},
-    {u"ft³/m", 0.000471947, u"cfm|ft³/min|cubic foot per minute|cubic feet per minute"},
-    {u"ft³/h", 7.866e-06, u"cfh|cubic foot per hour|cubic feet per hour"},
-    {u"ft³/d", 3.277412847e-07, u"ft³/day|cubic foot per day|cubic feet per day"},
-    {u"in³/s", 1.6387e-05, u"cubic inch per second|cubic inches per second"},
-    {u"in³/m", 2.731177373e-07, u"in³/min|cubic inch per minute|cubic inches per minute"},
-    {u"in³/h", 4.551962288e-09, u"cubic inch per hour|cubic inches per hour"},
-    {u"in³/d", 1.896650953e-10, u"in³/day|cubic inch per day|cubic inches per day"},
+    {u"barrel/s (Petroleum)", 42 * kUsGallon, u"bbl/s|barrel per second|barrels per second"},
+    {u"barrel/m (Petroleum)", 42 * kUsGallon / 60, u"bbl/min|barrel per minute|barrels per minute"},
+    {u"barrel/h (Petroleum)", 42 * kUsGallon / 3600, u"bbl/h|barrel per hour|barrels per hour"},
+    {u"barrel/d (Petroleum)", 42 * kUsGallon / 86400, u"bbl/d|bpd|barrel per day|barrels per day"},
+    {u"ft³/s", kCubicFoot, u"cfs|cusec|cubic foot per second|cubic feet per second"},
+    {u"ft³/m", kCubicFoot / 60, u"cfm|ft³/min|cubic foot per minute|cubic feet per minute"},
+    {u"ft³/h", kCubicFoot / 3600, u"cfh|cubic foot per hour|cubic feet per hour"},
+    {u"ft³/d", kCubicFoot / 86400, u"ft³/day|cubic foot per day|cubic feet per day"},
+    {u"in³/s", kCubicInch, u"cubic inch per second|cubic inches per second"},
+    {u"in³/m", kCubicInch / 60, u"in³/min|cubic inch per minute|cubic inches per minute"},
+    {u"in³/h", kCubicInch / 3600, u"cubic inch per hour|cubic inches per hour"},
+    {u"in³/d", kCubicInch / 86400, u"in³/day|cubic inch per day|cubic inches per day"},
 };
 
 // Flow Rate (Mass): {name, size of one unit in "kg/s", search words}
@@ -379,14 +434,14 @@ constexpr UnitRow kFlowRateMassUnits[] = {
     {u"kg/m", 0.016666666666666666, u"kg/min|kilogram per minute|kilograms per minute"},
     {u"kg/h", 0.0002777777777777778, u"kilogram per hour|kilograms per hour"},
     {u"kg/d", 1.1574074074074073e-05, u"kg/day|kilogram per day|kilograms per day"},
-    {u"lb/s", 0.453592, u"pound per second|pounds per second"},
-    {u"lb/m", 0.0075598666666666665, u"lb/min|pound per minute|pounds per minute"},
-    {u"lb/h", 0.0001259977777777778, u"pound per hour|pounds per hour"},
-    {u"lb/d", 5.249907407407407e-06, u"lb/day|pound per day|pounds per day"},
-    {u"t/s (Long)", 1016.04608, u"long ton per second|long tons per second"},
-    {u"t/m (Long)", 16.934101333333334, u"long ton per minute|long tons per minute"},
-    {u"t/h (Long)", 0.28223502222222224, u"long ton per hour|long tons per hour"},
-    {u"t/d (Long)", 0.011759792592592593, u"long ton per day|long tons per day"},
+    {u"lb/s", kPound, u"pound per second|pounds per second"},
+    {u"lb/m", kPound / 60, u"lb/min|pound per minute|pounds per minute"},
+    {u"lb/h", kPound / 3600, u"pound per hour|pounds per hour"},
+    {u"lb/d", kPound / 86400, u"lb/day|pound per day|pounds per day"},
+    {u"t/s (Long)", kLongTon, u"long ton per second|long tons per second"},
+    {u"t/m (Long)", kLongTon / 60, u"long ton per minute|long tons per minute"},
+    {u"t/h (Long)", kLongTon / 3600, u"long ton per hour|long tons per hour"},
+    {u"t/d (Long)", kLongTon / 86400, u"long ton per day|long tons per day"},
     {u"t/s (Metric)", 1000.0,
      u"t/s|tonne per second|tonnes per second|metric ton per second|metric tons per second"},
     {u"t/m (Metric)", 16.666666666666668,
@@ -395,13 +450,13 @@ constexpr UnitRow kFlowRateMassUnits[] = {
      u"t/h|tph|tonne per hour|tonnes per hour|metric ton per hour|metric tons per hour"},
     {u"t/d (Metric)", 0.011574074074074073,
      u"t/d|tpd|tonne per day|tonnes per day|metric ton per day|metric tons per day"},
-    {u"t/s (Short)", 907.184,
+    {u"t/s (Short)", kShortTon,
      u"ton per second|tons per second|short ton per second|short tons per second"},
-    {u"t/m (Short)", 15.119733333333333,
+    {u"t/m (Short)", kShortTon / 60,
      u"ton per minute|tons per minute|short ton per minute|short tons per minute"},
-    {u"t/h (Short)", 0.25199555555555553,
+    {u"t/h (Short)", kShortTon / 3600,
      u"ton per hour|tons per hour|short ton per hour|short tons per hour"},
-    {u"t/d (Short)", 0.010499814814814814,
+    {u"t/d (Short)", kShortTon / 86400,
      u"ton per day|tons per day|short ton per day|short tons per day"},
 };
 
@@ -424,26 +479,30 @@ constexpr UnitRow kDensityUnits[] = {
      u"kg/L|kg/dm³|g/cm³|g/cc|g/ml|g/mL|kilogram per litre|kilograms per litre|gram per cubic "
      u"centimetre|grams per cubic centimetre"},
     {u"kg/ml", 1000000.0, u"kg/mL|kilogram per millilitre|kilograms per millilitre"},
-    {u"oz/ft³", 1.001154, u"ounce per cubic foot|ounces per cubic foot"},
-    {u"oz/in³", 1729.994, u"ounce per cubic inch|ounces per cubic inch"},
-    {u"oz/gal (UK)", 6.2360233,
+    {u"oz/ft³", kPound / 16 / kCubicFoot, u"ounce per cubic foot|ounces per cubic foot"},
+    {u"oz/in³", kPound / 16 / kCubicInch, u"ounce per cubic inch|ounces per cubic inch"},
+    {u"oz/gal (UK)", kPound / 16 / kUkGallon,
      u"ounce per imperial gallon|ounces per imperial gallon|ounce per UK gallon|ounces per UK "
      u"gallon"},
-    {u"oz/gal (US)", 7.4891517,
+    {u"oz/gal (US)", kPound / 16 / kUsGallon,
      u"oz/gal|ounce per gallon|ounces per gallon|ounce per US gallon|ounces per US gallon"},
-    {u"lb/ft³", 16.018463, u"pcf|pound per cubic foot|pounds per cubic foot"},
-    {u"lb/in³", 27679.905, u"pound per cubic inch|pounds per cubic inch"},
-    {u"lb/gal (UK)", 99.776373,
+    {u"lb/ft³", kPound / kCubicFoot, u"pcf|pound per cubic foot|pounds per cubic foot"},
+    {u"lb/in³", kPound / kCubicInch, u"pound per cubic inch|pounds per cubic inch"},
+    {u"lb/gal (UK)", kPound / kUkGallon,
      u"pound per imperial gallon|pounds per imperial gallon|pound per UK gallon|pounds per UK "
      u"gallon"},
-    {u"lb/gal (US)", 119.82643,
+    {u"lb/gal (US)", kPound / kUsGallon,
      u"lb/gal|ppg|pound per gallon|pounds per gallon|pound per US gallon|pounds per US gallon"},
     {u"t/m³", 1000.0, u"tonne per cubic metre|tonnes per cubic metre"},
     {u"t/cm³", 1000000000.0, u"tonne per cubic centimetre|tonnes per cubic centimetre"},
-    {u"tons/gal (long UK)", 223499.07, u"long ton per UK gallon|long tons per UK gallon"},
-    {u"tons/gal (long US)", 268411.2, u"long ton per US gallon|long tons per US gallon"},
-    {u"tons/gal (short UK)", 199552.75, u"short ton per UK gallon|short tons per UK gallon"},
-    {u"tons/gal (short US)", 239652.85, u"short ton per US gallon|short tons per US gallon"},
+    {u"tons/gal (long UK)", kLongTon / kUkGallon,
+     u"long ton per UK gallon|long tons per UK gallon"},
+    {u"tons/gal (long US)", kLongTon / kUsGallon,
+     u"long ton per US gallon|long tons per US gallon"},
+    {u"tons/gal (short UK)", kShortTon / kUkGallon,
+     u"short ton per UK gallon|short tons per UK gallon"},
+    {u"tons/gal (short US)", kShortTon / kUsGallon,
+     u"short ton per US gallon|short tons per US gallon"},
     {u"aluminum", 2643.0, u"aluminium"},
     {u"copper", 8906.0, u""},
     {u"gold", 19300.0, u""},
@@ -469,10 +528,10 @@ constexpr UnitRow kAccelerationUnits[] = {
     {u"grav", 9.80665, u""},
     {u"hm/s²", 100.0, u"hectometre per second squared|hectometres per second squared"},
     {u"in/s²", 0.0254, u"inch per second squared|inches per second squared"},
-    {u"km/h s", 0.27777777778,
+    {u"km/h s", 1000.0 / 3600,
      u"km/h/s|kilometre per hour per second|kilometres per hour per second"},
     {u"km/s²", 1000.0, u"kilometre per second squared|kilometres per second squared"},
-    {u"mi/h min", 0.0074506666667, u"mph/min|mile per hour per minute|miles per hour per minute"},
+    {u"mi/h min", 0.44704 / 60, u"mph/min|mile per hour per minute|miles per hour per minute"},
     {u"mi/h s", 0.44704, u"mph/s|mile per hour per second|miles per hour per second"},
     {u"mi/s²", 1609.344, u"mile per second squared|miles per second squared"},
     {u"milligal", 1e-05, u"mGal|milligals"},

@@ -23,9 +23,9 @@ TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
   };
   const Case cases[] = {
       {{"convert", "Speed", "km/h", "mph", "100"}, "62.1371\n"},
-      {{"convert", "6", "3", "6", "100", "--decimals", "0"}, "62.13711922378311\n"},
-      {{"convert", "speed", "km/h", "mph", "100", "--raw"}, "62.13711922378311\n"},
-      {{"convert", "Mass", "lb", "lb", "9.9", "--raw"}, "9.9000000000000021\n"},
+      {{"convert", "6", "3", "6", "100", "--decimals", "0"}, "62.1371192237334\n"},
+      {{"convert", "speed", "km/h", "mph", "100", "--raw"}, "62.1371192237334\n"},
+      {{"convert", "Mass", "lb", "lb", "3.3", "--raw"}, "3.2999999999999994\n"},
       {{"convert", "Temperature", "°C", "F", ""}, "32.0000\n"},
       {{"convert", "Length", "km", "m", "1234.5", "--group", "--decimals", "1"}, "1,234,500.00\n"},
       {{"convert", "Length", "in", "cm", "1,5", "--decimals", "0"}, "2.54\n"},

@@ -145,27 +145,27 @@ TEST(UnitTables, CategoryNameIsEmptyOutsideTheRange) {
 
 TEST(LinearConversion, KnownResults) {
   ExpectConversions({
-      {kMass, 3, 0, 1, 0.453592376254},       // lb to kg
-      {kMass, 3, 3, 9.9, 9.900000000000002},  // same unit still multiplies and divides
-      {kLength, 4, 3, 1, 1.609344},           // mi to km
-      {kLength, 4, 10, 1, 1},                 // mi to mi (statute)
+      {kMass, 3, 0, 1, 0.45359237},            // lb to kg
+      {kMass, 3, 3, 3.3, 3.2999999999999994},  // same unit still multiplies and divides
+      {kLength, 4, 3, 1, 1.609344},            // mi to km
+      {kLength, 4, 10, 1, 1},                  // mi to mi (statute)
       {kLength, 10, 4, 1, 1},
-      {kSpeed, 3, 6, 100, 62.13711922378311},  // km/h to mph
-      {5, 2, 0, 1, 8192},                      // KB to Bits
-      {7, 4, 0, 1, 0.7456998715822702},        // hp to kW
-      {7, 2, 0, 1, 1000},                      // MW to kW
-      {10, 3, 2, 1, 14.695949400392212},       // atm to PSI
-      {11, 3, 5, 1, 860.0095556617296},        // kWh to cal (nutritional)
-      {11, 0, 21, 1, 1},                       // J, Nm and Ws are one size
+      {kSpeed, 3, 6, 100, 62.1371192237334},  // km/h to mph
+      {5, 2, 0, 1, 8192},                     // KB to Bits
+      {7, 4, 0, 1, 0.7456998715822702},       // hp to kW
+      {7, 2, 0, 1, 1000},                     // MW to kW
+      {10, 3, 2, 1, 14.69594877551345},       // atm to PSI
+      {11, 3, 5, 1, 860.4206500956022},       // kWh to cal (nutritional)
+      {11, 0, 21, 1, 1},                      // J, Nm and Ws are one size
       {11, 21, 23, 1, 1},
-      {11, 13, 15, 1, 1},                  // UK auto gas to UK aviation gas
-      {12, 4, 3, 1, 63241.077088070946},   // light year (Julian) to A.U.
-      {13, 1, 10, 1, 6.2831853},           // Hz to rad/s
-      {14, 8, 17, 1, 227.124708},          // gal/s (US) to l/m
-      {17, 2, 8, 1, 62.427962033560895},   // kg/l to lb/ft³
-      {17, 20, 0, 1, 19300},               // gold to kg/m³
-      {18, 7, 6, 1, 32.17404855643044},    // g-unit to ft/s²
-      {kMass, 3, 0, -2, -0.907184752508},  // negative values use the same formula
+      {11, 13, 15, 1, 1},                 // UK auto gas to UK aviation gas
+      {12, 4, 3, 1, 63241.077088070946},  // light year (Julian) to A.U.
+      {13, 1, 10, 1, 6.283185307179586},  // Hz to rad/s
+      {14, 8, 17, 1, 227.12470704},       // gal/s (US) to l/m
+      {17, 2, 8, 1, 62.427960576144606},  // kg/l to lb/ft³
+      {17, 20, 0, 1, 19300},              // gold to kg/m³
+      {18, 7, 6, 1, 32.17404855643044},   // g-unit to ft/s²
+      {kMass, 3, 0, -2, -0.90718474},     // negative values use the same formula
   });
 }
 
@@ -202,10 +202,10 @@ TEST(LinearConversion, IndexOutsideTheTableGivesZeroAndIsStillRecorded) {
 // These four once had inverted or mistyped factors.
 TEST(LinearConversion, FactorsThatWereOnceWrong) {
   ExpectConversions({
-      {9, 5, 0, 1, 1e-05},        // dyne to N
-      {13, 14, 1, 1, 1e12},       // fresnel to Hz
-      {17, 16, 0, 1, 199552.75},  // short ton per UK gallon to kg/m³
-      {8, 2, 0, 1, 9.80665e-05},  // g-cm to Nm
+      {9, 5, 0, 1, 1e-05},                // dyne to N
+      {13, 14, 1, 1, 1e12},               // fresnel to Hz
+      {17, 16, 0, 1, 199552.7453262034},  // short ton per UK gallon to kg/m³
+      {8, 2, 0, 1, 9.80665e-05},          // g-cm to Nm
   });
 }
 

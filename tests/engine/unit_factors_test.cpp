@@ -28,9 +28,9 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 
-constexpr double kAgreement = 1e-6;  // several factors are rounded to seven figures or so
+constexpr double kAgreement = 1e-9;  // beyond the rounding of the factors' products
 
-// Units whose factor differs from GNU units' on purpose, each by at most `within` (relative).
+// Units whose definition differs from GNU units', each by at most `within` (relative).
 struct Difference {
   std::string_view category;
   std::string_view unit;
@@ -39,27 +39,17 @@ struct Difference {
 };
 
 constexpr Difference kDifferences[] = {
-    {"Mass", "grain", 2e-6, "rounded to 64.799 mg"},
-    {"Mass", "tael (gold)", 2e-2, "the Hong Kong gold tael, 37.4 g; units' tael is 37.8 g"},
+    {"Mass", "tael (gold)", 2e-2, "the Hong Kong troy tael, 37.429 g; units' tael is 37.799 g"},
     {"Length", "quadrant", 1e-3,
      "a meridian quadrant of 10001.3 km; units' mean radius gives 10007.6"},
     {"Speed", "mach", 3e-2, "sound at 15 °C, 340.29 m/s; units' mach is at 0 °C"},
-    {"Speed", "ft/h", 5e-6, "rounded to 8.4667e-05 m/s"},
-    {"Speed", "in/h", 1e-4, "rounded to 7.056e-06 m/s"},
-    {"Power", "km-f m/h", 2e-5, "rounded to 0.0027241 W"},
-    {"Pressure", "cm Hg (0C)", 5e-6, "rounded to 1333.22 Pa"},
     {"Pressure", "in of air (32F)", 5e-4, "air of 1.2927 kg/m³; units' ideal air is 1.2924"},
-    {"Energy", "cal (nutritional)", 5e-4, "4186 J; units' Calorie is the 4184 J kilocalorie"},
-    {"Energy", "eV", 1e-5, "an older elementary charge, 1.60219e-19 C"},
-    {"Energy", "therms", 2e-4, "rounded to 105.5 MJ; units' therm is 105.4804 MJ"},
     {"Energy", "gal (UK-auto gas)", 1e-3, "petrol of 34.807 MJ/l; units' gasoline 34.839"},
     {"Energy", "gal (US-auto gas)", 1e-3, "petrol of 34.807 MJ/l; units' gasoline 34.839"},
     {"Energy", "gal (UK-aviation gas)", 1e-3, "as for auto gas"},
     {"Energy", "gal (US-aviation gas)", 1e-3, "as for auto gas"},
     {"Energy", "gal (UK-diesel)", 7e-2, "diesel of 38.706 MJ/l; units' diesel 36.373"},
     {"Energy", "gal (US-diesel)", 7e-2, "diesel of 38.706 MJ/l; units' diesel 36.373"},
-    {"Flow Rate (Volume)", "ft³/h", 3e-5, "rounded to 7.866e-06 m³/s"},
-    {"Flow Rate (Volume)", "in³/s", 5e-6, "rounded to 1.6387e-05 m³/s"},
     {"Density", "aluminum", 3e-2, "the table's own figure, 2643 kg/m³; units' pure metal 2700"},
     {"Density", "copper", 3e-3, "8906 kg/m³; units' 8890"},
     {"Density", "iron", 3e-2, "7658 kg/m³; units' 7874"},
@@ -180,6 +170,54 @@ TEST(UnitFactors, EveryLinearUnitHasOneRowAndEveryRowNamesAUnit) {
   for (const auto& [key, count] : rows) {
     ADD_FAILURE() << "no such unit: " << ToUtf8(CategoryName(key.first)) << " / "
                   << ToUtf8(key.second);
+  }
+}
+
+// A unit found in several tables, there in other base units, is one size everywhere.
+TEST(UnitFactors, AUnitInSeveralTablesHasOneSize) {
+  struct Same {
+    std::u16string_view category;
+    std::u16string_view unit;
+    std::u16string_view otherCategory;
+    std::u16string_view otherUnit;
+    double scale;  // the first factor over the second
+  };
+  constexpr Same kSame[] = {
+      {u"Mass", u"lb", u"Flow Rate (Mass)", u"lb/s", 1},
+      {u"Mass", u"tons (UK)", u"Flow Rate (Mass)", u"t/s (Long)", 1},
+      {u"Mass", u"tons (US)", u"Flow Rate (Mass)", u"t/s (Short)", 1},
+      {u"Energy", u"in lb", u"Torque", u"lb-in", 1},
+      {u"Energy", u"in oz", u"Torque", u"oz-in", 1},
+      {u"Energy", u"ft lb", u"Torque", u"lb-ft", 1},
+      {u"Energy", u"ft lb", u"Power", u"ft lb-f/s", 1},
+      {u"Energy", u"kg-f m", u"Torque", u"kg-m", 1},
+      {u"Energy", u"kg-f m", u"Power", u"km-f m/s", 1},
+      {u"Energy", u"btu", u"Power", u"BTU/s (IT)", 1},
+      {u"Energy", u"cal (IT)", u"Power", u"calorie/s (IT)", 1},
+      {u"Energy", u"cal (nutritional)", u"Energy", u"cal (thermochemical)", 1000},
+      {u"Volume", u"gal (US)", u"Flow Rate (Volume)", u"gal/s (US)", 1000},
+      {u"Volume", u"cu in", u"Flow Rate (Volume)", u"in³/s", 1000},
+      {u"Volume", u"barrels (oil)", u"Flow Rate (Volume)", u"barrel/s (Petroleum)", 1000},
+      {u"Length", u"mi", u"Astronomical", u"mi", 1000},
+      {u"Length", u"ft", u"Speed", u"ft/s", 1},
+      {u"Speed", u"mph", u"Acceleration", u"mi/h s", 1},
+      {u"Force", u"lbf", u"Pressure", u"PSI (lb-f/in²)", 0.0254 * 0.0254},
+  };
+  const auto factor = [](std::u16string_view category, std::u16string_view unit) {
+    const auto n = CategoryNumber(category);
+    if (n) {
+      for (const UnitRow& row : CategoryTableOf(*n).units) {
+        if (row.name == unit) return row.factor;
+      }
+    }
+    ADD_FAILURE() << "no such unit: " << ToUtf8(category) << " / " << ToUtf8(unit);
+    return std::nan("");
+  };
+  for (const Same& same : kSame) {
+    EXPECT_DOUBLE_EQ(factor(same.category, same.unit),
+                     same.scale * factor(same.otherCategory, same.otherUnit))
+        << ToUtf8(same.category) << " / " << ToUtf8(same.unit) << " and "
+        << ToUtf8(same.otherCategory) << " / " << ToUtf8(same.otherUnit);
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
       {"2 inches of water in Pa", "498.1778 Pa\n"},
       {"1 in of water (39.2F) in in Hg (32F)", "0.0736 in Hg (32F)\n"},
       {"5 km in m", "5000.0000 m\n"},  // a length, not an astronomical distance
-      {"1 parsec to km", "30856780000000.0000 km\n"},
+      {"1 parsec to km", "30856775814913.6719 km\n"},
       {"1 ly to AU", "63241.0771 Astronomical unit (A.U. 1996)\n"},
       {"1 gal to l", "3.7854 l\n"},
       {"2 cups to ml", "473.1765 ml\n"},
@@ -81,8 +81,8 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
       {"100 celsius to fahrenheit", "212.0000 F\n"},
       {"0 K to C", "-273.1500 °C\n"},
       {"10 l/100km to mpg", "23.5215 mpg (US)\n"},
-      {"1 kWh to kcal", "860.0096 cal (nutritional)\n"},
-      {"1 Cal to J", "4186.0000 J\n"},
+      {"1 kWh to kcal", "860.4207 cal (nutritional)\n"},
+      {"1 Cal to J", "4184.0000 J\n"},
       {"1 KB to bits", "8192.0000 Bits\n"},
       {"1,5 kg to g", "1000.0000 g\n"},  // the box reads 1,5 as 1
       {"1e3 m to km", "1.0000 km\n"},
@@ -95,7 +95,7 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
 }
 
 TEST_F(QueryFixture, TheOptionsShapeTheResult) {
-  EXPECT_EQ(Answered("100 km/h to mph", {0, false}), "62.13711922378311 mph\n");
+  EXPECT_EQ(Answered("100 km/h to mph", {0, false}), "62.1371192237334 mph\n");
   EXPECT_EQ(Answered("1234.5 km to m", {1, true}), "1,234,500.00 m\n");
 }
 
