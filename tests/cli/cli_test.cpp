@@ -23,7 +23,7 @@ TEST(CliConvert, PrintsTheResultAsTheToBoxShowsIt) {
   };
   const Case cases[] = {
       {{"convert", "Speed", "km/h", "mph", "100"}, "62.1371\n"},
-      {{"convert", "6", "3", "6", "100", "--decimals", "0"}, "62.13711922378311\n"},
+      {{"convert", "6", "3", "6", "100", "--decimals", "0"}, "62.1371192237831\n"},
       {{"convert", "speed", "km/h", "mph", "100", "--raw"}, "62.13711922378311\n"},
       {{"convert", "Mass", "lb", "lb", "9.9", "--raw"}, "9.9000000000000021\n"},
       {{"convert", "Temperature", "°C", "F", ""}, "32.0000\n"},

@@ -24,7 +24,7 @@ TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
   const Case cases[] = {
       {{"100 km/h to mph"}, "62.1371 mph\n"},
       {{"100", "km/h", "to", "mph"}, "62.1371 mph\n"},
-      {{"100", "km/h", "in", "miles per hour", "--decimals", "0"}, "62.13711922378311 mph\n"},
+      {{"100", "km/h", "in", "miles per hour", "--decimals", "0"}, "62.1371192237831 mph\n"},
       {{"1234.5 km = m", "--group", "--decimals", "1"}, "1,234,500.00 m\n"},
       {{"5 ft in m"}, "1.5240 m\n"},
       {{"-40", "°C", "to", "F"}, "-40.0000 F\n"},

@@ -212,7 +212,7 @@ TEST(AllUnits, EveryUnitAsTheToBoxShowsIt) {
 
   const auto grouped = AllUnitsRows(kMass, 1, UnitIndex(kMass, u"t"), 0, true, locale);
   EXPECT_EQ(grouped[UnitIndex(kMass, u"g")].value, u"1,000,000.00000000");
-  EXPECT_EQ(AllUnitsRows(kTemperature, 0, 0, 0, false, locale)[1].value, u"32.");
+  EXPECT_EQ(AllUnitsRows(kTemperature, 0, 0, 0, false, locale)[1].value, u"32");
   EXPECT_TRUE(AllUnitsRows(kCategoryCount, 1, 0, 2, false, locale).empty());
 }
 

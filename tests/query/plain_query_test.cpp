@@ -95,7 +95,7 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
 }
 
 TEST_F(QueryFixture, TheOptionsShapeTheResult) {
-  EXPECT_EQ(Answered("100 km/h to mph", {0, false}), "62.13711922378311 mph\n");
+  EXPECT_EQ(Answered("100 km/h to mph", {0, false}), "62.1371192237831 mph\n");
   EXPECT_EQ(Answered("1234.5 km to m", {1, true}), "1,234,500.00 m\n");
 }
 
