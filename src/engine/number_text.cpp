@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -101,6 +102,26 @@ std::string_view PrintFixed(FixedBuffer& buffer, double value, int precision) {
 std::string_view WithoutTrailingZeros(std::string_view text) {
   text = text.substr(0, text.find_last_not_of('0') + 1);
   return text.ends_with('.') ? text.substr(0, text.size() - 1) : text;
+}
+
+// The digits before the point of a text PrintFixed wrote.
+std::size_t IntegerDigits(std::string_view printed) {
+  const std::size_t sign = printed.starts_with('-') ? 1 : 0;
+  return std::min(printed.find('.'), printed.size()) - sign;
+}
+
+// "1.60219e-19": the value's 15 significant digits without their trailing zeros, in printf's
+// exponent form.
+std::u16string ExponentText(double value) {
+  std::array<char, 32> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::scientific, kTrueDigits - 1);
+  std::string_view printed(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+  const std::size_t e = printed.find('e');
+  std::string_view mantissa = printed.substr(0, e);
+  mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+  if (mantissa.ends_with('.')) mantissa.remove_suffix(1);
+  return Widen(mantissa) + Widen(printed.substr(e));
 }
 
 const std::u16string* SpecialValueText(double value) {
@@ -359,11 +380,30 @@ std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
 
 std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale) {
+  return FormatResultText(value, deciSize, groupDigits, locale, ResultForm::kDecimals);
+}
+
+std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
+                                const LocaleSource& locale, ResultForm form) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
   const int d = std::clamp(deciSize, 0, kMaxDeciSize);
   FixedBuffer buffer;
   std::string_view plain = PrintFixed(buffer, value, d > 0 ? 2 * d : kUnlimitedPrecision);
   if (d == 0) plain = WithoutTrailingZeros(plain);
+  if (form != ResultForm::kDecimals && value != 0 &&
+      (plain.find_first_of("123456789") == std::string_view::npos ||
+       (form == ResultForm::kAnswer && IntegerDigits(plain) > kTrueDigits))) {
+    std::u16string text = ExponentText(value);
+    if (groupDigits) {
+      const std::u16string separator = locale.NumberFields().decimalSeparator;
+      const std::size_t point = text.find(u'.');
+      if (point != std::u16string::npos && !separator.empty()) {
+        text.replace(point, 1, separator);
+      }
+      return text;
+    }
+    return WithDecimalPoint(std::move(text), locale);
+  }
   if (!groupDigits) return WithDecimalPoint(Widen(plain), locale);
 
   const LocaleNumberFields fields = locale.NumberFields();
@@ -391,6 +431,12 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
   std::u16string grouped =
       FormatPlain(PrintedParts(plain), d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, kNoLimit);
   return grouped.empty() ? Widen(plain) : grouped;
+}
+
+std::u16string RoundTripText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return Widen(text);
 }
 
 std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale) {

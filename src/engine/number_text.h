@@ -57,6 +57,20 @@ std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
 std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale);
 
+// Where a result's decimals would misstate it, it can be written in exponent form instead: the
+// value's 15 significant digits without trailing zeros, "e", sign and at least two exponent
+// digits ("1e-08", "1.60219e-19", "3.085678e+16"), the point as the decimals' point.
+enum class ResultForm {
+  kDecimals,     // always the decimals asked for: the converter's "To:" box
+  kNoFalseZero,  // a value that is not zero but would show as zero: All Units
+  kAnswer,       // that, and more than 15 integer digits: the query form, the desktop search
+};
+std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
+                                const LocaleSource& locale, ResultForm form);
+
+// printf "%.17g": every digit a double holds, for readers that need its exact value.
+std::u16string RoundTripText(double value);
+
 // A monetary amount: two decimals, 15 significant digits at most (the point as in
 // FormatResultText), or with `groupDigits` the locale's own decimals and grouping.
 std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale);

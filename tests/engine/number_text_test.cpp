@@ -518,6 +518,51 @@ TEST(NumberTexts, ShowFifteenSignificantDigitsAndNoBarePoint) {
   EXPECT_EQ(Utf8(FixedText(-1.0 / 3, 20)), "-0.33333333333333300000");
 }
 
+// All Units and the answers never show a value that is not zero as zero; the answers also write
+// results with more integer digits than are true in exponent form. The converter keeps its
+// decimals.
+TEST(FormatResultText, ExponentFormWhereDecimalsWouldMisstate) {
+  const FakeLocale english(EnglishFields());
+  const CommaLocale comma;
+  struct Case {
+    double value;
+    int deciSize;
+    bool group;
+    std::u16string decimals;
+    std::u16string noFalseZero;
+    std::u16string answer;
+  };
+  const std::vector<Case> cases = {
+      {1e-8, 2, false, u"0.0000", u"1e-08", u"1e-08"},
+      {-1.60219e-19, 0, false, u"0", u"-1.60219e-19", u"-1.60219e-19"},
+      {1.0 / 3e5, 2, true, u"0.0000", u"3.33333333333333e-06", u"3.33333333333333e-06"},
+      {0.00005, 2, false, u"0.0001", u"0.0001", u"0.0001"},
+      {62.137119223733, 2, false, u"62.1371", u"62.1371", u"62.1371"},
+      {0, 2, false, u"0.0000", u"0.0000", u"0.0000"},
+      {999999999999999, 1, false, u"999999999999999.00", u"999999999999999.00",
+       u"999999999999999.00"},
+      {3.085678e16, 2, false, u"30856780000000000.0000", u"30856780000000000.0000",
+       u"3.085678e+16"},
+      {-1e300, 2, true, u"", u"", u"-1e+300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " d=" + std::to_string(c.deciSize));
+    if (!c.decimals.empty()) {
+      EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, english)), Utf8(c.decimals));
+      EXPECT_EQ(
+          Utf8(FormatResultText(c.value, c.deciSize, c.group, english, ResultForm::kNoFalseZero)),
+          Utf8(c.noFalseZero));
+    }
+    EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, english, ResultForm::kAnswer)),
+              Utf8(c.answer));
+  }
+  EXPECT_EQ(Utf8(FormatResultText(1.60219e-19, 2, false, comma, ResultForm::kAnswer)),
+            "1,60219e-19");
+  EXPECT_EQ(Utf8(FormatResultText(1.60219e-19, 2, true, comma, ResultForm::kAnswer)),
+            "1,60219e-19");
+  EXPECT_EQ(Utf8(FormatResultText(1.5e20, 2, true, comma, ResultForm::kAnswer)), "1,5e+20");
+}
+
 TEST(FormatMoneyText, TwoDecimalsOrTheLocalesOwnFormat) {
   const FakeLocale english(EnglishFields());
   EXPECT_EQ(FormatMoneyText(1234.567, false, english), u"1234.57");

@@ -157,7 +157,7 @@ TEST_F(QueryFixture, NumbersOutOfRangeHaveNoAnswerAndZeroHasNoSign) {
       {"1e308 EUR", "too large"},
       {"0 mpg to l/100km", "\u221E l/100km\n"},
       {"-0 km to m", "0.0000 m\n"},
-      {"-1e-9 km to m", "0.0000 m\n"},
+      {"-1e-9 km to m", "-1e-06 m\n"},
       {"-0 °C to °C", "0.0000 °C\n"},
       {"-0 USD to EUR", "0.00 EUR\n"},
       {"-0.001 USD to EUR", "0.00 EUR\n"},
