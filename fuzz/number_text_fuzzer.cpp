@@ -129,6 +129,23 @@ void CheckFormat(double value, int deciSize) {
     Require(std::fabs(shown - value) <= 5e-9 + 5e-15 + std::fabs(value) * 6e-15,
             "a grouped unlimited text keeps the value to 8 decimals");
   }
+  // An answer is the result text, or where that shows a value that is not zero as zero, or more
+  // integer digits than are true, the value's 15 digits in exponent form.
+  const std::string answer =
+      Narrow(FormatResultText(value, deciSize, false, plainLocale, ResultForm::kAnswer));
+  const std::size_t integerDigits =
+      std::min(expected.find('.'), expected.size()) - (expected.starts_with('-') ? 1 : 0);
+  const bool misstates = value != 0 && (expected.find_first_of("123456789") == std::string::npos ||
+                                        integerDigits > 15);
+  if (misstates) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.14e", value);
+    Require(answer.find('e') != std::string::npos &&
+                std::strtod(answer.c_str(), nullptr) == std::strtod(digits, nullptr),
+            "an exponent answer holds the value's 15 significant digits");
+  } else {
+    Require(answer == expected, "an answer that states the value is the result text");
+  }
   const std::string moneyText = Printf(value, 2);
   Require(Ungrouped(FormatMoneyText(value, true, plainLocale)) == moneyText,
           "grouping a money text only adds separators");
@@ -146,6 +163,7 @@ void FormatWithOddFields(double value, const std::uint8_t* data, std::size_t siz
   fields.thousandSeparator = std::u16string(data[2] % 3, u'\u00a0');
   const FixedLocale locale(fields);
   FormatResultText(value, data[0] % 10, true, locale);
+  FormatResultText(value, data[0] % 10, true, locale, ResultForm::kAnswer);
   FormatMoneyText(value, true, locale);
 }
 
