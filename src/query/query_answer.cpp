@@ -46,6 +46,7 @@ QueryAnswer UnitAnswer(const PlainQuery& query, const ResultOptions& options,
                        : FormatResultText(result, options.deciSize, options.groupDigits, locale,
                                           ResultForm::kAnswer);
   };
+  answer.rows.reserve(query.to < 0 ? units.size() : 1);
   for (int to = 0; to < static_cast<int>(units.size()); ++to) {
     if (query.to < 0 || query.to == to) {
       answer.rows.push_back({shown(ConvertUnits(query.category, value, query.from, to)),
