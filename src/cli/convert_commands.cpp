@@ -1,6 +1,5 @@
 #include "cli/convert_commands.h"
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -78,13 +77,9 @@ int ListUnits(std::span<const std::string_view> args, std::ostream& out, std::os
 
 void WriteResult(std::ostream& out, double result, const CliResultOptions& style,
                  const LocaleSource& locale) {
-  if (style.raw) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", result);
-    out << text << '\n';
-  } else {
-    out << ToUtf8(FormatResultText(result, style.decimals, style.group, locale)) << '\n';
-  }
+  out << ToUtf8(style.raw ? RoundTripText(result)
+                          : FormatResultText(result, style.decimals, style.group, locale))
+      << '\n';
 }
 
 }  // namespace

@@ -71,14 +71,15 @@ bool StartsQuery(std::string_view word) {
 
 int RunQuery(CliCall& call) {
   int status = 0;
-  const auto parsed = ParseCliArguments(call.args, call.err, status);
+  const auto parsed =
+      ParseCliArguments(call.args, call.err, status, CliOptionNames{.allowRaw = true});
   if (!parsed) return status;
   const Folders folders = CurrencyFolders();
   QueryCurrencies currencies(folders.DataFile("CurrencyCode.dat"));
   const QueryReading reading = ReadPlainQuery(FromUtf8(Joined(parsed->words)), currencies);
   if (const auto* error = std::get_if<QueryError>(&reading)) return Told(*error, call.err);
   const PlainQuery& query = std::get<PlainQuery>(reading);
-  const ResultOptions options{parsed->options.decimals, parsed->options.group};
+  const ResultOptions options{parsed->options.decimals, parsed->options.group, parsed->options.raw};
   const QueryAnswer answer = AnswerQuery(query, options, call.locale, folders);
   if (answer.message != 0) {
     WriteRateMessage(call.err, answer.message);

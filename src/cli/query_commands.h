@@ -8,7 +8,7 @@ namespace velmora {
 
 // The arguments of a query, as the usage shows them.
 inline constexpr std::string_view kQueryUsage =
-    "VALUE UNIT [to|in|as|= UNIT] [--decimals D] [--group]\n"
+    "VALUE UNIT [to|in|as|= UNIT] [--decimals D] [--group] [--raw]\n"
     "       (\"100 km/h to mph\"; one argument or several)";
 
 // True when `word`, the first argument, starts a query rather than naming a command.

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/number_text.h"
+
 namespace velmora {
 
 namespace {
@@ -24,7 +26,7 @@ std::u16string Fixed(double value, int decimals) {
 }  // namespace
 
 std::u16string FactorText(double factor) {
-  return Fixed(factor, 6);
+  return FixedText(factor, 6);
 }
 
 std::u16string StoredFactorText(double factor) {

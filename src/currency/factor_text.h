@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// A factor as the rows show it: six decimals, "." as decimal point whatever the locale.
+// A factor as the rows show it: FixedText's six decimals, "." as decimal point whatever the locale.
 std::u16string FactorText(double factor);
 
 // The factor text kept in the settings, which hold at most 15 characters: six decimals when they

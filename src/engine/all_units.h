@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_text.h"
+
 namespace velmora {
 
 class LocaleSource;
@@ -15,9 +17,10 @@ struct UnitValueRow {
 };
 
 // `value` in unit `from` of `category` converted to every unit of the category, in list order,
-// each shown as the "To:" box shows a result (`deciSize` and `groupDigits` as the options have
-// them). No rows for a number outside 0 to 18.
+// each shown as FormatResultText writes it in `form` (`deciSize` and `groupDigits` as the options
+// have them). No rows for a number outside 0 to 18.
 std::vector<UnitValueRow> AllUnitsRows(int category, double value, int from, int deciSize,
-                                       bool groupDigits, const LocaleSource& locale);
+                                       bool groupDigits, const LocaleSource& locale,
+                                       ResultForm form);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -30,22 +31,97 @@ std::u16string Widen(std::string_view text) {
   return std::u16string(text.begin(), text.end());
 }
 
-// printf "%.*f" without the C library's locale: the point is always ".". A value that shows as
-// zero shows without a sign, whichever side of zero it was on. DBL_MAX has 309 integer digits;
-// the largest precision used is 40.
-using FixedBuffer = std::array<char, 512>;
-std::string_view PrintFixed(FixedBuffer& buffer, double value, int precision) {
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, precision);
-  std::string_view printed(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  if (printed.starts_with('-') && printed.find_first_not_of("0.", 1) == std::string_view::npos) {
-    printed.remove_prefix(1);
+// A double carries 15 to 17 significant decimal digits; only the first 15 are true to every
+// value that was typed or computed, so digits past them are written as zeros.
+constexpr int kTrueDigits = 15;
+
+// 10^(15 - precision) for the precisions 0 to 40: below it, "%.*f" shows at most 15 significant
+// digits of the value.
+constexpr auto kFixedLimits = [] {
+  std::array<double, 41> limits{};
+  for (int precision = 0; precision <= 40; ++precision) {
+    double limit = 1.0;
+    for (int k = precision; k < kTrueDigits; ++k) limit *= 10.0;
+    for (int k = kTrueDigits; k < precision; ++k) limit /= 10.0;
+    limits[static_cast<std::size_t>(precision)] = limit;
   }
-  return printed;
+  return limits;
+}();
+
+// The value rounded to 15 significant digits: `digits` holds them, the value is
+// d.dddddddddddddd times ten to the `order`.
+struct TrueDigits {
+  std::array<char, kTrueDigits> digits;
+  int order;
+};
+
+TrueDigits RoundToTrueDigits(double value) {
+  std::array<char, 32> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                    std::chars_format::scientific, kTrueDigits - 1);
+  TrueDigits rounded{};
+  rounded.digits[0] = text[0];
+  std::copy(text.data() + 2, text.data() + 1 + kTrueDigits, rounded.digits.begin() + 1);
+  std::from_chars(text.data() + kTrueDigits + 2 + (text[kTrueDigits + 2] == '+' ? 1 : 0),
+                  result.ptr, rounded.order);
+  return rounded;
 }
 
+// printf "%.*f" without the C library's locale: the point is always ".", and digits past the
+// 15th significant one are zeros. A value that shows as zero shows without a sign, whichever side
+// of zero it was on. DBL_MAX has 309 integer digits; the largest precision used is 40.
+using FixedBuffer = std::array<char, 512>;
+std::string_view PrintFixed(FixedBuffer& buffer, double value, int precision) {
+  if (!(std::fabs(value) >= kFixedLimits[static_cast<std::size_t>(precision)])) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    std::string_view printed(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    if (printed.starts_with('-') && printed.find_first_not_of("0.", 1) == std::string_view::npos) {
+      printed.remove_prefix(1);
+    }
+    return printed;
+  }
+  const TrueDigits rounded = RoundToTrueDigits(value);
+  // The digit for ten to the power `order`: a zero past the true digits or before the first.
+  const auto digitAt = [&rounded](int order) {
+    const int index = rounded.order - order;
+    return index >= 0 && index < kTrueDigits ? rounded.digits[static_cast<std::size_t>(index)]
+                                             : '0';
+  };
+  char* out = buffer.data();
+  if (value < 0) *out++ = '-';
+  for (int order = std::max(rounded.order, 0); order >= 0; --order) *out++ = digitAt(order);
+  if (precision > 0) {
+    *out++ = '.';
+    for (int order = -1; order >= -precision; --order) *out++ = digitAt(order);
+  }
+  return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
+}
+
+// An unlimited text: its trailing zeros cut, and the point too where no decimal is left.
 std::string_view WithoutTrailingZeros(std::string_view text) {
-  return text.substr(0, text.find_last_not_of('0') + 1);
+  text = text.substr(0, text.find_last_not_of('0') + 1);
+  return text.ends_with('.') ? text.substr(0, text.size() - 1) : text;
+}
+
+// The digits before the point of a text PrintFixed wrote.
+std::size_t IntegerDigits(std::string_view printed) {
+  const std::size_t sign = printed.starts_with('-') ? 1 : 0;
+  return std::min(printed.find('.'), printed.size()) - sign;
+}
+
+// "1.60219e-19": the value's 15 significant digits without their trailing zeros, in printf's
+// exponent form.
+std::u16string ExponentText(double value) {
+  std::array<char, 32> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::scientific, kTrueDigits - 1);
+  std::string_view printed(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+  const std::size_t e = printed.find('e');
+  std::string_view mantissa = printed.substr(0, e);
+  mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+  if (mantissa.ends_with('.')) mantissa.remove_suffix(1);
+  return Widen(mantissa) + Widen(printed.substr(e));
 }
 
 const std::u16string* SpecialValueText(double value) {
@@ -304,11 +380,30 @@ std::u16string LocaleNumberFormat(std::u16string_view plain, int decimals,
 
 std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
                                 const LocaleSource& locale) {
+  return FormatResultText(value, deciSize, groupDigits, locale, ResultForm::kDecimals);
+}
+
+std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
+                                const LocaleSource& locale, ResultForm form) {
   if (const std::u16string* special = SpecialValueText(value)) return *special;
   const int d = std::clamp(deciSize, 0, kMaxDeciSize);
   FixedBuffer buffer;
   std::string_view plain = PrintFixed(buffer, value, d > 0 ? 2 * d : kUnlimitedPrecision);
   if (d == 0) plain = WithoutTrailingZeros(plain);
+  if (form != ResultForm::kDecimals && value != 0 &&
+      (plain.find_first_of("123456789") == std::string_view::npos ||
+       (form == ResultForm::kAnswer && IntegerDigits(plain) > kTrueDigits))) {
+    std::u16string text = ExponentText(value);
+    if (groupDigits) {
+      const std::u16string separator = locale.NumberFields().decimalSeparator;
+      const std::size_t point = text.find(u'.');
+      if (point != std::u16string::npos && !separator.empty()) {
+        text.replace(point, 1, separator);
+      }
+      return text;
+    }
+    return WithDecimalPoint(std::move(text), locale);
+  }
   if (!groupDigits) return WithDecimalPoint(Widen(plain), locale);
 
   const LocaleNumberFields fields = locale.NumberFields();
@@ -336,6 +431,12 @@ std::u16string FormatResultText(double value, int deciSize, bool groupDigits,
   std::u16string grouped =
       FormatPlain(PrintedParts(plain), d > 0 ? 2 * d : kUnlimitedGroupedDecimals, fields, kNoLimit);
   return grouped.empty() ? Widen(plain) : grouped;
+}
+
+std::u16string RoundTripText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return Widen(text);
 }
 
 std::u16string FormatMoneyText(double value, bool groupDigits, const LocaleSource& locale) {

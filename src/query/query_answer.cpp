@@ -5,7 +5,6 @@
 #include "currency/rate_source.h"
 #include "currency/rate_table.h"
 #include "datafile/folders.h"
-#include "engine/all_units.h"
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 
@@ -42,15 +41,17 @@ QueryAnswer UnitAnswer(const PlainQuery& query, const ResultOptions& options,
       return answer;
     }
   }
-  if (query.to >= 0) {
-    const double result = ConvertUnits(query.category, value, query.from, query.to);
-    answer.rows.push_back({FormatResultText(result, options.deciSize, options.groupDigits, locale),
-                           std::u16string(units[query.to].name)});
-    return answer;
-  }
-  for (UnitValueRow& row : AllUnitsRows(query.category, value, query.from, options.deciSize,
-                                        options.groupDigits, locale)) {
-    answer.rows.push_back({std::move(row.value), std::u16string(row.unit)});
+  const auto shown = [&](double result) {
+    return options.raw ? RoundTripText(result)
+                       : FormatResultText(result, options.deciSize, options.groupDigits, locale,
+                                          ResultForm::kAnswer);
+  };
+  answer.rows.reserve(query.to < 0 ? units.size() : 1);
+  for (int to = 0; to < static_cast<int>(units.size()); ++to) {
+    if (query.to < 0 || query.to == to) {
+      answer.rows.push_back({shown(ConvertUnits(query.category, value, query.from, to)),
+                             std::u16string(units[to].name)});
+    }
   }
   return answer;
 }
@@ -69,7 +70,9 @@ QueryAnswer CurrencyAnswer(const PlainQuery& query, const ResultOptions& options
   const auto row = [&](const std::u16string& target) {
     const double money = rates.Factor(query.fromCode, target) * amount;
     answer.tooLarge |= !std::isfinite(money);
-    answer.rows.push_back({FormatMoneyText(money, options.groupDigits, locale), target});
+    answer.rows.push_back(
+        {options.raw ? RoundTripText(money) : FormatMoneyText(money, options.groupDigits, locale),
+         target});
   };
   // A code without a rate shows a factor of 0 on the screen; as an answer it would read as a
   // price of nothing, so it is named instead.

@@ -10,10 +10,11 @@ namespace velmora {
 class LocaleSource;
 struct Folders;
 
-// The converter's two display options.
+// The converter's two display options, or every digit of the double ("%.17g", `raw`).
 struct ResultOptions {
   int deciSize = 2;
   bool groupDigits = false;
+  bool raw = false;
 };
 
 // One result of a query: the value as the "To:" box shows it (a currency amount as the currency
@@ -39,10 +40,11 @@ struct QueryAnswer {
 };
 
 // The value of a unit query is read as the "From:" box reads it; a currency amount as the amount
-// box does. A query without a target answers with every unit of its category in list order, or
-// every currency of the rate file in code order. Currency queries read the rate file the currency
-// screen would read now, through `folders`. A number or result beyond a number's range has no
-// answer (the quotient of a zero, "0 mpg to l/100km", is "∞" as on the screen).
+// box does. Results are written in ResultForm::kAnswer, amounts as the currency rows show them. A
+// query without a target answers with every unit of its category in list order, or every currency
+// of the rate file in code order. Currency queries read the rate file the currency screen would
+// read now, through `folders`. A number or result beyond a number's range has no answer (the
+// quotient of a zero, "0 mpg to l/100km", is "∞" as on the screen).
 QueryAnswer AnswerQuery(const PlainQuery& query, const ResultOptions& options,
                         const LocaleSource& locale, const Folders& folders);
 

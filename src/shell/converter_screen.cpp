@@ -255,7 +255,7 @@ void ConverterScreen::ShowAllUnits() {
   if (!category_) return;
   const int from = fromList()->currentIndex();
   AllUnitsPage page(AllUnitsRows(category_->Number(), fromValue(), from, settings_.DeciSize,
-                                 settings_.GroupDigits, locale_),
+                                 settings_.GroupDigits, locale_, ResultForm::kNoFalseZero),
                     from);
   page.execOver(*this);
 }

@@ -40,7 +40,7 @@ TEST(ComputeAreaVolume, GivesEachQuantityInTheOrderWritten) {
 
 TEST(AreaVolumeOutcome, WordsTheResultByTheResultRule) {
   const CalculatorOutcome area = AreaVolumeOutcome(0, 3, 4, 0, Unlimited());
-  EXPECT_EQ(Utf8(area.text), "Result: 12.");
+  EXPECT_EQ(Utf8(area.text), "Result: 12");
   EXPECT_FALSE(area.refused);
   EXPECT_EQ(Utf8(AreaVolumeOutcome(4, 5, 0, 3, testing::FourPlaces()).text), "Result: 7.5000");
 }

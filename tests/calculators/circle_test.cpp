@@ -96,7 +96,7 @@ TEST(ComputeCircle, RefusesThePolesAndAnglesBeyondTheLimit) {
 TEST(CircleOutcome, WordsTheResultOrTheRefusal) {
   EXPECT_EQ(Utf8(CircleOutcome(0, 1, 0, AngleUnit::Degree, 0, Unlimited()).text),
             "Result: 6.28318530717959");
-  EXPECT_EQ(Utf8(CircleOutcome(1, 0, 0, AngleUnit::Degree, 0, Unlimited()).text), "Result: 0.");
+  EXPECT_EQ(Utf8(CircleOutcome(1, 0, 0, AngleUnit::Degree, 0, Unlimited()).text), "Result: 0");
   EXPECT_EQ(
       Utf8(CircleOutcome(0, 1000, 0, AngleUnit::Degree, 0, {1, true, testing::English()}).text),
       "Result: 6,283.19");

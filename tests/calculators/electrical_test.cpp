@@ -71,7 +71,7 @@ TEST(ComputeElectrical, RefusesWhatTheKindCannotTake) {
 }
 
 TEST(ElectricalOutcome, PutsTheResultInItsKindsLabel) {
-  EXPECT_EQ(Utf8(ElectricalOutcome(0, 100, 0, 4, 0, Unlimited()).text), "Volt: 20.");
+  EXPECT_EQ(Utf8(ElectricalOutcome(0, 100, 0, 4, 0, Unlimited()).text), "Volt: 20");
   EXPECT_EQ(Utf8(ElectricalOutcome(3, 0, 10, 0, 4, Unlimited()).text), "Ohm: 2.5");
   EXPECT_EQ(Utf8(ElectricalOutcome(6, 0, 10, 4, 0, Unlimited()).text), "Amphere: 2.5");
   EXPECT_EQ(Utf8(ElectricalOutcome(9, 0, 10, 0, 3, testing::FourPlaces()).text), "Watt: 30.0000");

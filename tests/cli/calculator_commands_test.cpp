@@ -32,7 +32,7 @@ TEST(CliCalculators, PrintWhatTheScreenShows) {
        "Result: 4,188,790,204.79\n"},
       {{"area", "4", "--base", "5", "--height", "3", "--decimals", "0"}, "Result: 7.5\n"},
       {{"area", "3", "--base", "2", "--width", "3", "--height", "4"}, "Result: 52.0000\n"},
-      {{"electrical", "0", "--watts", "100", "--ohms", "4", "--decimals", "0"}, "Volt: 20.\n"},
+      {{"electrical", "0", "--watts", "100", "--ohms", "4", "--decimals", "0"}, "Volt: 20\n"},
       {{"electrical", "3", "--volts", "10", "--amperes", "-2"}, "Ohm: -5.0000\n"},
       {{"electrical", "8", "--ohms", "4"}, "Amphere: 0.0000\n"},
       {{"electrical", "10", "--amperes", "3", "--ohms", "4"}, "Watt: 36.0000\n"},

@@ -65,7 +65,7 @@ TEST(CliStream, EachLineReadsAsTheFromBoxReadsIt) {
        "32.0000\n32.0000\n"},
       // 31 spaces and "75": the box keeps the "7" only.
       {std::string(31, ' ') + "75\n", "44.6000\n"},
-      {longLine + "100\n", "35999999999999999589946587348992.0000\n212.0000\n"},
+      {longLine + "100\n", "36000000000000000000000000000000.0000\n212.0000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 40));
@@ -111,9 +111,9 @@ TEST(CliStream, ResultsOfEachChunkAreFlushedBeforeTheNextRead) {
   WatchedSource in({"1\n2\n", "1", "0\n3"}, text);
   const std::vector<std::string_view> args = {"convert", "Length", "m", "cm", "--decimals", "0"};
   EXPECT_EQ(RunCli(args, in, out, err, CommaLocale()), 0);
-  const std::vector<std::string> seen = {"", "100.\n200.\n", "100.\n200.\n", "100.\n200.\n1000.\n"};
+  const std::vector<std::string> seen = {"", "100\n200\n", "100\n200\n", "100\n200\n1000\n"};
   EXPECT_EQ(in.seen, seen);
-  EXPECT_EQ(text.flushed(), "100.\n200.\n1000.\n300.\n");
+  EXPECT_EQ(text.flushed(), "100\n200\n1000\n300\n");
 }
 
 TEST(CliStream, ReadErrorKeepsTheResultsSoFarAndGivesOne) {

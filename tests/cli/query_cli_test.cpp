@@ -34,6 +34,37 @@ TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
   for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
 }
 
+// Four decimals for ordinary magnitudes; a result that is not zero never shows as zero, and one
+// with more integer digits than are true is written in exponent form, as are the rows of a query
+// without a target.
+TEST(CliQuery, ShowsTheDigitsThatAreTrue) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"100 mph in km/h"}, "160.9344 km/h\n"},
+      {{"10 nm in km"}, "1e-11 km\n"},
+      {{"10 nm in km", "--decimals", "0"}, "0.00000000001 km\n"},
+      {{"-10 nm in km", "--decimals", "4"}, "-1e-11 km\n"},
+      {{"1 light year in km"}, "9460730472580.8000 km\n"},
+      {{"1e15 mm in km"}, "1000000000.0000 km\n"},
+      {{"1e15 km in mm"}, "1e+21 mm\n"},
+      {{"123456789012345 m in mm"}, "1.23456789012345e+17 mm\n"},
+      {{"10000 m in m", "--decimals", "0"}, "10000 m\n"},
+      {{"0 m in km"}, "0.0000 km\n"},
+      {{"10 nm in km", "--raw"}, "1.0000000000000001e-11 km\n"},
+      {{"100 km/h in mph", "--raw"}, "62.1371192237334 mph\n"},
+  };
+  for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
+  // The factors of these units may gain digits; their form may not.
+  EXPECT_THAT(Cli({"1 eV in J"}), Ran(0, AllOf(StartsWith("1.602"), HasSubstr("e-19 J\n")), ""));
+  EXPECT_THAT(Cli({"1 eV in J", "--decimals", "0"}),
+              Ran(0, AllOf(StartsWith("1.602"), HasSubstr("e-19 J\n")), ""));
+  EXPECT_THAT(Cli({"1 parsec in m"}), Ran(0, AllOf(StartsWith("3.0856"), HasSubstr("e+16 m\n"))));
+  EXPECT_THAT(Cli({"100 m"}), Ran(0, HasSubstr("\n3.33564095198152e-07\tlight second\n")));
+}
+
 TEST(CliQuery, WithoutATargetEveryUnitOfTheCategory) {
   EXPECT_THAT(Cli({"0 °C"}), Ran(0, "0.0000\t°C\n32.0000\tF\n273.1500\tK\n"));
 }
@@ -46,7 +77,6 @@ TEST(CliQuery, ABadWordIsNamedWithStatusTwo) {
       {{"1 mhz to Hz"}, "velmora-cli: 'mhz' may mean: mHz, MHz\n"},
       {{"1 mW to W"}, "velmora-cli: 'mW' may mean: MW\n"},
       {{"100"}, "velmora-cli: missing UNIT after '100'\n"},
-      {{"100 km/h to mph", "--raw"}, "velmora-cli: unknown option '--raw'\n"},
       {{"1e999 km to m"}, "velmora-cli: number too large\n"},
       {{"1e308", "km", "to", "nm"}, "velmora-cli: number too large\n"},
   };

@@ -89,7 +89,7 @@ TEST(FormatResultText, PlainTextsTakeTheDecimalCommaGroupedOnesAsBefore) {
   };
   const std::vector<Case> cases = {
       {1234.5, 2, false, u"1234,5000", u"1234,50"},  {1234.5, 0, false, u"1234,5", u"1234,50"},
-      {1234, 0, false, u"1234,", u"1234,00"},        {-0.25, 1, false, u"-0,25", u"-0,25"},
+      {1234, 0, false, u"1234", u"1234,00"},         {-0.25, 1, false, u"-0,25", u"-0,25"},
       {1234.5, 2, true, u"1.234,5000", u"1.234,50"}, {1234.5, 0, true, u"1.234,5", u"1.234,50"},
       {kInf, 2, false, u"\u221E", u"\u221E"},
   };
@@ -336,14 +336,14 @@ TEST(FormatResultText, PlainAndGroupedResults) {
                                      {1234.5678, 1, true, u"1,234.57"},
                                      {1234.5, 0, false, u"1234.5"},
                                      {1234.5, 0, true, u"1,234.5"},
-                                     {1234, 0, false, u"1234."},
+                                     {1234, 0, false, u"1234"},
                                      {1234, 0, true, u"1,234.00000000"},
                                      {-1234.5, 0, true, u"-1,234.50000000"},
                                      {0.1 + 0.2, 0, false, u"0.3"},
                                      {0.123456789, 0, true, u"0.123456789"},
                                      {1234567.891, 2, true, u"1,234,567.8910"},
-                                     {2, 0, false, u"2."},
-                                     {0, 0, false, u"0."},
+                                     {2, 0, false, u"2"},
+                                     {0, 0, false, u"0"},
                                      {0.001, 4, true, u"0.00100000"},
                                      {-1234.5678, 3, true, u"-1,234.567800"},
                                  });
@@ -352,7 +352,7 @@ TEST(FormatResultText, PlainAndGroupedResults) {
 TEST(FormatResultText, MergeKeepsIntegerPartWhenEightDecimalsWouldCarry) {
   ExpectResults(EnglishFields(), {
                                      {0.999999999, 0, true, u"0.999999999"},
-                                     {1234.999999999, 0, true, u"1,234.99999999900001"},
+                                     {1234.999999999, 0, true, u"1,234.999999999"},
                                  });
 }
 
@@ -456,7 +456,7 @@ TEST(NumberTexts, AZeroShowsWithoutASign) {
     std::u16string fixed;  // no decimals
   };
   const Case cases[] = {
-      {-0.0, u"0.0000", u"0.", u"0.00", u"0"},        {-1e-20, u"0.0000", u"0.", u"0.00", u"0"},
+      {-0.0, u"0.0000", u"0", u"0.00", u"0"},         {-1e-20, u"0.0000", u"0", u"0.00", u"0"},
       {-0.004, u"-0.0040", u"-0.004", u"0.00", u"0"}, {-0.4, u"-0.4000", u"-0.4", u"-0.40", u"0"},
       {-0.6, u"-0.6000", u"-0.6", u"-0.60", u"-1"},
   };
@@ -470,6 +470,97 @@ TEST(NumberTexts, AZeroShowsWithoutASign) {
   EXPECT_EQ(Utf8(FormatMoneyText(-0.001, false, comma)), "0,00");
   EXPECT_EQ(Utf8(FixedText(-0.04, 1)), "0.0");
   EXPECT_EQ(Utf8(FormatResultText(-1e-9, 1, true, english)), "0.00");
+}
+
+// A double's digits past the 15th significant one are noise of its binary form: every text writes
+// zeros there, in each of its forms, and an unlimited text ends in a digit, never in the point.
+TEST(NumberTexts, ShowFifteenSignificantDigitsAndNoBarePoint) {
+  const FakeLocale english(EnglishFields());
+  const CommaLocale comma;
+  struct Case {
+    double value;
+    int deciSize;
+    bool group;
+    std::u16string result;
+  };
+  const std::vector<Case> cases = {
+      {123456789012345.0 * 1000, 2, false, u"123456789012345000.0000"},
+      {123456789012345.0 * 1000, 2, true, u"123,456,789,012,345,000.0000"},
+      {9460730472580.8, 2, false, u"9460730472580.8000"},
+      {-9460730472580.8, 1, false, u"-9460730472580.80"},
+      {1e45, 0, false, u"1000000000000000000000000000000000000000000000"},
+      {1e22 / 3, 0, false, u"3333333333333330000000"},
+      {100.0 / 3, 8, false, u"33.3333333333333000"},
+      {0.1 + 0.2, 8, false, u"0.3000000000000000"},
+      {1.0 / 3e10, 8, false, u"0.0000000000333333"},
+      {999999999999999.9, 2, false, u"1000000000000000.0000"},
+      {10000, 0, false, u"10000"},
+      {0, 0, false, u"0"},
+      {-0.0, 0, false, u"0"},
+      {1e-20, 0, false, u"0"},
+      {1e13 + 0.001, 0, false, u"10000000000000"},
+      {1e13 + 0.001, 0, true, u"10,000,000,000,000.00000000"},
+      {62.13711922378311, 0, false, u"62.1371192237831"},
+      {1234.5678901234567, 0, true, u"1,234.56789012346"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " d=" + std::to_string(c.deciSize) +
+                 (c.group ? " grouped" : ""));
+    EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, english)), Utf8(c.result));
+  }
+  EXPECT_EQ(Utf8(FormatResultText(10000, 0, false, comma)), "10000");
+  EXPECT_EQ(Utf8(FormatResultText(1234.5678901234567, 0, false, comma)), "1234,56789012346");
+  EXPECT_EQ(Utf8(FormatMoneyText(1e45, false, english)),
+            "1000000000000000000000000000000000000000000000.00");
+  EXPECT_EQ(Utf8(FormatMoneyText(1e45, true, english)),
+            "1,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000.00");
+  EXPECT_EQ(Utf8(FixedText(1e20 / 3, 2)), "33333333333333300000.00");
+  EXPECT_EQ(Utf8(FixedText(-1.0 / 3, 20)), "-0.33333333333333300000");
+}
+
+// All Units and the answers never show a value that is not zero as zero; the answers also write
+// results with more integer digits than are true in exponent form. The converter keeps its
+// decimals.
+TEST(FormatResultText, ExponentFormWhereDecimalsWouldMisstate) {
+  const FakeLocale english(EnglishFields());
+  const CommaLocale comma;
+  struct Case {
+    double value;
+    int deciSize;
+    bool group;
+    std::u16string decimals;
+    std::u16string noFalseZero;
+    std::u16string answer;
+  };
+  const std::vector<Case> cases = {
+      {1e-8, 2, false, u"0.0000", u"1e-08", u"1e-08"},
+      {-1.60219e-19, 0, false, u"0", u"-1.60219e-19", u"-1.60219e-19"},
+      {1.0 / 3e5, 2, true, u"0.0000", u"3.33333333333333e-06", u"3.33333333333333e-06"},
+      {0.00005, 2, false, u"0.0001", u"0.0001", u"0.0001"},
+      {62.137119223733, 2, false, u"62.1371", u"62.1371", u"62.1371"},
+      {0, 2, false, u"0.0000", u"0.0000", u"0.0000"},
+      {999999999999999, 1, false, u"999999999999999.00", u"999999999999999.00",
+       u"999999999999999.00"},
+      {3.085678e16, 2, false, u"30856780000000000.0000", u"30856780000000000.0000",
+       u"3.085678e+16"},
+      {-1e300, 2, true, u"", u"", u"-1e+300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " d=" + std::to_string(c.deciSize));
+    if (!c.decimals.empty()) {
+      EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, english)), Utf8(c.decimals));
+      EXPECT_EQ(
+          Utf8(FormatResultText(c.value, c.deciSize, c.group, english, ResultForm::kNoFalseZero)),
+          Utf8(c.noFalseZero));
+    }
+    EXPECT_EQ(Utf8(FormatResultText(c.value, c.deciSize, c.group, english, ResultForm::kAnswer)),
+              Utf8(c.answer));
+  }
+  EXPECT_EQ(Utf8(FormatResultText(1.60219e-19, 2, false, comma, ResultForm::kAnswer)),
+            "1,60219e-19");
+  EXPECT_EQ(Utf8(FormatResultText(1.60219e-19, 2, true, comma, ResultForm::kAnswer)),
+            "1,60219e-19");
+  EXPECT_EQ(Utf8(FormatResultText(1.5e20, 2, true, comma, ResultForm::kAnswer)), "1,5e+20");
 }
 
 TEST(FormatMoneyText, TwoDecimalsOrTheLocalesOwnFormat) {

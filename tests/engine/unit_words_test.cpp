@@ -204,16 +204,24 @@ class PlainLocale : public LocaleSource {
 
 TEST(AllUnits, EveryUnitAsTheToBoxShowsIt) {
   const PlainLocale locale;
-  const auto rows = AllUnitsRows(kSpeed, 100, UnitIndex(kSpeed, u"km/h"), 2, false, locale);
+  constexpr ResultForm kForm = ResultForm::kNoFalseZero;
+  const auto rows = AllUnitsRows(kSpeed, 100, UnitIndex(kSpeed, u"km/h"), 2, false, locale, kForm);
   ASSERT_EQ(rows.size(), CategoryTableOf(kSpeed).units.size());
   EXPECT_EQ(rows[UnitIndex(kSpeed, u"mph")].value, u"62.1371");
   EXPECT_EQ(rows[UnitIndex(kSpeed, u"mph")].unit, u"mph");
   EXPECT_EQ(rows[UnitIndex(kSpeed, u"km/h")].value, u"100.0000");
 
-  const auto grouped = AllUnitsRows(kMass, 1, UnitIndex(kMass, u"t"), 0, true, locale);
+  const auto grouped = AllUnitsRows(kMass, 1, UnitIndex(kMass, u"t"), 0, true, locale, kForm);
   EXPECT_EQ(grouped[UnitIndex(kMass, u"g")].value, u"1,000,000.00000000");
-  EXPECT_EQ(AllUnitsRows(kTemperature, 0, 0, 0, false, locale)[1].value, u"32.");
-  EXPECT_TRUE(AllUnitsRows(kCategoryCount, 1, 0, 2, false, locale).empty());
+  EXPECT_EQ(AllUnitsRows(kTemperature, 0, 0, 0, false, locale, kForm)[1].value, u"32");
+  EXPECT_TRUE(AllUnitsRows(kCategoryCount, 1, 0, 2, false, locale, kForm).empty());
+
+  // A value that is not zero never shows as one; large ones keep their decimals here.
+  const auto metres = AllUnitsRows(kLength, 100, UnitIndex(kLength, u"m"), 2, false, locale, kForm);
+  EXPECT_EQ(metres[UnitIndex(kLength, u"light second")].value, u"3.33564095198152e-07");
+  EXPECT_EQ(metres[UnitIndex(kLength, u"km")].value, u"0.1000");
+  const auto huge = AllUnitsRows(kLength, 1e15, UnitIndex(kLength, u"km"), 2, false, locale, kForm);
+  EXPECT_EQ(huge[UnitIndex(kLength, u"m")].value, u"1000000000000000000.0000");
 }
 
 class UnusedSlot : public SelectionSlot {

@@ -70,7 +70,7 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
       {"2 inches of water in Pa", "498.1778 Pa\n"},
       {"1 in of water (39.2F) in in Hg (32F)", "0.0736 in Hg (32F)\n"},
       {"5 km in m", "5000.0000 m\n"},  // a length, not an astronomical distance
-      {"1 parsec to km", "30856775814913.6719 km\n"},
+      {"1 parsec to km", "30856775814913.7000 km\n"},
       {"1 ly to AU", "63241.0771 Astronomical unit (A.U. 1996)\n"},
       {"1 gal to l", "3.7854 l\n"},
       {"2 cups to ml", "473.1765 ml\n"},
@@ -157,7 +157,7 @@ TEST_F(QueryFixture, NumbersOutOfRangeHaveNoAnswerAndZeroHasNoSign) {
       {"1e308 EUR", "too large"},
       {"0 mpg to l/100km", "\u221E l/100km\n"},
       {"-0 km to m", "0.0000 m\n"},
-      {"-1e-9 km to m", "0.0000 m\n"},
+      {"-1e-9 km to m", "-1e-06 m\n"},
       {"-0 °C to °C", "0.0000 °C\n"},
       {"-0 USD to EUR", "0.00 EUR\n"},
       {"-0.001 USD to EUR", "0.00 EUR\n"},

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "../support/private_session_bus.h"
 #include "../support/temp_folder.h"
@@ -183,7 +184,20 @@ TEST_F(SearchProviderTest, GnomeShellGetsTheResultsOfAQueryWithTheirTexts) {
   EXPECT_TRUE(Ids({"100", "furlongs"}).isEmpty());
   EXPECT_TRUE(Ids({"1", QString(300, u'm')}).isEmpty());
   EXPECT_TRUE(Ids({"1e999", "km", "to", "m"}).isEmpty());
-  EXPECT_EQ(Metas(Ids({"-0", "km", "to", "m"})).value(0).value("name").toString(), "0.0000 m");
+  EXPECT_EQ(Metas(Ids({"-0", "km", "to", "m"})).value(0).value("name").toString(), "0 m");
+  // Results drop the zeros that end their decimals, keep what is not zero and show clear symbols.
+  const std::pair<QStringList, QString> texts[] = {
+      {{"5", "ft", "in", "cm"}, "152.4 cm"},
+      {{"30", "°C", "in", "F"}, "86 °F"},
+      {{"10", "nm", "in", "km"}, "1e-11 km"},
+      {{"1", "light", "year", "in", "km"}, "9460730472580.8 km"},
+      {{"1e15", "km", "in", "mm"}, "1e+21 mm"},
+      {{"100", "EUR", "in", "EUR"}, "100.00 EUR"},
+  };
+  for (const auto& [terms, name] : texts) {
+    EXPECT_EQ(Metas(Ids(terms)).value(0).value("name").toString(), name)
+        << terms.join(u' ').toStdString();
+  }
 }
 
 // Ids come from outside: anything that is not an id the provider gave has no result.
@@ -202,7 +216,7 @@ TEST_F(SearchProviderTest, ActivatingAResultCopiesItsText) {
   ASSERT_EQ(ids.size(), 1);
   const QDBusMessage reply = Gnome(QStringLiteral("ActivateResult"), {ids[0], terms, 0u});
   EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
-  EXPECT_EQ(ClipboardText(), "1.5240 m");
+  EXPECT_EQ(ClipboardText(), "1.524 m");
   EXPECT_EQ(Gnome(QStringLiteral("LaunchSearch"), {terms, 0u}).type(), QDBusMessage::ReplyMessage);
 }
 
@@ -224,7 +238,7 @@ TEST_F(SearchProviderTest, KRunnerMatchesAndRunsAQuery) {
   const RemoteMatches every = qdbus_cast<RemoteMatches>(
       KRunner(QStringLiteral("Match"), {QStringLiteral("0 °C")}).arguments().value(0));
   ASSERT_EQ(every.size(), 3);
-  EXPECT_EQ(every[1].text, "32.0000 F");
+  EXPECT_EQ(every[1].text, "32 °F");
   EXPECT_EQ(every[1].type, KRunnerRunner::kPossibleMatch);
   EXPECT_GT(every[0].relevance, every[1].relevance);
 
@@ -233,7 +247,7 @@ TEST_F(SearchProviderTest, KRunnerMatchesAndRunsAQuery) {
           KRunner(QStringLiteral("Match"), {QStringLiteral("konsole")}).arguments().value(0))
           .isEmpty());
   KRunner(QStringLiteral("Run"), {every[1].id, QString()});
-  EXPECT_EQ(ClipboardText(), "32.0000 F");
+  EXPECT_EQ(ClipboardText(), "32 °F");
 }
 
 // Quick activations: the newest text is on the clipboard, served by one tool, and no two tools
@@ -252,7 +266,7 @@ TEST_F(SearchProviderTest, OneClipboardToolServesTheNewestCopy) {
   }
   for (QDBusPendingCall& call : calls) call.waitForFinished();
   WaitUntilRunning("wl-copy.serve", 1);
-  EXPECT_EQ(ReadBytes(Clipboard()), "3000.0000 cm");
+  EXPECT_EQ(ReadBytes(Clipboard()), "3000 cm");
   const std::vector<int> atOnce = AtOnce("wl-copy.serve");
   ASSERT_FALSE(atOnce.empty());
   EXPECT_EQ(*std::max_element(atOnce.begin(), atOnce.end()), 1);

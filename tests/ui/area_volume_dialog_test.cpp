@@ -38,7 +38,7 @@ TEST(AreaVolumeDialog, EachKindOpensItsFieldsAndOkShowsTheResult) {
     PressEnter(dialog);
   });
   ASSERT_EQ(run.shown.size(), 2u);
-  EXPECT_EQ(run.shown[0].text, u"Result: 12.");
+  EXPECT_EQ(run.shown[0].text, u"Result: 12");
   EXPECT_EQ(run.shown[1].text, u"Result: 7.5");
 }
 

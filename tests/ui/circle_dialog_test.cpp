@@ -83,7 +83,7 @@ TEST(CircleDialog, EnterShowsTheResultOrTheRefusalAndTheDialogStays) {
     EXPECT_EQ(Edit(dialog, D::kAngle)->text(), "90");
   });
   ASSERT_EQ(run.shown.size(), 2u);
-  EXPECT_EQ(run.shown[0].text, u"Result: 12.56637061435917");
+  EXPECT_EQ(run.shown[0].text, u"Result: 12.5663706143592");
   EXPECT_EQ(run.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(run.shown[1].text, u"Invalid value.");
   EXPECT_EQ(run.shown[1].icon, MessageIcon::Warning);

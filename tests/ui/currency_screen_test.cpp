@@ -274,6 +274,7 @@ TEST(CurrencyFactorText, StoredTextsFitFifteenCharactersAndReadBackClose) {
     EXPECT_EQ(StoredFactorText(c.factor), c.stored) << c.factor;
   }
   EXPECT_EQ(FactorText(1.5e20), u"150000000000000000000.000000");
+  EXPECT_EQ(FactorText(1e20 / 3), u"33333333333333300000.000000") << "no digit past the 15th";
 }
 
 TEST_F(CurrencyScreenTest, ArrowsOffTheListMoveTheFocus) {

@@ -52,7 +52,7 @@ TEST(ElectricalDialog, OkShowsTheKindsLabelOrRefuses) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.kindList()) << "a refusal leaves the focus";
   });
   ASSERT_EQ(run.shown.size(), 2u);
-  EXPECT_EQ(run.shown[0].text, u"Volt: 20.");
+  EXPECT_EQ(run.shown[0].text, u"Volt: 20");
   EXPECT_EQ(run.shown[1].text, u"Invalid value.");
   EXPECT_EQ(run.shown[1].icon, MessageIcon::Warning);
 }

@@ -170,6 +170,31 @@ TEST_F(SearchFixture, CtrlLShowsTheValueInEveryUnitAndCopiesARow) {
        }});
 }
 
+// No noise digits past the 15th significant one in the "To:" box, and no false zero in All Units.
+TEST_F(SearchFixture, TheBoxAndAllUnitsShowTheDigitsThatAreTrue) {
+  settings.Category = kLength;
+  settings.Selection[kLength] = 2 | 0 << 8;  // m to mm
+  Run({[](FullScreenDialog& page) {
+         ConverterScreen& s = Screen(page);
+         s.fromEdit()->setText("123456789012345");
+         s.Convert();
+         EXPECT_EQ(s.toEdit()->text(), "123456789012345000.0000");
+         s.fromEdit()->setText("100");
+         s.fromEdit()->setFocus();
+         QTest::keyClick(s.fromEdit(), Qt::Key_L, Qt::ControlModifier);
+         Pump();
+         s.done(kIdCancel);
+       },
+       [](FullScreenDialog& all) {
+         EdgeListView* list = static_cast<AllUnitsPage&>(all).list();
+         const int lightSecond = 12;
+         EXPECT_EQ(list->topLevelItem(lightSecond)->text(1), "light second");
+         EXPECT_EQ(list->topLevelItem(lightSecond)->text(0), "3.33564095198152e-07");
+         EXPECT_EQ(list->topLevelItem(3)->text(0), "0.1000");
+         TapKey(list, Qt::Key_Escape);
+       }});
+}
+
 TEST_F(SearchFixture, TypingInAUnitListChoosesTheNextUnitStartingWithIt) {
   settings.Category = kLength;
   settings.Selection[kLength] = 0;  // mm
