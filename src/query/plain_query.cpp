@@ -211,6 +211,7 @@ ReadNumber NumberAt(std::u16string_view text, QueryNumbers numbers) {
 // The words of a text, as views into it.
 std::vector<std::u16string_view> Tokens(std::u16string_view text) {
   std::vector<std::u16string_view> tokens;
+  tokens.reserve(8);  // most queries have fewer words: one allocation
   std::size_t i = 0;
   while (i < text.size()) {
     if (IsWhiteSpace(text[i])) {
@@ -609,37 +610,43 @@ std::vector<std::vector<std::u16string>> SeveralUnits(std::span<const std::u16st
 QueryReading ReadAfterValue(const std::u16string& valueText, std::u16string_view rest,
                             QueryNumbers numbers, QueryCurrencies& currencies) {
   // A value inside the source starts a further part of a sum; glued units come apart.
-  std::vector<std::u16string_view> tokens;
+  std::vector<std::u16string_view> tokens = Tokens(rest);
+  // The values among the tokens; left empty while there are none, as in most queries.
   std::vector<std::optional<std::u16string>> values;
-  for (const std::u16string_view token : Tokens(rest)) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::u16string_view token = tokens[i];
     const char16_t first = token[0];
     const bool mayBeNumber = IsDigit(first) || first == u'.' || first == u'+' || first == u'-' ||
                              VulgarValue(token, 0).has_value();
-    const ReadNumber number = mayBeNumber ? NumberAt(token, numbers) : ReadNumber{};
-    if (number.length == 0 || number.badComma) {
-      tokens.push_back(token);
-      values.emplace_back();
-      continue;
-    }
-    tokens.push_back(token.substr(0, number.length));
-    values.push_back(number.text);
+    if (!mayBeNumber) continue;
+    const ReadNumber number = NumberAt(token, numbers);
+    if (number.length == 0 || number.badComma) continue;
+    values.resize(tokens.size());
+    values[i] = number.text;
     if (number.length < token.size()) {
-      tokens.push_back(token.substr(number.length));
-      values.emplace_back();
+      tokens[i] = token.substr(0, number.length);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    token.substr(number.length));
+      values.insert(values.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::nullopt);
     }
   }
+  const auto isValue = [&](std::size_t i) { return i < values.size() && values[i].has_value(); };
   if (tokens.empty()) return QueryError{QueryFault::NoUnit, valueText, {}, {}, {}, {}, {}};
 
   std::optional<QueryError> told;
   int toldWeight = -1;
   // Targets in one unit at every separator first, then in several.
+  // Kept from one attempt to the next, so that their room is made once.
+  SourceSide source;
+  std::vector<std::vector<std::u16string>> readings;
   const auto attempt = [&](std::size_t sourceEnd, std::size_t targetStart,
                            bool several) -> std::optional<PlainQuery> {
-    SourceSide source{{valueText}, {}};
+    source.values.assign(1, valueText);
+    source.words.clear();
     std::size_t wordStart = 0;
     const std::span<const std::u16string_view> all(tokens);
     for (std::size_t i = 0; i <= sourceEnd; ++i) {
-      if (i < sourceEnd && !values[i]) continue;
+      if (i < sourceEnd && !isValue(i)) continue;
       if (i > wordStart) source.words.push_back(Joined(all.subspan(wordStart, i - wordStart)));
       if (i < sourceEnd) {
         if (source.words.size() != source.values.size()) return std::nullopt;
@@ -649,12 +656,12 @@ QueryReading ReadAfterValue(const std::u16string& valueText, std::u16string_view
     }
     if (source.words.empty()) return std::nullopt;
     const std::span<const std::u16string_view> target = all.subspan(targetStart);
-    std::vector<std::vector<std::u16string>> readings;
     if (several) {
       readings = SeveralUnits(target);
     } else {
-      readings.emplace_back();
-      if (!target.empty()) readings.back().push_back(Joined(target));
+      readings.resize(1);
+      readings[0].clear();
+      if (!target.empty()) readings[0].push_back(Joined(target));
     }
     for (const auto& targets : readings) {
       QueryReading reading = Resolve(source, targets, currencies);
@@ -670,11 +677,11 @@ QueryReading ReadAfterValue(const std::u16string& valueText, std::u16string_view
   };
   for (const bool several : {false, true}) {
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
-      if (values[i] || !IsSeparator(tokens[i])) continue;
-      if (auto query = attempt(i, i + 1, several)) return *query;
+      if (isValue(i) || !IsSeparator(tokens[i])) continue;
+      if (auto query = attempt(i, i + 1, several)) return std::move(*query);
     }
     if (several) break;
-    if (auto query = attempt(tokens.size(), tokens.size(), false)) return *query;
+    if (auto query = attempt(tokens.size(), tokens.size(), false)) return std::move(*query);
   }
   if (!told) return QueryError{QueryFault::NoUnit, valueText, {}, {}, {}, {}, {}};
   return *told;
@@ -775,12 +782,11 @@ bool AsksPlainly(std::u16string_view typed) {
       !(IsDigit(typed[0]) || typed[0] == u'.' || typed[0] == u'-' || typed[0] == u'+')) {
     return false;
   }
-  constexpr std::u16string_view kAsking = u"'\"?\u2032\u2033";
-  if (typed.find_first_of(kAsking) != std::u16string_view::npos) return false;
-  // "is how many"
-  for (std::size_t at = typed.find_first_of(u"hH"); at != std::u16string_view::npos;
-       at = typed.find_first_of(u"hH", at + 1)) {
-    if (IsKey(typed.substr(at, 3), u"how")) return false;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    const char16_t c = typed[at];
+    if (c == u'\'' || c == u'"' || c == u'?' || c == u'\u2032' || c == u'\u2033') return false;
+    // "is how many"
+    if (FoldedAscii(c) == u'h' && IsKey(typed.substr(at, 3), u"how")) return false;
   }
   return true;
 }

@@ -21,7 +21,7 @@ QList<SearchResult> SearchAnswers::Results(const QString& query) {
     return results;
   }
   const QueryReading reading =
-      ReadPlainQuery(text.toStdU16String(), currencies_, {locale_.DecimalComma()});
+      ReadPlainQuery(text.toStdU16String(), currencies_, {typedNumbers_.DecimalComma()});
   const auto* plain = std::get_if<PlainQuery>(&reading);
   if (!plain) return results;
   const QueryAnswer answer = AnswerQuery(*plain, ResultOptions{}, locale_, folders_);
