@@ -220,6 +220,8 @@ TEST_F(QueryFixture, QueriesAsPeopleTypeThem) {
       {"1.5 kg in lb oz", "3 lb 4.9109 oz\n"},
       {"-180 cm in ft in", "-5 ft 10.8661 in\n"},
       {"6 ft in ft in", "6 ft 0.0000 in\n"},
+      {"71.99999 in in ft in", "6 ft 0.0000 in\n"},  // not "5 ft 12.0000 in"
+      {"35.99999 in in yd ft in", "1 yd 0 ft 0.0000 in\n"},
       {"100 \u20AC in $", "104.17 USD\n"},
       {"$100 to EUR", "96.00 EUR\n"},
       {"\u20AC 100 to USD", "104.17 USD\n"},
