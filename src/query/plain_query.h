@@ -49,7 +49,10 @@ class QueryCurrencies {
 // set; `to` is -1 (and `toCode` empty) when the query names no target: every unit, or every
 // currency of the rate file.
 struct PlainQuery {
-  std::u16string valueText;  // the number as typed; read as the box of its screen reads it
+  // The number as typed, read as the box of its screen reads it; where the reader worked the value
+  // out (a sum, a fraction, grouped digits, a decimal comma, a length from an astronomical
+  // distance), its text with "." as the point.
+  std::u16string valueText;
   int category = 0;
   int from = 0;
   int to = -1;
