@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QueryReading reading = ReadPlainQuery(text, currencies);
   if (const auto* query = std::get_if<PlainQuery>(&reading)) {
-    Require(StartsWithNumber(text), "a query starts with a number");
+    Require(LooksLikeQuery(text), "a query looks like one");
     CheckQuery(*query, currencies, files);
   } else if (std::get<QueryError>(reading).fault != QueryFault::NoValue) {
-    Require(StartsWithNumber(text), "only a text without a number is no query at all");
+    Require(LooksLikeQuery(text), "only a text that looks like no query is no query at all");
   }
 
   const std::vector<FoundUnit> found = FindUnits(text);

@@ -104,7 +104,7 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
   }
-  if (StartsQuery(args[0])) {
+  if (StartsQuery(args)) {
     CliCall call{args, in, out, err, locale};
     return RunQuery(call);
   }

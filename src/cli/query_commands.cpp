@@ -45,7 +45,17 @@ int Told(const QueryError& error, std::ostream& err) {
     case QueryFault::NoUnit:
       return CliFail(err, "missing UNIT after " + word);
     case QueryFault::UnknownWord:
+      if (!error.suggestion.empty()) {
+        return CliFail(err, "no unit or currency is named " + word + "; did you mean " +
+                                CliQuoted(ToUtf8(error.suggestion)) + " (" +
+                                ToUtf8(error.suggestionUnit) + ")?");
+      }
       return CliFail(err, "no unit or currency is named " + word);
+    case QueryFault::NoSum:
+      return CliFail(err, word + " does not add up: only units of lengths, masses and the like " +
+                              "are summed or split");
+    case QueryFault::BadComma:
+      return CliFail(err, word + " is not a number: use '.' for the decimal point");
     case QueryFault::DifferentKinds: {
       const std::span<const int> kinds(error.categories);
       const std::size_t parting = std::find(kinds.begin(), kinds.end(), -1) - kinds.begin();
@@ -65,8 +75,8 @@ int Told(const QueryError& error, std::ostream& err) {
 
 }  // namespace
 
-bool StartsQuery(std::string_view word) {
-  return StartsWithNumber(FromUtf8(word));
+bool StartsQuery(std::span<const std::string_view> words) {
+  return LooksLikeQuery(FromUtf8(Joined(words)));
 }
 
 int RunQuery(CliCall& call) {

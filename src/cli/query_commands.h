@@ -11,8 +11,8 @@ inline constexpr std::string_view kQueryUsage =
     "VALUE UNIT [to|in|as|= UNIT] [--decimals D] [--group] [--raw]\n"
     "       (\"100 km/h to mph\"; one argument or several)";
 
-// True when `word`, the first argument, starts a query rather than naming a command.
-bool StartsQuery(std::string_view word);
+// True when the arguments, whose first names no command, read as a query.
+bool StartsQuery(std::span<const std::string_view> words);
 // VALUE UNIT [to UNIT]: the answer as the "To:" box (or the currency rows) show it and the
 // target, or without a target every unit of the category, one "value<TAB>unit" a line.
 int RunQuery(CliCall& call);

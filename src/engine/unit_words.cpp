@@ -33,6 +33,20 @@ bool ChangesPrefixCase(std::u16string_view typed, std::u16string_view word) {
   return (word[0] == u'm' || word[0] == u'M') && typed[0] != word[0];
 }
 
+// Case typed on purpose that a key match would undo where case tells units apart: "b" against
+// "B" (bit and byte), a leading "m" against "M" (milli and mega). A text all in small letters
+// says nothing by its case, so it may still match by key.
+bool UndoesMeantCase(std::u16string_view typed, std::u16string_view word) {
+  if (std::none_of(typed.begin(), typed.end(), IsCapital)) return false;
+  if (ChangesPrefixCase(typed, word)) return true;
+  for (std::size_t i = 0; i < typed.size() && i < word.size(); ++i) {
+    if ((typed[i] == u'b' && word[i] == u'B') || (typed[i] == u'B' && word[i] == u'b')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Keeps the best rank of each unit, then orders the units by it, then by category and list order.
 template <class Item, class Rank>
 void KeepBestPerUnit(std::vector<Item>& items, Rank rank) {
@@ -89,6 +103,8 @@ std::vector<NamedUnit> UnitsNamed(std::u16string_view text) {
     const std::u16string_view word = EntryWord(*entry);
     if (word == typed) {
       match = entry->listName ? WordMatch::ListName : WordMatch::Word;
+    } else if (UndoesMeantCase(typed, word)) {
+      continue;
     } else if (ChangesPrefixCase(typed, word)) {
       match = WordMatch::OtherPrefix;
     }

@@ -22,8 +22,10 @@ enum class WordMatch {
   ListName,  // the unit's list name, exactly
   Word,      // another of its words, exactly
   Folded,    // a word, compared by key
-  // By key, but with the other case of a leading "m" or "M" before a capital ("mW" for "MW"):
-  // a thousandth or a million, so only a guess.
+  // By key from a text in small letters, with the other case of a leading "m" or "M" before a
+  // capital ("mhz" for "MHz"): a thousandth or a million, so the lesser match. A text with
+  // capitals never matches by key where that changes "b" and "B" or such an "m" ("Gb" is not
+  // "GB", "mW" not "MW").
   OtherPrefix,
 };
 

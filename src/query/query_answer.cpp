@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "query/compound_answer.h"
+
 #include "currency/rate_source.h"
 #include "currency/rate_table.h"
 #include "datafile/folders.h"
@@ -98,6 +100,7 @@ QueryAnswer CurrencyAnswer(const PlainQuery& query, const ResultOptions& options
 QueryAnswer AnswerQuery(const PlainQuery& query, const ResultOptions& options,
                         const LocaleSource& locale, const Folders& folders) {
   if (query.IsCurrency()) return CurrencyAnswer(query, options, locale, folders);
+  if (!query.toParts.empty()) return CompoundAnswer(query, options, locale);
   return UnitAnswer(query, options, locale);
 }
 

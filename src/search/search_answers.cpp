@@ -50,10 +50,11 @@ SearchAnswers::SearchAnswers(Folders folders)
 QList<SearchResult> SearchAnswers::Results(const QString& query) {
   QList<SearchResult> results;
   const QString text = query.simplified();
-  if (text.isEmpty() || text.size() > kMaxQueryLength || !StartsWithNumber(text.toStdU16String())) {
+  if (text.isEmpty() || text.size() > kMaxQueryLength || !LooksLikeQuery(text.toStdU16String())) {
     return results;
   }
-  const QueryReading reading = ReadPlainQuery(text.toStdU16String(), currencies_);
+  const QueryReading reading =
+      ReadPlainQuery(text.toStdU16String(), currencies_, {typedNumbers_.DecimalComma()});
   const auto* plain = std::get_if<PlainQuery>(&reading);
   if (!plain) return results;
   const QueryAnswer answer = AnswerQuery(*plain, ResultOptions{}, locale_, folders_);

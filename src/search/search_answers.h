@@ -19,8 +19,9 @@ struct SearchResult {
 
 // The desktop's search answers what velmora-cli answers a query, with its options (four decimal
 // places, no grouping), the zeros that end a unit result's decimals dropped and a clear symbol
-// for a list name that reads as something else ("86 °F"): one result per row of the answer. A query
-// is only ever read, never run; a text that is no query, or longer than any query, has no results.
+// for a list name that reads as something else ("86 °F"): one result per row of the answer. Its
+// numbers are read in the user's locale, as the screens read them. A query is only ever read,
+// never run; a text that is no query, or longer than any query, has no results.
 class SearchAnswers {
  public:
   // Queries longer than this are not read.
@@ -36,6 +37,8 @@ class SearchAnswers {
   Folders folders_;
   QueryCurrencies currencies_;
   SystemLocale locale_;
+  // Numbers are read as the screens' boxes read them: with the locale's decimal comma.
+  SystemLocale typedNumbers_{SystemLocale::Point::LocaleComma};
 };
 
 }  // namespace velmora

@@ -28,7 +28,11 @@ TEST(CliQuery, PrintsTheResultAndTheTargetsListName) {
       {{"1234.5 km = m", "--group", "--decimals", "1"}, "1,234,500.00 m\n"},
       {{"5 ft in m"}, "1.5240 m\n"},
       {{"-40", "°C", "to", "F"}, "-40.0000 F\n"},
-      {{"1,5 kg to g"}, "1000.0000 g\n"},
+      {{"1,500 kg to g"}, "1500000.0000 g\n"},
+      {{"how", "many", "ounces", "in", "a", "pound"}, "16.0000 oz\n"},
+      {{"5'11\"", "in", "cm"}, "180.3400 cm\n"},
+      {{"180 cm in ft in"}, "5 ft 10.8661 in\n"},
+      {{"mach", "1", "in", "km/h"}, "1225.0440 km/h\n"},
       {{"-0 km to m"}, "0.0000 m\n"},
   };
   for (const Case& c : cases) EXPECT_THAT(Cli(c.args), Ran(0, c.expected, ""));
@@ -71,11 +75,19 @@ TEST(CliQuery, WithoutATargetEveryUnitOfTheCategory) {
 
 TEST(CliQuery, ABadWordIsNamedWithStatusTwo) {
   const std::pair<std::vector<std::string_view>, std::string> cases[] = {
-      {{"100 furlongs to mph"}, "velmora-cli: no unit or currency is named 'furlongs'\n"},
+      {{"100 furlongs to mph"},
+       "velmora-cli: no unit or currency is named 'furlongs'; did you mean 'furlong/s' (furlong/s "
+       "(survey))?\n"},
       {{"100 kg to m"},
        "velmora-cli: 'kg' (Mass) and 'm' (Length, Astronomical) are not of one category\n"},
       {{"1 mhz to Hz"}, "velmora-cli: 'mhz' may mean: mHz, MHz\n"},
-      {{"1 mW to W"}, "velmora-cli: 'mW' may mean: MW\n"},
+      {{"1 mW to W"}, "velmora-cli: no unit or currency is named 'mW'; did you mean 'MW' (MW)?\n"},
+      {{"5 kilomters"},
+       "velmora-cli: no unit or currency is named 'kilomters'; did you mean 'kilometers' (km)?\n"},
+      {{"1,5 kg in lb"}, "velmora-cli: '1,5' is not a number: use '.' for the decimal point\n"},
+      {{"5 \u00B0C 3 F to K"},
+       "velmora-cli: '5 \u00B0C 3 F' does not add up: only units of lengths, masses and the like "
+       "are summed or split\n"},
       {{"100"}, "velmora-cli: missing UNIT after '100'\n"},
       {{"1e999 km to m"}, "velmora-cli: number too large\n"},
       {{"1e308", "km", "to", "nm"}, "velmora-cli: number too large\n"},

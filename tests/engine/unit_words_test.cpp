@@ -131,7 +131,7 @@ TEST(UnitWords, EverydayWordsNameTheirUnits) {
       {u"psi", kPressure, u"PSI (lb-f/in²)", WordMatch::Word},
       {u"B", kComputer, u"Bytes", WordMatch::Word},
       {u"b", kComputer, u"Bits", WordMatch::Word},
-      {u"mW", kPower, u"MW", WordMatch::OtherPrefix},
+      {u"mb", kComputer, u"Megabytes (MB)", WordMatch::OtherPrefix},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));

@@ -45,13 +45,16 @@ struct QueryFixture : ::testing::Test {
   }
 
   static std::string Told(const QueryError& error) {
-    static const char* const kFaults[] = {"no value", "no unit", "unknown", "different",
-                                          "ambiguous"};
+    static const char* const kFaults[] = {"no value",  "no unit",   "unknown", "different",
+                                          "ambiguous", "bad comma", "no sum"};
     std::string text =
         std::string(kFaults[static_cast<int>(error.fault)]) + " '" + ToUtf8(error.word) + "'";
     if (!error.other.empty()) text += " '" + ToUtf8(error.other) + "'";
     for (const std::u16string& candidate : error.candidates) text += " " + ToUtf8(candidate);
     for (const int category : error.categories) text += " " + std::to_string(category);
+    if (!error.suggestion.empty()) {
+      text += " near '" + ToUtf8(error.suggestion) + "' " + ToUtf8(error.suggestionUnit);
+    }
     return text;
   }
 };
@@ -84,7 +87,6 @@ TEST_F(QueryFixture, EverydayQueriesAnswerAsTheScreensShow) {
       {"1 kWh to kcal", "860.4207 cal (nutritional)\n"},
       {"1 Cal to J", "4184.0000 J\n"},
       {"1 KB to bits", "8192.0000 Bits\n"},
-      {"1,5 kg to g", "1000.0000 g\n"},  // the box reads 1,5 as 1
       {"1e3 m to km", "1.0000 km\n"},
       {".5 mi in yd", "880.0000 yd\n"},
       {"0 mpg to l/100km", "\u221E l/100km\n"},
@@ -113,9 +115,9 @@ TEST_F(QueryFixture, BadWordsAreNamed) {
       {"100 kg to m", "different 'kg' 'm' 1 -1 2 12"},
       {"100 USD to kg", "different 'USD' 'kg' 19 -1 1"},
       {"100 mhz to Hz", "ambiguous 'mhz' mHz MHz"},
-      {"1 mW to W", "ambiguous 'mW' MW"},
+      {"1 mW to W", "unknown 'mW' near 'MW' MW"},  // a milliwatt, not the megawatt
       {"3 CAL to J", "ambiguous 'CAL' cal (IT) cal (nutritional)"},
-      {"100 km/h to mpx", "unknown 'mpx'"},
+      {"100 km/h to mpx", "unknown 'mpx' near 'mpg' mpg (US)"},
       {"100 furlongs per fortnight", "unknown 'furlongs per fortnight'"},
       {"100 km/h mph", "unknown 'km/h mph'"},
       {"100", "no unit '100'"},
@@ -174,15 +176,96 @@ TEST_F(QueryFixture, WithoutARateFileTheCurrencyScreensMessage) {
   EXPECT_EQ(AnswerQuery(std::get<PlainQuery>(reading), {}, locale, none).message, 21);
 }
 
-TEST(PlainQuery, StartsWithNumber) {
-  EXPECT_TRUE(StartsWithNumber(u"100"));
-  EXPECT_TRUE(StartsWithNumber(u" -.5km"));
-  EXPECT_TRUE(StartsWithNumber(u"+1e3"));
-  EXPECT_FALSE(StartsWithNumber(u"convert"));
-  EXPECT_FALSE(StartsWithNumber(u"-"));
-  EXPECT_FALSE(StartsWithNumber(u"."));
-  EXPECT_FALSE(StartsWithNumber(u"--group"));
-  EXPECT_TRUE(StartsWithNumber(u"\u00855 km")) << "white space of any kind, as the query reads it";
+TEST(PlainQuery, LooksLikeQuery) {
+  EXPECT_TRUE(LooksLikeQuery(u"100"));
+  EXPECT_TRUE(LooksLikeQuery(u" -.5km"));
+  EXPECT_TRUE(LooksLikeQuery(u"+1e3"));
+  EXPECT_TRUE(LooksLikeQuery(u"\u00BD cup"));
+  EXPECT_TRUE(LooksLikeQuery(u"how many ounces in a pound"));
+  EXPECT_TRUE(LooksLikeQuery(u"What is 5 km in mi"));
+  EXPECT_TRUE(LooksLikeQuery(u"mach 1"));
+  EXPECT_TRUE(LooksLikeQuery(u"$100"));
+  EXPECT_FALSE(LooksLikeQuery(u"convert"));
+  EXPECT_FALSE(LooksLikeQuery(u"convert 5"));
+  EXPECT_FALSE(LooksLikeQuery(u"-"));
+  EXPECT_FALSE(LooksLikeQuery(u"."));
+  EXPECT_FALSE(LooksLikeQuery(u"--group"));
+  EXPECT_TRUE(LooksLikeQuery(u"\u00855 km")) << "white space of any kind, as the query reads it";
+}
+
+// The ways people write a query: compound values and results, fractions, questions, a unit
+// before its value, symbols and names of currencies, words in another order or of another
+// category, case, typos and numbers.
+TEST_F(QueryFixture, QueriesAsPeopleTypeThem) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"5'11\" in cm", "180.3400 cm\n"},
+      {"5\u203211\u2033 in cm", "180.3400 cm\n"},
+      {"5 ft 11 in to cm", "180.3400 cm\n"},
+      {"5 ft 11 to cm", "180.3400 cm\n"},
+      {"5ft 11in to cm", "180.3400 cm\n"},
+      {"3 lb 4 oz in kg", "1.4742 kg\n"},
+      {"1 km 500 m in mi", "0.9321 mi\n"},
+      {"1/2 cup to ml", "118.2941 ml\n"},
+      {"1 1/2 cups to ml", "354.8824 ml\n"},
+      {"\u00BD cup to ml", "118.2941 ml\n"},
+      {"1\u00BD cups to ml", "354.8824 ml\n"},
+      {"how many ounces in a pound", "16.0000 oz\n"},
+      {"How many feet are in 2 miles?", "10560.0000 ft\n"},
+      {"1 mile = ? km", "1.6093 km\n"},
+      {"1 mile is how many km", "1.6093 km\n"},
+      {"what is 5 km in mi?", "3.1069 mi\n"},
+      {"mach 1 in km/h", "1225.0440 km/h\n"},
+      {"180 cm in ft in", "5 ft 10.8661 in\n"},
+      {"180 cm in feet and inches", "5 ft 10.8661 in\n"},
+      {"1.5 kg in lb oz", "3 lb 4.9109 oz\n"},
+      {"-180 cm in ft in", "-5 ft 10.8661 in\n"},
+      {"6 ft in ft in", "6 ft 0.0000 in\n"},
+      {"71.99999 in in ft in", "6 ft 0.0000 in\n"},  // not "5 ft 12.0000 in"
+      {"35.99999 in in yd ft in", "1 yd 0 ft 0.0000 in\n"},
+      {"100 \u20AC in $", "104.17 USD\n"},
+      {"$100 to EUR", "96.00 EUR\n"},
+      {"\u20AC 100 to USD", "104.17 USD\n"},
+      {"100 euros to dollars", "104.17 USD\n"},
+      {"100 US dollars to pounds sterling", "80.00 GBP\n"},
+      {"100 pounds to EUR", "120.00 EUR\n"},
+      {"100 pounds to kg", "45.3592 kg\n"},
+      {"1000 yen to \u00A3", "5.33 GBP\n"},
+      {"40 mpg uk to l/100km", "7.0620 l/100km\n"},
+      {"40 uk mpg to l/100km", "7.0620 l/100km\n"},
+      {"2 gallons us to l", "7.5708 l\n"},
+      {"500 ml to oz", "16.9070 fl oz (US)\n"},
+      {"1 light year in feet", "3.10391419704094e+16 ft\n"},
+      {"1 mi in AU", "1.07578001783472e-08 Astronomical unit (A.U. 1996)\n"},
+      {"2000 Calories in kWh", "2.3244 kWh\n"},
+      {"2000 calories in kWh", "0.0023 kWh\n"},
+      {"1 gb to mb", "1024.0000 Megabytes (MB)\n"},
+      {"1 Gb in MB", "unknown 'Gb' near 'GB' Gigabytes (GB)"},
+      {"100 Mb in MB", "unknown 'Mb' near 'MB' Megabytes (MB)"},
+      {"1 GB in MB", "1024.0000 Megabytes (MB)\n"},
+      {"5 kilomters", "unknown 'kilomters' near 'kilometers' km"},
+      {"5 km to qwertyuiop", "unknown 'qwertyuiop'"},
+      {"1,500 kg to t", "1.5000 t\n"},
+      {"1,500,000.5 g to kg", "1500.0005 kg\n"},
+      {"1,5 kg in lb", "bad comma '1,5'"},
+      {"1,50 kg in lb", "bad comma '1,50'"},
+      {"1,5000 kg in lb", "bad comma '1,5000'"},
+      {"1500,000 kg in lb", "bad comma '1500,000'"},
+      {"5 ft 11 in to kg", "different 'in' 'kg' 2 -1 1"},
+      {"5 \u00B0C 3 F to K", "no sum '5 \u00B0C 3 F' 'K'"},
+      {"100 \u00B0C in F and K", "no sum '100 \u00B0C' 'F K'"},
+      {"5 kg 3 m to g", "different 'm' 'g' 2 12 -1 1 18"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Answered(text), expected) << text;
+  }
+}
+
+// The desktop search in a locale that writes a decimal comma reads "," as the screens' boxes do.
+TEST_F(QueryFixture, ADecimalCommaLocaleReadsTheCommaAsThePoint) {
+  const QueryReading reading = ReadPlainQuery(u"1,5 kg to g", currencies, {true});
+  ASSERT_TRUE(std::holds_alternative<PlainQuery>(reading));
+  EXPECT_EQ(AnswerQuery(std::get<PlainQuery>(reading), {}, locale, folders).rows.at(0).Text(),
+            u"1500.0000 g");
 }
 
 }  // namespace
