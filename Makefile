@@ -16,10 +16,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# A normal quit ends the program with 1 (0 under the start-up probe); any other status, a crash
-# included, is a failure.
+# A normal quit ends the program with 0; any other status, a crash included, is a failure.
 run: build
-	@$(BUILD)/velmora || { status=$$?; [ $$status -eq 1 ] || { echo "velmora ended with status $$status" >&2; exit $$status; }; }
+	@$(BUILD)/velmora || { status=$$?; echo "velmora ended with status $$status" >&2; exit $$status; }
 
 test: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target all velmora_tests

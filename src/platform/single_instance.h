@@ -23,7 +23,7 @@ class SingleInstance : public QObject {
  public:
   enum class Outcome {
     First,           // this copy runs and answers later starts
-    OtherActivated,  // a running copy came to the front: exit with code 1
+    OtherActivated,  // a running copy came to the front: exit with code 0
     RunAnyway,       // a copy holds the name but never answered: run without the name
   };
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   SingleInstance instance(title);
   const SingleInstance::Outcome outcome = instance.Claim();
-  if (outcome == SingleInstance::Outcome::OtherActivated) return 1;
+  if (outcome == SingleInstance::Outcome::OtherActivated) return 0;
 
   FileRegistry store(DefaultRegistryPath());
   ReportKeysLeftOut(store);
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       screen.onFirstPaint = ReportFirstPaintAndQuit;
     };
   }
-  QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(1); });
+  QObject::connect(&frame, &MainFrame::finished, &app, [] { QCoreApplication::exit(0); });
   CloseOnTerminateSignal(frame);
   frame.showFirst();
   return app.exec();

@@ -179,16 +179,16 @@ class TwoCopies : public ::testing::Test {
     QProcess second;
     Start(second);
     ASSERT_TRUE(second.waitForFinished(5000));
-    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.exitCode(), 0);
     running.terminate();
     ASSERT_TRUE(running.waitForFinished(5000));
-    EXPECT_EQ(running.exitCode(), 1);
+    EXPECT_EQ(running.exitCode(), 0);
   }
   QTemporaryDir dir;
   QProcessEnvironment env;
 };
 
-TEST_F(TwoCopies, SecondStartActivatesTheFirstAndExitsWithOne) {
+TEST_F(TwoCopies, SecondStartActivatesTheFirstAndBothEndWithZero) {
   QProcess first;
   Start(first);
   ASSERT_TRUE(WaitForSocket());
@@ -196,13 +196,13 @@ TEST_F(TwoCopies, SecondStartActivatesTheFirstAndExitsWithOne) {
   Start(second);
   ASSERT_TRUE(second.waitForFinished(5000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
 
   first.terminate();  // a close request: the settings are saved and the run ends normally
   ASSERT_TRUE(first.waitForFinished(5000));
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(first.exitCode(), 1);
+  EXPECT_EQ(first.exitCode(), 0);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("config/VelmoraStd/registry")));
 }
 
@@ -241,10 +241,10 @@ TEST_F(TwoCopies, AHomeWhoseNameIsNoTextHoldsTheSettingsAndTheSingleCopy) {
     QProcess second;
     startInHome(second);
     ASSERT_TRUE(second.waitForFinished(5000));
-    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.exitCode(), 0);
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(5000));
-    EXPECT_EQ(first.exitCode(), 1);
+    EXPECT_EQ(first.exitCode(), 0);
     struct stat saved {};
     EXPECT_EQ(::stat((home + "/.config/VelmoraStd/registry").constData(), &saved), 0);
     // Qt removes no file whose name is no text.
@@ -268,10 +268,10 @@ TEST_F(TwoCopies, SocketLeftByACrashDoesNotBlockTheStart) {
   QProcess third;  // the name is next's now, not merely run past
   Start(third);
   ASSERT_TRUE(third.waitForFinished(5000));
-  EXPECT_EQ(third.exitCode(), 1);
+  EXPECT_EQ(third.exitCode(), 0);
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(5000));
-  EXPECT_EQ(next.exitCode(), 1);
+  EXPECT_EQ(next.exitCode(), 0);
 }
 
 TEST_F(TwoCopies, AnEmptyLockLeftByAKilledStartIsTakenAtOnce) {
@@ -315,7 +315,7 @@ TEST_F(TwoCopies, StartedTogetherOnlyOneRuns) {
     if (b.waitForFinished(50)) ended = &b;
   }
   ASSERT_NE(ended, nullptr);
-  EXPECT_EQ(ended->exitCode(), 1);
+  EXPECT_EQ(ended->exitCode(), 0);
   QProcess& running = ended == &a ? b : a;
   EXPECT_EQ(running.state(), QProcess::Running);
   running.terminate();
