@@ -657,6 +657,11 @@
         <extracomment>string 3542</extracomment>
         <translation>Satelliten-Notruf: 767</translation>
     </message>
+    <message>
+        <source>The data file %1 could not be read: it is larger than 1 MiB.</source>
+        <extracomment>string 3546</extracomment>
+        <translation>Die Datendatei %1 konnte nicht gelesen werden: Sie ist größer als 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

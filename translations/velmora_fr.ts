@@ -657,6 +657,11 @@
         <extracomment>string 3542</extracomment>
         <translation>Urgence par satellite : 767</translation>
     </message>
+    <message>
+        <source>The data file %1 could not be read: it is larger than 1 MiB.</source>
+        <extracomment>string 3546</extracomment>
+        <translation>Le fichier de données %1 n’a pas pu être lu : il dépasse 1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

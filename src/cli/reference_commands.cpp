@@ -19,6 +19,7 @@
 #include "references/emergency_numbers.h"
 #include "references/reference_topics.h"
 #include "references/table_rows.h"
+#include "references/topic_files.h"
 #include "references/voltages_sockets.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
@@ -286,6 +287,9 @@ int RunReference(CliCall& call) {
 
   const auto topic = FindTopic(words[0]);
   if (!topic) return CliFail(call.err, "unknown topic " + CliQuoted(words[0]));
+  // As the screen does, before any reading: the output would be empty for no reason given.
+  const std::u16string refused = OversizedFilesMessage(*topic, folders);
+  if (!refused.empty()) return CliRefuse(call.err, refused);
   const TopicDescription& description = TopicDescriptionOf(*topic);
   if (!HasSpinner(description.layout)) {
     if (words.size() == 2) {

@@ -126,6 +126,12 @@ const char* RefDataFile::Open(const std::filesystem::path& path) {
   return content_;
 }
 
+bool IsOversizedDataFile(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes;
+}
+
 std::u16string_view RefDataFile::CodeUnits() {
   if (content_ == nullptr) return {};
   // The content starts at byte 0 or 2, so on a code unit.

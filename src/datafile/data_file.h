@@ -52,6 +52,10 @@ class RefDataFile {
   bool utf16_ = false;
 };
 
+// Whether `path` names a regular file larger than kMaxDataFileBytes: a file the readers refuse
+// although it may hold good data, so the user is told which one.
+bool IsOversizedDataFile(const std::filesystem::path& path);
+
 // The decoded text of the file at `path`, which is closed again before this returns; none where
 // Open or DecodeText gives none.
 std::optional<std::u16string> ReadDataText(const std::filesystem::path& path);

@@ -111,6 +111,7 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrWorldwide, u"Worldwide"},
     {kStrWorldwideNumberFirst, u"GSM Emergency: 112"},
     {kStrWorldwideNumberFirst + 1, u"Satellite Emergency: 767"},
+    {kStrDataFileTooLarge, u"The data file %1 could not be read: it is larger than 1 MiB."},
 });
 
 }  // namespace

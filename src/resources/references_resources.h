@@ -75,5 +75,7 @@ inline constexpr int kStrEuropeTaxDate = 287;
 // The emergency tree's first branch and the two numbers that work everywhere.
 inline constexpr int kStrWorldwide = 3540;
 inline constexpr int kStrWorldwideNumberFirst = 3541;  // 3541, 3542: GSM, satellite
+// A topic's data file over the size bound, named by its path.
+inline constexpr int kStrDataFileTooLarge = 3546;
 
 }  // namespace velmora

@@ -131,6 +131,33 @@ TEST(ReferenceCli, MissingFilesGiveEmptyLists) {
   EXPECT_EQ(Cli({"reference", "4", "0", "--data", folder.path().string()}).out, "");
 }
 
+// Whatever the topic's layout and whichever of its files is over the bound, nothing is printed
+// and the file is named.
+TEST(ReferenceCli, AFileOverTheSizeBoundIsNamedWithStatus1) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::string_view file;
+  };
+  for (const Case& c : {Case{{"0"}, "Countries.dat"}, Case{{"1", "Canada"}, "CityArea.dat"},
+                        Case{{"2"}, "EmerNums.dat"}, Case{{"7"}, "ScrRes.dat"},
+                        Case{{"8", "1"}, "DvdCodes.dat"}, Case{{"9"}, "VoltPlugs.dat"}}) {
+    SCOPED_TRACE(c.file);
+    const TempFolder folder;
+    const std::filesystem::path file =
+        folder.Write(c.file, std::string(kMaxDataFileBytes + 1, 'x'));
+    std::vector<std::string_view> args = {"reference"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const std::string data = folder.path().string();
+    args.insert(args.end(), {"--data", data});
+    EXPECT_THAT(Cli(args), Ran(1, "",
+                               "The data file " + file.string() +
+                                   " could not be read: it is larger than 1 MiB.\n"));
+  }
+  const TempFolder folder;
+  folder.Write("ScrRes.dat", std::string(kMaxDataFileBytes, 'x'));
+  EXPECT_EQ(Cli({"reference", "7", "--data", folder.path().string()}).status, 0) << "at the bound";
+}
+
 TEST(ReferenceCli, UnknownTopicsEntriesAndOptionsAreNamedWithStatus2) {
   struct Case {
     std::vector<std::string_view> args;

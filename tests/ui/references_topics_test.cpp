@@ -341,6 +341,41 @@ TEST(AllTopics, UnreadableFilesOpenEmptyWithoutAMessage) {
   EXPECT_TRUE(world.shown.empty());
 }
 
+// A file the size bound refuses is named at every opening, once; a topic with two such files
+// names both in one message.
+TEST(AllTopics, AFileOverTheSizeBoundIsNamedOncePerOpening) {
+  QTemporaryDir data;
+  const QByteArray tooLarge(kMaxDataFileBytes + 1, 'x');
+  for (const char* name : {"Countries.dat", "WireGauges.dat", "TvSys.dat", "DvdCodes.dat"}) {
+    QFile file(data.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tooLarge);
+  }
+  ReferenceWorld world(data.path().toStdString());
+  const auto open = [&world](auto run, QStringList files) {
+    world.shown.clear();
+    run();
+    ASSERT_EQ(world.shown.size(), 1u);
+    const QString text = QString::fromStdU16String(world.shown[0].text);
+    EXPECT_EQ(world.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(text.count("larger than 1 MiB"), files.size()) << text.toStdString();
+    for (const QString& file : files) {
+      EXPECT_TRUE(text.contains(file)) << text.toStdString();
+    }
+  };
+  const auto cancel = [](FullScreenDialog& page) { page.done(kIdCancel); };
+  const QString gauges = data.filePath("WireGauges.dat");
+  for (int opening = 0; opening < 2; ++opening) {
+    open([&] { world.RunTopic<kTopicWireGauges>({cancel}); }, {gauges});
+  }
+  open([&] { world.RunTopic<kTopicDialingCodes>({cancel}); }, {data.filePath("Countries.dat")});
+  open([&] { world.RunTopic<kTopicTvDvd>({cancel}); },
+       {data.filePath("TvSys.dat"), data.filePath("DvdCodes.dat")});
+  world.shown.clear();
+  world.RunTopic<kTopicDisplayStandards>({cancel});
+  EXPECT_TRUE(world.shown.empty()) << "its file is missing";
+}
+
 TEST(AllTopics, ASingleHugeLineOpensAsItsLayoutSays) {
   QTemporaryDir data;
   const auto write = [&data](const char* name, const QByteArray& bytes) {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/message_box.h"
+#include "platform/page_stack.h"
+#include "platform/screen_context.h"
 #include "platform/screen_factory.h"
 #include "references/reference_topics.h"
+#include "references/topic_files.h"
 #include "references/ui/area_codes_dialog.h"
 #include "references/ui/care_labels_dialog.h"
 #include "references/ui/clothing_sizes_dialog.h"
@@ -39,6 +43,10 @@ constexpr std::array<TopicScreen, 8> kOwnDialogs = {{
 }  // namespace
 
 std::unique_ptr<FullScreenDialog> MakeTopicScreen(ScreenContext& context, int topic) {
+  // Told before the page is made, as the currency screen tells of its rate file: the page then
+  // opens empty where the file would have filled it.
+  const std::u16string refused = OversizedFilesMessage(topic, context.folders);
+  if (!refused.empty()) ShowMessage(context.pages.window(), refused, MessageIcon::Error);
   const auto own =
       std::find_if(kOwnDialogs.begin(), kOwnDialogs.end(),
                    [topic](const TopicScreen& screen) { return screen.topic == topic; });
