@@ -24,10 +24,10 @@ namespace velmora {
 
 namespace {
 
-constexpr char kActivate[] = "activate\n";
+constexpr char kActivate[] = "activate";
 constexpr char kActivated = '1';
-// A request is one short line; a peer that sends more without ending it is dropped.
-constexpr qsizetype kRequestLimit = 64;
+// A request is one line; a peer that sends more without ending it is dropped.
+constexpr qsizetype kRequestLimit = SingleInstance::kArgumentsLimit + 64;
 constexpr int kBacklog = 8;
 
 std::optional<sockaddr_un> SocketAddress(const QByteArray& path) {
@@ -72,11 +72,11 @@ std::unique_ptr<FileDescriptor> Connect(const sockaddr_un& address) {
 }
 
 // A later copy's request: read to the end of its line, then answer and hang up.
-class Request : public QObject {
+class PendingRequest : public QObject {
  public:
-  Request(int fd, const std::function<void()>& activate, QObject* parent)
+  PendingRequest(int fd, const SingleInstance::Handler& activate, QObject* parent)
       : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read), activate_(activate) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &Request::read);
+    connect(&notifier_, &QSocketNotifier::activated, this, &PendingRequest::read);
   }
 
  private:
@@ -85,10 +85,12 @@ class Request : public QObject {
     const ssize_t got = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got > 0) received_.append(buffer, got);
-    const bool complete = received_.contains('\n');
-    if (got > 0 && !complete && received_.size() < kRequestLimit) return;
-    if (complete) {
-      if (activate_) activate_();
+    const qsizetype end = received_.indexOf('\n');
+    if (got > 0 && end < 0 && received_.size() < kRequestLimit) return;
+    const std::optional<QStringList> arguments =
+        end < 0 ? std::nullopt : SingleInstance::RequestArguments(received_.left(end));
+    if (arguments) {
+      if (activate_) activate_(*arguments);
       [[maybe_unused]] const ssize_t sent =
           ::send(fd_.get(), &kActivated, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
@@ -98,7 +100,7 @@ class Request : public QObject {
 
   FileDescriptor fd_;
   QSocketNotifier notifier_;
-  const std::function<void()>& activate_;
+  const SingleInstance::Handler& activate_;
   QByteArray received_;
 };
 
@@ -207,10 +209,29 @@ QByteArray SingleInstance::ServerName(const QString& title, const QString& platf
          QFile::encodeName(display.isEmpty() ? title : title + QLatin1Char('-') + display);
 }
 
-SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
+QByteArray SingleInstance::Request(const QStringList& arguments) {
+  QByteArray encoded;
+  for (const QString& argument : arguments) encoded += ' ' + QUrl::toPercentEncoding(argument);
+  if (encoded.size() > kArgumentsLimit) encoded.clear();
+  return kActivate + encoded + '\n';
+}
+
+std::optional<QStringList> SingleInstance::RequestArguments(const QByteArray& line) {
+  const QList<QByteArray> words = line.split(' ');
+  if (words.first() != kActivate) return std::nullopt;
+  QStringList arguments;
+  for (qsizetype i = 1; i < words.size(); ++i) {
+    arguments.append(QUrl::fromPercentEncoding(words[i]));
+  }
+  return arguments;
+}
+
+SingleInstance::Outcome SingleInstance::Claim(const QStringList& arguments, int attempts,
+                                              int waitMs) {
   if (name_.isEmpty()) return Outcome::RunAnyway;
   auto lock = std::make_unique<SessionLock>(name_ + ".lock");
   const std::optional<sockaddr_un> address = SocketAddress(name_);
+  const QByteArray request = Request(arguments);
   std::unique_ptr<FileDescriptor> socket;
   bool asked = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -228,8 +249,9 @@ SingleInstance::Outcome SingleInstance::Claim(int attempts, int waitMs) {
     }
     if (socket) {
       if (!asked) {
-        constexpr ssize_t size = sizeof kActivate - 1;
-        asked = ::send(socket->get(), kActivate, size, MSG_NOSIGNAL) == size;
+        const auto size = static_cast<ssize_t>(request.size());
+        asked = ::send(socket->get(), request.constData(), static_cast<std::size_t>(size),
+                       MSG_NOSIGNAL) == size;
       }
       // A copy that is still starting answers once its window exists.
       if (WaitReadable(socket->get(), waitMs)) {
@@ -274,7 +296,7 @@ void SingleInstance::answer() {
       return;
     }
     if (PeerIsThisUser(peer)) {
-      new Request(peer, activate_, this);
+      new PendingRequest(peer, activate_, this);
     } else {
       ::close(peer);
     }

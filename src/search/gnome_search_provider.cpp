@@ -37,12 +37,12 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
 
 void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
   if (const std::optional<SearchResult> result = service_.answers().Result(identifier)) {
-    service_.Copy(result->text);
+    service_.OpenProgram(result->query);
   }
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList&, uint) {
-  service_.OpenProgram();
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
+  service_.OpenProgram(terms.join(u' ').simplified());
 }
 
 }  // namespace velmora

@@ -10,7 +10,8 @@ namespace velmora {
 class SearchService;
 
 // org.gnome.Shell.SearchProvider2: the search terms, joined by blanks, are a query; each result
-// is named by its text and described by the query. Activating one copies its text.
+// is named by its text and described by the query. Activating one, or launching the search, opens
+// the program on the query; the Shell copies a result's text itself (its clipboardText).
 class GnomeSearchProvider : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")

@@ -11,7 +11,8 @@ ProgramLauncher::ProgramLauncher(QString program, QObject* parent)
   connect(&startTime_, &QTimer::timeout, this, &ProgramLauncher::Settled);
 }
 
-void ProgramLauncher::Open() {
+void ProgramLauncher::Open(const QString& query) {
+  query_ = query;
   if (starting_) {
     again_ = true;
     return;
@@ -27,7 +28,7 @@ void ProgramLauncher::StartOne() {
   connect(child, &ChildProcess::finished, this, [this, child] {
     if (child == starting_) Settled();
   });
-  if (!child->Start(program_, {})) {
+  if (!child->Start(program_, {query_})) {
     delete child;
     return;
   }

@@ -8,10 +8,11 @@ namespace velmora {
 
 class ChildProcess;
 
-// Starts Velmora Standard one start at a time. A start is under way until that copy ends (a
-// second copy ends once it has brought the running one to the front) or until it has had the
-// time a copy takes to claim the single copy; requests meanwhile are one more start after it,
-// which brings the window to the front as any second start does.
+// Starts Velmora Standard one start at a time, with a query as its argument. A start is under way
+// until that copy ends (a second copy ends once it has handed its query to the running one) or
+// until it has had the time a copy takes to claim the single copy; requests meanwhile are one more
+// start after it, with the newest of their queries, which the window shows as any second start
+// does.
 class ProgramLauncher : public QObject {
   Q_OBJECT
 
@@ -21,7 +22,7 @@ class ProgramLauncher : public QObject {
 
   ProgramLauncher(QString program, QObject* parent);
 
-  void Open();
+  void Open(const QString& query);
 
  private:
   void StartOne();
@@ -30,6 +31,7 @@ class ProgramLauncher : public QObject {
   QString program_;
   ChildProcess* starting_ = nullptr;
   bool again_ = false;
+  QString query_;
   QTimer startTime_;
 };
 

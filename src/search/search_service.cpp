@@ -65,9 +65,9 @@ void SearchService::Copy(const QString& text) {
   clipboard_->Copy(text);
 }
 
-void SearchService::OpenProgram() {
+void SearchService::OpenProgram(const QString& query) {
   idleTimer_.start();
-  launcher_->Open();
+  launcher_->Open(query);
 }
 
 }  // namespace velmora

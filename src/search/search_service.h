@@ -33,8 +33,9 @@ class SearchService : public QObject {
   SearchAnswers& answers();
   // Puts a result on the desktop's clipboard.
   void Copy(const QString& text);
-  // Starts Velmora Standard, which is one window only: a running one comes to the front.
-  void OpenProgram();
+  // Starts Velmora Standard on `query`; it is one window only: a running one shows the query and
+  // comes to the front.
+  void OpenProgram(const QString& query);
 
  signals:
   void idle();

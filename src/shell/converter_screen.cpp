@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/all_units.h"
 #include "engine/number_text.h"
@@ -143,6 +144,8 @@ void ConverterScreen::initDialog() {
   settings_.Category = static_cast<std::uint16_t>(category);
   SetCategory(category);
   fromEdit()->setFocus();
+  started_ = true;
+  if (startQuery_) ShowQuery(*std::exchange(startQuery_, std::nullopt));
   FullScreenDialog::initDialog();
 }
 
@@ -258,6 +261,22 @@ void ConverterScreen::ShowAllUnits() {
                                  settings_.GroupDigits, locale_, ResultForm::kNoFalseZero),
                     from);
   page.execOver(*this);
+}
+
+void ConverterScreen::ShowQuery(const PlainQuery& query) {
+  if (!started_) {
+    startQuery_ = query;
+    return;
+  }
+  if (query.IsCurrency() || CategoryName(query.category).empty()) return;
+  settings_.Category = static_cast<std::uint16_t>(query.category);
+  SetCategory(query.category);
+  if (!category_) return;
+  fromList()->SetCurSel(query.from);
+  if (query.to >= 0) toList()->SetCurSel(query.to);
+  fromEdit()->setText(QString::fromStdU16String(query.valueText));
+  client()->update(0, 0, client()->width(), ScaleY(30));
+  fromEdit()->setFocus();
 }
 
 void ConverterScreen::CopyToValue() {

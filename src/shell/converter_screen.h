@@ -3,8 +3,10 @@
 #include <QFont>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/full_screen_dialog.h"
+#include "query/plain_query.h"
 #include "settings/settings_selection.h"
 
 class QLineEdit;
@@ -40,6 +42,9 @@ class ConverterScreen : public FullScreenDialog {
   void FindUnit();
   // All Units: the "From:" value in every unit of the category.
   void ShowAllUnits();
+  // A query's category, units and value, converted (a search result opened); one shown before
+  // the screen starts is shown as it starts.
+  void ShowQuery(const PlainQuery& query);
 
   const UnitCategory* category() const { return category_.get(); }
   QLineEdit* fromEdit() const;
@@ -76,6 +81,8 @@ class ConverterScreen : public FullScreenDialog {
   QFont labelFont_;
   QWidget* tab_ = nullptr;
   bool painted_ = false;
+  bool started_ = false;
+  std::optional<PlainQuery> startQuery_;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "datafile/documents_folder.h"
 #include "datafile/folders.h"
@@ -20,8 +21,10 @@
 #include "shell/display_check.h"
 #include "shell/main_frame.h"
 #include "shell/settings_report.h"
+#include "shell/start_query.h"
 
-// The command line is ignored.
+// The command line is a query to show on the converter ("100 km/h to mph"); a text that is no
+// query is ignored.
 int main(int argc, char** argv) {
   using namespace velmora;
   if (!HasDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
@@ -43,7 +46,8 @@ int main(int argc, char** argv) {
   app.setWindowIcon(WindowIcon());
 
   SingleInstance instance(title);
-  const SingleInstance::Outcome outcome = instance.Claim();
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  const SingleInstance::Outcome outcome = instance.Claim(arguments);
   if (outcome == SingleInstance::Outcome::OtherActivated) return 0;
 
   FileRegistry store(DefaultRegistryPath());
@@ -56,7 +60,15 @@ int main(int argc, char** argv) {
   const ProgramTranslation translation(QLocale::system().uiLanguages(), folders);
   MainFrame frame(settings, locale, folders);
   ReportSaveFailureOnce(store, frame);
-  instance.setActivationHandler([&frame] { frame.activate(); });
+  if (const std::optional<PlainQuery> query = StartQuery(arguments, folders)) {
+    frame.showQuery(*query);
+  }
+  instance.setActivationHandler([&frame, &folders](const QStringList& handed) {
+    if (const std::optional<PlainQuery> query = StartQuery(handed, folders)) {
+      frame.showQuery(*query);
+    }
+    frame.activate();
+  });
   if (StartupProbeWanted()) {
     frame.onConverterMade = [](ConverterScreen& screen) {
       screen.onFirstPaint = ReportFirstPaintAndQuit;

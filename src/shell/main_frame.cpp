@@ -6,13 +6,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
+#include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
 #include "platform/screen_context.h"
 #include "platform/screen_scale.h"
 #include "platform/window_fit.h"
+#include "query/plain_query.h"
+#include "resources/frame_numbers.h"
 #include "resources/string_table.h"
 #include "settings/app_settings.h"
 #include "shell/converter_screen.h"
@@ -72,12 +76,24 @@ void MainFrame::activate() {
   activateWindow();
 }
 
+void MainFrame::showQuery(const PlainQuery& query) {
+  if (!converter_) {
+    if (!converterEnded_) startQuery_ = std::make_unique<PlainQuery>(query);
+    return;
+  }
+  for (int page = pages_->depth() - 1; page > 0; --page) pages_->page(page)->done(kIdCancel);
+  converter_->ShowQuery(query);
+}
+
 void MainFrame::runConverter() {
   if (converterEnded_) return;
   {
     ConverterScreen screen(*context_);
     if (onConverterMade) onConverterMade(screen);
+    if (startQuery_) screen.ShowQuery(*std::exchange(startQuery_, nullptr));
+    converter_ = &screen;
     screen.exec(*pages_);
+    converter_ = nullptr;
   }
   converterEnded_ = true;
   QTimer::singleShot(0, this, &MainFrame::close);

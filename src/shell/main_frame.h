@@ -7,6 +7,7 @@
 namespace velmora {
 
 struct AppSettings;
+struct PlainQuery;
 struct Folders;
 struct ScreenContext;
 class LocaleSource;
@@ -31,6 +32,9 @@ class MainFrame : public QWidget {
   std::function<void(ConverterScreen&)> onConverterMade;
   // Brings the window to the front (a second start of the program asks for this).
   void activate();
+  // Shows a query on the converter, ending the screens above it: at its start when it has not
+  // started yet.
+  void showQuery(const PlainQuery& query);
 
  signals:
   void finished();
@@ -45,6 +49,8 @@ class MainFrame : public QWidget {
   PageStack* pages_;
   std::unique_ptr<ScreenContext> context_;
   bool converterEnded_ = false;
+  ConverterScreen* converter_ = nullptr;
+  std::unique_ptr<PlainQuery> startQuery_;
 };
 
 }  // namespace velmora

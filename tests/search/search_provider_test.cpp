@@ -210,16 +210,6 @@ TEST_F(SearchProviderTest, IdsItNeverGaveHaveNoResult) {
   EXPECT_FALSE(std::filesystem::exists(Clipboard()));
 }
 
-TEST_F(SearchProviderTest, ActivatingAResultCopiesItsText) {
-  const QStringList terms{"5", "ft", "in", "m"};
-  const QStringList ids = Ids(terms);
-  ASSERT_EQ(ids.size(), 1);
-  const QDBusMessage reply = Gnome(QStringLiteral("ActivateResult"), {ids[0], terms, 0u});
-  EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
-  EXPECT_EQ(ClipboardText(), "1.524 m");
-  EXPECT_EQ(Gnome(QStringLiteral("LaunchSearch"), {terms, 0u}).type(), QDBusMessage::ReplyMessage);
-}
-
 TEST_F(SearchProviderTest, KRunnerMatchesAndRunsAQuery) {
   const QDBusMessage actions = KRunner(QStringLiteral("Actions"), {});
   EXPECT_EQ(actions.signature(), QStringLiteral("a(sss)"));
@@ -259,9 +249,9 @@ TEST_F(SearchProviderTest, OneClipboardToolServesTheNewestCopy) {
   }
   QList<QDBusPendingCall> calls;
   for (const QString& id : ids) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kService, QString::fromLatin1(kGnomeSearchPath), kGnome, QStringLiteral("ActivateResult"));
-    call.setArguments({id, QStringList{}, 0u});
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, QString::fromLatin1(kKRunnerPath),
+                                                       kKRunner, QStringLiteral("Run"));
+    call.setArguments({id, QString()});
     calls.append(connection_->asyncCall(call, 60000));
   }
   for (QDBusPendingCall& call : calls) call.waitForFinished();
@@ -281,9 +271,32 @@ class SearchProviderStartTest : public SearchProviderTest {
     std::filesystem::create_directories(beside);
     provider_ = beside / "velmora-search-provider";
     std::filesystem::copy_file(kProvider, provider_);
-    WriteCountingProgram(beside / "velmora", "sleep 0.3\n");
+    WriteCountingProgram(beside / "velmora",
+                         "printf '%s|\\n' \"$*\" >> \"$VELMORA_TEST_RUNS/velmora/args\"\n"
+                         "sleep 0.3\n");
   }
+  std::string Arguments() const { return ReadBytes(Runs() / "velmora" / "args"); }
 };
+
+// GNOME Shell's search opens the program on the query, a result on its own; the Shell copies a
+// result's text itself, so no clipboard tool runs.
+TEST_F(SearchProviderStartTest, LaunchingTheSearchOrAResultOpensTheProgramOnItsQuery) {
+  const QStringList terms{"5", "ft", "in", " m"};
+  const QStringList ids = Ids(terms);
+  ASSERT_EQ(ids.size(), 1);
+  EXPECT_EQ(Metas(ids).value(0).value("clipboardText").toString(), "1.524 m");
+  EXPECT_EQ(Gnome(QStringLiteral("ActivateResult"), {ids[0], terms, 0u}).type(),
+            QDBusMessage::ReplyMessage);
+  WaitUntilRunning("velmora", 0);
+  EXPECT_EQ(
+      Gnome(QStringLiteral("LaunchSearch"), {QStringList{"100", "km/h", "to", "mph"}, 0u}).type(),
+      QDBusMessage::ReplyMessage);
+  WaitUntilRunning("velmora", 0);
+  Gnome(QStringLiteral("ActivateResult"), {"mph\tfirefox", QStringList{}, 0u});
+  WaitUntilRunning("velmora", 0);
+  EXPECT_EQ(Arguments(), "5 ft in m|\n100 km/h to mph|\n");
+  EXPECT_FALSE(std::filesystem::exists(Runs() / "wl-copy.serve"));
+}
 
 // Requests while a start is under way are one start after it; never two at once.
 TEST_F(SearchProviderStartTest, StartsTheProgramOnceAtATime) {

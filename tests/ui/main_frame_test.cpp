@@ -20,6 +20,7 @@
 #include "datafile/folders.h"
 #include "engine/locale_source.h"
 #include "engine/unit_category.h"
+#include "engine/unit_tables.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
 #include "platform/page_stack.h"
@@ -29,6 +30,7 @@
 #include "shell/converter_screen.h"
 #include "shell/main_frame.h"
 #include "shell/settings_report.h"
+#include "shell/start_query.h"
 #include "ui_test_support.h"
 
 namespace velmora {
@@ -79,6 +81,52 @@ TEST(MainFrame, SettingsSurviveARestart) {
     EXPECT_EQ(screen.fromList()->currentText(), "cm");
     EXPECT_EQ(screen.toList()->currentText(), "in");
   });
+}
+
+// A query shown before the converter starts is there when it starts; one shown later ends the
+// screens above the converter. A text that is no query, or a currency query, is none.
+TEST(MainFrame, AQueryIsShownOnTheConverterAtItsStartAndOverTheScreensAboveIt) {
+  QTemporaryDir dir;
+  FileRegistry store(dir.filePath("registry").toStdString());
+  AppSettings settings;
+  settings.store = &store;
+  testing::TestLocale locale;
+  const Folders folders{{}, dir.path().toStdU16String()};
+  EXPECT_FALSE(StartQuery({"firefox"}, folders));
+  EXPECT_FALSE(StartQuery({"100", "EUR", "to", "USD"}, folders));
+  EXPECT_FALSE(StartQuery({}, folders));
+  const std::optional<PlainQuery> speed = StartQuery({"100 km/h to mph"}, folders);
+  const std::optional<PlainQuery> length = StartQuery({"1.5", "ft", "in", "cm"}, folders);
+  ASSERT_TRUE(speed && length);
+  MainFrame frame(settings, locale, folders);
+  frame.resize(360, 640);
+  frame.showQuery(*speed);
+  frame.show();
+  QEventLoop finished;
+  QObject::connect(&frame, &MainFrame::finished, &finished, &QEventLoop::quit);
+  frame.pages().setPageStartedHook([&](FullScreenDialog& page) {
+    if (frame.pages().depth() > 1) {
+      frame.showQuery(*length);
+      return;
+    }
+    auto& screen = static_cast<ConverterScreen&>(page);
+    EXPECT_EQ(screen.fromEdit()->text(), "100");
+    EXPECT_EQ(screen.fromList()->currentText(), "km/h");
+    EXPECT_EQ(screen.toList()->currentText(), "mph");
+    EXPECT_TRUE(screen.toEdit()->text().startsWith("62.1"))
+        << screen.toEdit()->text().toStdString();
+    screen.ShowAllUnits();
+    EXPECT_EQ(frame.pages().depth(), 1);
+    EXPECT_EQ(screen.fromEdit()->text(), "1.5");
+    EXPECT_EQ(screen.fromList()->currentText(), "ft");
+    EXPECT_EQ(screen.toList()->currentText(), "cm");
+    EXPECT_TRUE(screen.toEdit()->text().startsWith("45.72"))
+        << screen.toEdit()->text().toStdString();
+    frame.close();
+  });
+  QTimer::singleShot(10000, &finished, &QEventLoop::quit);
+  finished.exec();
+  EXPECT_FALSE(frame.isVisible());
 }
 
 // A save that fails (here: no folder can be made, or no temporary beside the file) is told once
@@ -147,9 +195,10 @@ class TwoCopies : public ::testing::Test {
     env.insert("XDG_RUNTIME_DIR", dir.path());
     env.remove("VELMORA_STARTUP_PROBE");
   }
-  void Start(QProcess& process) {
+  void Start(QProcess& process, const QStringList& arguments = {}) {
     process.setProcessEnvironment(env);
     process.setProgram(QStringLiteral(VELMORA_BUILD_DIR "/velmora"));
+    process.setArguments(arguments);
     process.start();
     ASSERT_TRUE(process.waitForStarted(5000));
   }
@@ -320,6 +369,42 @@ TEST_F(TwoCopies, StartedTogetherOnlyOneRuns) {
   EXPECT_EQ(running.state(), QProcess::Running);
   running.terminate();
   ASSERT_TRUE(running.waitForFinished(5000));
+}
+
+// The query a copy was started with, or handed by a later start, is on the converter: its
+// category and units are what the run saved.
+TEST_F(TwoCopies, TheQueryOfAStartOrOfASecondStartIsShown) {
+  const std::filesystem::path file = dir.filePath("config/VelmoraStd/registry").toStdString();
+  const auto expectSaved = [&file](const QString& from, const QString& to) {
+    RunOnce(file, [&](ConverterScreen& screen, AppSettings& settings) {
+      EXPECT_EQ(CategoryName(settings.Category), std::u16string_view(u"Speed"));
+      EXPECT_EQ(screen.fromList()->currentText(), from);
+      EXPECT_EQ(screen.toList()->currentText(), to);
+    });
+  };
+  {
+    QProcess first;
+    Start(first, {"100 km/h to mph"});
+    ASSERT_TRUE(WaitForSocket());
+    QProcess answered;  // once a later start is answered, the window is up
+    Start(answered);
+    ASSERT_TRUE(answered.waitForFinished(5000));
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(5000));
+  }
+  expectSaved("km/h", "mph");
+  QProcess first;
+  Start(first, {"not", "a", "query"});
+  ASSERT_TRUE(WaitForSocket());
+  for (const QStringList& arguments :
+       {QStringList{"5", "knots", "in", "m/s"}, QStringList{"firefox"}, QStringList{}}) {
+    QProcess second;
+    Start(second, arguments);
+    ASSERT_TRUE(second.waitForFinished(5000));
+  }
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(5000));
+  expectSaved("knot", "m/s");
 }
 
 TEST(Program, WithoutADisplaySaysSoAndFails) {
