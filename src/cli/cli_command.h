@@ -70,8 +70,9 @@ struct CliArguments {
 };
 
 // Splits `args` into the result options (--decimals D, --group, --raw where allowed), the
-// command's own options and the other words. A bad or unknown option is reported: none, with
-// `status` set to kCliUsageError.
+// command's own options and the other words, as GNU tools read them: options anywhere,
+// "--name=value" or "--name value", and "--" ends the options. A bad or unknown option is
+// reported: none, with `status` set to kCliUsageError.
 std::optional<CliArguments> ParseCliArguments(std::span<const std::string_view> args,
                                               std::ostream& err, int& status,
                                               const CliOptionNames& names = {});

@@ -59,12 +59,22 @@ bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+void WriteCommandUsage(std::ostream& stream, const char* lead, const CliCommand& command) {
+  stream << lead << "velmora-cli " << command.name;
+  if (!command.usage.empty()) stream << ' ' << command.usage;
+  stream << '\n';
+}
+
+// "--help" among a command's options (those before a "--").
+bool AsksForHelp(std::span<const std::string_view> args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--help") != end;
+}
+
 void WriteUsage(std::ostream& stream) {
   const char* lead = "usage: ";
   for (const CliCommand& command : Commands()) {
-    stream << lead << "velmora-cli " << command.name;
-    if (!command.usage.empty()) stream << ' ' << command.usage;
-    stream << '\n';
+    WriteCommandUsage(stream, lead, command);
     lead = "       ";
   }
   stream << lead << "velmora-cli " << kQueryUsage << '\n';
@@ -101,6 +111,10 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
   }
   for (const CliCommand& command : Commands()) {
     if (command.name != args[0]) continue;
+    if (AsksForHelp(args.subspan(1))) {
+      WriteCommandUsage(out, "usage: ", command);
+      return 0;
+    }
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
   }
