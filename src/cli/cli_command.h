@@ -15,6 +15,7 @@ class LocaleSource;
 inline constexpr int kCliIoError = 1;
 inline constexpr int kCliRefused = 1;  // the screen's own refusal ("Invalid value.")
 inline constexpr int kCliUsageError = 2;
+inline constexpr int kCliBadLine = 1;  // a line of standard input that holds no number
 
 // One run of a command: its arguments (after the command word) and its streams.
 struct CliCall {
