@@ -38,7 +38,7 @@ installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
   share/man/man1/velmora.1.gz share/man/man1/velmora-cli.1.gz share/doc/velmora/copyright
-  share/doc/velmora/changelog.gz)
+  share/doc/velmora/changelog.gz share/bash-completion/completions/velmora-cli)
 for name in "${names[@]}" "${built[@]}"; do installed+=("share/velmora/$name"); done
 
 if [ -n "$package" ]; then
