@@ -207,13 +207,17 @@ std::optional<GivenTexts> ReadCommandLine(const CalculatorDefinition& d,
     given.options = parsed->options;
     words = parsed->words;
   } else {
+    bool optionsEnded = false;
     for (const std::string_view word : args) {
-      if (word.starts_with("--")) {
+      if (!optionsEnded && word == "--") {
+        optionsEnded = true;
+      } else if (!optionsEnded && word.starts_with("--")) {
         status = CliFail(err, "unknown option " + CliQuoted(word));
         return std::nullopt;
+      } else {
+        words.push_back(word);
       }
     }
-    words.assign(args.begin(), args.end());
   }
   std::vector<Place> wordPlaces;
   for (const Place place : Places(d)) {

@@ -52,26 +52,44 @@ std::optional<CliArguments> ParseCliArguments(std::span<const std::string_view> 
     status = CliFail(err, message);
     return std::nullopt;
   };
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
-    if (word == "--group") {
-      parsed.options.group = true;
-    } else if (word == "--raw" && names.allowRaw) {
-      parsed.options.raw = true;
-    } else if (among(names.flags, word)) {
-      parsed.flags.push_back(word);
-    } else if (among(names.withValue, word)) {
-      if (i + 1 == args.size()) return fail("missing value after " + CliQuoted(word));
-      parsed.values.emplace_back(word, args[++i]);
-    } else if (word == "--decimals") {
-      if (i + 1 == args.size()) return fail("missing D after '--decimals'");
-      const auto d = CliWholeNumber(args[++i]);
-      if (!d || *d < 0 || *d > 4) return fail("decimals " + CliQuoted(args[i]) + " is not 0 to 4");
-      parsed.options.decimals = *d;
-    } else if (word.starts_with("--")) {
-      return fail("unknown option " + CliQuoted(word));
-    } else {
+    if (optionsEnded || !word.starts_with("--")) {
       parsed.words.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // "--name=value" is "--name value"; a value given to an option that takes none is refused.
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    std::optional<std::string_view> attached;
+    if (equals != std::string_view::npos) attached = word.substr(equals + 1);
+    const bool takesValue = name == "--decimals" || among(names.withValue, name);
+    const bool isFlag =
+        name == "--group" || (name == "--raw" && names.allowRaw) || among(names.flags, name);
+    if (!takesValue && !isFlag) return fail("unknown option " + CliQuoted(name));
+    if (isFlag && attached) return fail("option " + CliQuoted(name) + " takes no value");
+    if (takesValue && !attached) {
+      if (i + 1 == args.size()) return fail("missing value after " + CliQuoted(name));
+      attached = args[++i];
+    }
+    if (name == "--group") {
+      parsed.options.group = true;
+    } else if (name == "--raw") {
+      parsed.options.raw = true;
+    } else if (isFlag) {
+      parsed.flags.push_back(name);
+    } else if (name == "--decimals") {
+      const auto d = CliWholeNumber(*attached);
+      if (!d || *d < 0 || *d > 4)
+        return fail("decimals " + CliQuoted(*attached) + " is not 0 to 4");
+      parsed.options.decimals = *d;
+    } else {
+      parsed.values.emplace_back(name, *attached);
     }
   }
   return parsed;

@@ -15,6 +15,7 @@ class LocaleSource;
 inline constexpr int kCliIoError = 1;
 inline constexpr int kCliRefused = 1;  // the screen's own refusal ("Invalid value.")
 inline constexpr int kCliUsageError = 2;
+inline constexpr int kCliBadLine = 1;  // a line of standard input that holds no number
 
 // One run of a command: its arguments (after the command word) and its streams.
 struct CliCall {
@@ -70,8 +71,9 @@ struct CliArguments {
 };
 
 // Splits `args` into the result options (--decimals D, --group, --raw where allowed), the
-// command's own options and the other words. A bad or unknown option is reported: none, with
-// `status` set to kCliUsageError.
+// command's own options and the other words, as GNU tools read them: options anywhere,
+// "--name=value" or "--name value", and "--" ends the options. A bad or unknown option is
+// reported: none, with `status` set to kCliUsageError.
 std::optional<CliArguments> ParseCliArguments(std::span<const std::string_view> args,
                                               std::ostream& err, int& status,
                                               const CliOptionNames& names = {});

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "cli/calculator_commands.h"
 #include "cli/cli_command.h"
+#include "cli/cli_help.h"
 #include "cli/convert_commands.h"
 #include "cli/currency_commands.h"
 #include "cli/numbertools_commands.h"
 #include "cli/query_commands.h"
 #include "cli/reference_commands.h"
-#include "engine/utf8.h"
-#include "resources/dialog_templates.h"
-#include "resources/shell_resources.h"
 
 namespace velmora {
 
@@ -59,29 +58,26 @@ bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+void WriteCommandUsage(std::ostream& stream, const char* lead, const CliCommand& command) {
+  stream << lead << "velmora-cli " << command.name;
+  if (!command.usage.empty()) stream << ' ' << command.usage;
+  stream << '\n';
+}
+
+// "--help" among a command's options (those before a "--").
+bool AsksForHelp(std::span<const std::string_view> args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--help") != end;
+}
+
 void WriteUsage(std::ostream& stream) {
   const char* lead = "usage: ";
   for (const CliCommand& command : Commands()) {
-    stream << lead << "velmora-cli " << command.name;
-    if (!command.usage.empty()) stream << ' ' << command.usage;
-    stream << '\n';
+    WriteCommandUsage(stream, lead, command);
     lead = "       ";
   }
   stream << lead << "velmora-cli " << kQueryUsage << '\n';
   stream << lead << "velmora-cli --help | --version\n";
-}
-
-// The name and version the About box shows: "velmora-cli (Velmora Standard) 3.50.29.1".
-void WriteVersion(std::ostream& out) {
-  std::u16string_view name;
-  std::u16string_view version;
-  if (const DialogTemplate* about = FindDialogTemplate(AboutDlg::kId)) {
-    for (const ControlTemplate& control : about->controls) {
-      if (control.id == AboutDlg::kName) name = control.text;
-      if (control.id == AboutDlg::kVersion) version = control.text;
-    }
-  }
-  out << "velmora-cli (" << ToUtf8(name) << ") " << ToUtf8(version) << '\n';
 }
 
 int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
@@ -92,7 +88,9 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
   }
   // Asked for, the usage and the version are the answer: standard output, status 0.
   if (IsOneOf(args[0], kHelpWords)) {
-    WriteUsage(out);
+    std::ostringstream usage;
+    WriteUsage(usage);
+    WriteHelp(out, usage.str());
     return 0;
   }
   if (IsOneOf(args[0], kVersionWords)) {
@@ -101,6 +99,10 @@ int RunCommand(std::span<const std::string_view> args, ByteSource& in, std::ostr
   }
   for (const CliCommand& command : Commands()) {
     if (command.name != args[0]) continue;
+    if (AsksForHelp(args.subspan(1))) {
+      WriteCommandUsage(out, "usage: ", command);
+      return 0;
+    }
     CliCall call{args.subspan(1), in, out, err, locale};
     return command.run(call);
   }

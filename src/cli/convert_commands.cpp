@@ -121,14 +121,27 @@ int RunConvert(CliCall& call) {
   const auto convert = [&](double value) {
     WriteResult(out, unit->Convert(value, *from, *to), style, locale);
   };
+  // A line that holds no number is named and left empty, so the results stay beside their lines.
+  bool badLine = false;
   const auto stream = [&] {
-    const int error = StreamValues(call.in, out, convert);
+    std::size_t line = 0;
+    const int error = StreamValues(call.in, out, [&](std::optional<double> value) {
+      ++line;
+      if (value) return convert(*value);
+      out << '\n';
+      err << "velmora-cli: standard input line " << line << " is not a number\n";
+      badLine = true;
+    });
     if (error == 0) return 0;
     err << "velmora-cli: cannot read standard input: " << std::strerror(error) << '\n';
     return kCliIoError;
   };
+  const auto finished = [&] { return badLine ? kCliBadLine : 0; };
   const auto values = std::span(positional).subspan(3);
-  if (values.empty()) return stream();
+  if (values.empty()) {
+    const int status = stream();
+    return status != 0 ? status : finished();
+  }
   for (const std::string_view value : values) {
     if (value != "-") {
       convert(BoxValue(value));
@@ -136,7 +149,7 @@ int RunConvert(CliCall& call) {
       return status;
     }
   }
-  return 0;
+  return finished();
 }
 
 }  // namespace velmora

@@ -16,15 +16,27 @@ namespace {
 constexpr std::size_t kLinePrefixBytes = 4 * kFromBoxLength;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
+// The text the box keeps of `utf8`.
+std::u16string BoxText(std::string_view utf8) {
+  std::u16string text = FromUtf8(utf8.substr(0, kLinePrefixBytes));
+  if (text.size() > kFromBoxLength) text.resize(kFromBoxLength);
+  return text;
+}
+
 }  // namespace
 
 double BoxValue(std::string_view utf8) {
-  std::u16string text = FromUtf8(utf8.substr(0, kLinePrefixBytes));
-  if (text.size() > kFromBoxLength) text.resize(kFromBoxLength);
+  return ParseNumberText(BoxText(utf8));
+}
+
+std::optional<double> BoxNumber(std::string_view utf8) {
+  const std::u16string text = BoxText(utf8);
+  if (NumberTextLength(text) == 0) return std::nullopt;
   return ParseNumberText(text);
 }
 
-int StreamValues(ByteSource& in, std::ostream& out, const std::function<void(double)>& convert) {
+int StreamValues(ByteSource& in, std::ostream& out,
+                 const std::function<void(std::optional<double>)>& convert) {
   const auto chunk = std::make_unique<char[]>(kChunkBytes);
   // The first bytes of a line that a chunk ended in the middle of.
   std::string unfinished;
@@ -46,17 +58,17 @@ int StreamValues(ByteSource& in, std::ostream& out, const std::function<void(dou
          rest.remove_prefix(end + 1)) {
       if (inLine) {
         keep(rest.substr(0, end));
-        convert(BoxValue(unfinished));
+        convert(BoxNumber(unfinished));
         unfinished.clear();
         inLine = false;
       } else {
-        convert(BoxValue(rest.substr(0, end)));
+        convert(BoxNumber(rest.substr(0, end)));
       }
     }
     if (!rest.empty()) keep(rest);
     if (!out.flush()) return 0;
   }
-  if (inLine) convert(BoxValue(unfinished));
+  if (inLine) convert(BoxNumber(unfinished));
   out.flush();
   return 0;
 }

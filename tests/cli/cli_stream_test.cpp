@@ -33,16 +33,24 @@ TEST(CliStream, ManyValuesGiveTheOneValueResultsInOrder) {
   for (const auto& style : styles) {
     std::vector<std::string_view> args = {"convert", "Speed", "km/h", "mph"};
     args.insert(args.end(), style.begin(), style.end());
-    std::string expected;
-    for (const std::string& value : values) {
+    // A line without a digit is no number: named, and its result left empty.
+    std::string expected, errors;
+    for (std::size_t line = 0; line < values.size(); ++line) {
+      if (values[line].find_first_of("0123456789") == std::string::npos) {
+        expected += '\n';
+        errors +=
+            "velmora-cli: standard input line " + std::to_string(line + 1) + " is not a number\n";
+        continue;
+      }
       std::vector<std::string_view> one = args;
-      one.push_back(value);
+      one.push_back(values[line]);
       expected += Cli(one).out;
     }
     SCOPED_TRACE(style.empty() ? "default" : std::string(style[0]));
     // Small chunks cut lines apart; one chunk holds everything.
     for (std::size_t size : {std::size_t{7}, input.size()}) {
-      EXPECT_THAT(Cli(args, Chunks(input, size)), Ran(0, expected, "")) << "chunk size " << size;
+      EXPECT_THAT(Cli(args, Chunks(input, size)), Ran(kCliBadLine, expected, errors))
+          << "chunk size " << size;
     }
   }
 }
@@ -51,26 +59,32 @@ TEST(CliStream, EachLineReadsAsTheFromBoxReadsIt) {
   struct Case {
     std::string input;
     std::string expected;
+    std::string badLines;  // their numbers, as the messages name them
   };
   const std::string longLine = "2" + std::string(1'000'000, '0') + "\n";
   const Case cases[] = {
-      {"", ""},
-      {"\n", "32.0000\n"},
-      {"abc\n\n", "32.0000\n32.0000\n"},
-      {"100", "212.0000\n"},
-      {"100\r\n-40\r\n", "212.0000\n-40.0000\n"},
-      {" 100\n1,5\n", "212.0000\n33.8000\n"},
+      {"", "", ""},
+      {"\n", "\n", "1"},
+      {"abc\n\n7", "\n\n44.6000\n", "12"},
+      {"1\n \t\r\n-\n.\ne5\n2", "33.8000\n\n\n\n\n35.6000\n", "2345"},
+      {"100", "212.0000\n", ""},
+      {"100\r\n-40\r\n", "212.0000\n-40.0000\n", ""},
+      {" 100\n1,5\n12abc\n", "212.0000\n33.8000\n53.6000\n", ""},
       {"\xEF\xBC\x91\n\xFF"
        "5\n",
-       "32.0000\n32.0000\n"},
-      // 31 spaces and "75": the box keeps the "7" only.
-      {std::string(31, ' ') + "75\n", "44.6000\n"},
-      {longLine + "100\n", "36000000000000000000000000000000.0000\n212.0000\n"},
+       "\n\n", "12"},
+      // 31 spaces and "75": the box keeps the "7" only; 32 spaces and the box keeps no digit.
+      {std::string(31, ' ') + "75\n" + std::string(32, ' ') + "75", "44.6000\n\n", "2"},
+      {longLine + "100\n", "36000000000000000000000000000000.0000\n212.0000\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 40));
+    std::string errors;
+    for (const char line : c.badLines) {
+      errors += std::string("velmora-cli: standard input line ") + line + " is not a number\n";
+    }
     EXPECT_THAT(Cli({"convert", "Temperature", "°C", "F"}, Chunks(c.input, 4096)),
-                Ran(0, c.expected));
+                Ran(c.badLines.empty() ? 0 : kCliBadLine, c.expected, errors));
   }
 }
 

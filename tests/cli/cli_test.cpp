@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace velmora {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing_support::Cli;
@@ -71,15 +73,39 @@ TEST(CliHelp, HelpAndVersionAnswerOnStandardOutput) {
   const CliRun bare = Cli({});
   EXPECT_THAT(bare, Ran(kCliUsageError, "", StartsWith("usage: velmora-cli categories\n")));
   for (const std::string_view help : {"--help", "-h"}) {
-    EXPECT_THAT(Cli({help}), Ran(0, bare.err, ""));
+    EXPECT_THAT(Cli({help}),
+                Ran(0,
+                    AllOf(StartsWith("velmora-cli: unit and currency conversions, number tools and "
+                                     "calculators.\n\n" +
+                                     bare.err),
+                          EndsWith("\nReport bugs at www.velmora.example.\n")),
+                    ""));
   }
   EXPECT_THAT(bare.err, HasSubstr("\n       velmora-cli --help | --version\n"));
   for (const std::string_view version : {"--version", "-V"}) {
-    EXPECT_THAT(Cli({version}), Ran(0, "velmora-cli (Velmora Standard) 3.50.29.1\n", ""));
+    EXPECT_THAT(Cli({version}), Ran(0,
+                                    "velmora-cli (Velmora Standard) 3.50.29.1\n"
+                                    "© 2026 Velmora Software Works. All rights reserved.\n"
+                                    "License: proprietary; see share/doc/velmora/copyright.\n",
+                                    ""));
   }
   for (const std::string_view wrong : {"--helps", "-v", "help"}) {
     EXPECT_THAT(Cli({wrong}), Ran(kCliUsageError, "", HasSubstr("unknown command")));
   }
+}
+
+// Every option a usage line names is explained in the help, in a line of its own.
+TEST(CliHelp, HelpExplainsEveryOptionTheUsageNames) {
+  const std::string usage = Cli({}).err;
+  const std::string help = Cli({"--help"}).out;
+  const std::regex option("--[a-z]+");
+  int named = 0;
+  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
+       it != std::sregex_iterator(); ++it, ++named) {
+    const std::regex explained("\n  (-[a-zA-Z], )?" + it->str() + "[ =]");
+    EXPECT_TRUE(std::regex_search(help, explained)) << it->str() << " is not explained";
+  }
+  EXPECT_GT(named, 10);
 }
 
 TEST(CliLists, CategoriesAndUnitsInTableOrder) {

@@ -38,7 +38,7 @@ installed=(bin/velmora bin/velmora-cli libexec/velmora/velmora-rate-fetch
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/velmora.svg
   share/man/man1/velmora.1.gz share/man/man1/velmora-cli.1.gz share/doc/velmora/copyright
-  share/doc/velmora/changelog.gz)
+  share/doc/velmora/changelog.gz share/bash-completion/completions/velmora-cli)
 for name in "${names[@]}" "${built[@]}"; do installed+=("share/velmora/$name"); done
 
 if [ -n "$package" ]; then
@@ -70,11 +70,20 @@ check_files() {
   for manual in velmora velmora-cli; do
     warnings=$(gzip -dc "$prefix/share/man/man1/$manual.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the manual page of $manual does not render cleanly: $warnings"
+    # Words that a macro ran together (".BR a b c d" alternates fonts with no blank between)
+    # show as one long word; only an address is that long.
+    warnings=$(gzip -dc "$prefix/share/man/man1/$manual.1.gz" | groff -man -Tutf8 -P-cbou |
+      tr -s ' ' '\n' | awk '!/\// && length > 40')
+    [ -z "$warnings" ] || fail "the manual page of $manual runs words together: $warnings"
   done
   # Every command the tool lists is in the manual page's synopsis (the options are named there
   # in their own line; a query has no command word).
   local page command
   page=$(gzip -dc "$prefix/share/man/man1/velmora-cli.1.gz")
+  local section
+  for section in "EXIT STATUS" ENVIRONMENT FILES; do
+    grep -qx "\.SH $section" <<<"$page" || fail "the manual page of velmora-cli has no $section"
+  done
   for command in $("$prefix/bin/velmora-cli" 2>&1 | sed -n 's/^.*velmora-cli \([a-z][a-z]*\).*$/\1/p'); do
     grep -qx "\.B velmora-cli $command" <<<"$page" || fail "the manual page lacks '$command'"
   done
