@@ -64,6 +64,11 @@
         <translation>%1 Einheit</translation>
     </message>
     <message>
+        <source>%1 results</source>
+        <extracomment>string 59291</extracomment>
+        <translation>%1 Ergebnisse</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Datei dort bleibt, wie sie war.</translation>

@@ -64,6 +64,11 @@
         <translation>%1 unidad</translation>
     </message>
     <message>
+        <source>%1 results</source>
+        <extracomment>string 59291</extracomment>
+        <translation>%1 resultados</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>No se pudieron guardar los ajustes en %1: %2. El archivo queda como estaba.</translation>

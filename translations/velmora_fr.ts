@@ -64,6 +64,11 @@
         <translation>%1 unité</translation>
     </message>
     <message>
+        <source>%1 results</source>
+        <extracomment>string 59291</extracomment>
+        <translation>%1 résultats</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>Impossible d’enregistrer les réglages dans %1 : %2. Le fichier reste tel qu’il était.</translation>

@@ -41,6 +41,7 @@ inline constexpr int kStrCancel = 59281;
 inline constexpr int kStrMenu = 59282;
 inline constexpr int kStrUnit = 59283;
 // Screen-reader names.
-inline constexpr int kStrUnitListName = 59290;  // "%1 unit": the unit list of box %1
+inline constexpr int kStrUnitListName = 59290;    // "%1 unit": the unit list of box %1
+inline constexpr int kStrResultListName = 59291;  // "%1 results": what box %1 found
 
 }  // namespace velmora

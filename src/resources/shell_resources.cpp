@@ -145,6 +145,7 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrMenu, u"Menu"},
     {kStrUnit, u"Unit"},
     {kStrUnitListName, u"%1 unit"},
+    {kStrResultListName, u"%1 results"},
     {kStrSettingsNotSaved,
      u"The settings could not be saved to %1: %2. The file there stays as it was."},
     {kStrSettingsKeyTooDeep,

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/accessibility.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
 #include "platform/qt_text.h"
@@ -29,6 +30,9 @@ constexpr int kTitleBarRoom = 40;
 MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders)
     : settings_(settings) {
   setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
+  InstallAccessibility();
+  // A plain widget is a "filler" to screen readers; the window is the program's frame.
+  SetAccessibleRole(*this, QAccessible::Window);
   setWindowIcon(WindowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
 #include "currency_test_support.h"
+#include "datafile/folders.h"
 #include "every_screen.h"
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
@@ -22,10 +23,12 @@
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 #include "resources/shell_resources.h"
+#include "settings/app_settings.h"
 #include "settings/file_registry.h"
 #include "shell/about_dialog.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
+#include "shell/main_frame.h"
 #include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
@@ -260,6 +263,18 @@ TEST_F(Accessibility, ABoxThatTurnsReadOnlyIsToldAndDrawnSo) {
   EXPECT_EQ(iface->text(QAccessible::Value), "72.5");
 }
 
+// The window is a frame named after the program, as window lists and screen readers expect.
+TEST_F(Accessibility, TheWindowIsAFrameNamedAfterTheProgram) {
+  AppSettings settings;
+  FileRegistry store{std::filesystem::path{}};
+  settings.store = &store;
+  const testing::TestLocale locale;
+  MainFrame frame(settings, locale, Folders{});
+  const Told told = Tell(&frame);
+  EXPECT_EQ(told.role, QAccessible::Window);
+  EXPECT_EQ(told.name, "Velmora Standard");
+}
+
 TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   StackWindow window;
   MessageDialog box(&window.stack, "Invalid value.", MessageIcon::Warning, MessageButtons::Ok);
@@ -287,20 +302,24 @@ bool IsControlRole(QAccessible::Role role) {
   }
 }
 
-// Every shown object under `iface` that is a control has a name (the rows of lists, tables and
-// trees are theirs and read as their texts).
-void ExpectNamedTree(QAccessibleInterface* iface, const std::string& where) {
+// Every shown object under `iface` that is a control or takes the focus has a name, and no two
+// share one (the rows of lists, tables and trees are theirs and read as their texts).
+void ExpectNamedTree(QAccessibleInterface* iface, const std::string& where, QStringList& names) {
   for (int c = 0; c < iface->childCount(); ++c) {
     QAccessibleInterface* child = iface->child(c);
     if (!child || child->state().invisible) continue;
     const QString describe = child->object() ? child->object()->metaObject()->className() : "?";
-    if (IsControlRole(child->role())) {
-      EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+    const QString name = child->text(QAccessible::Name);
+    if (IsControlRole(child->role()) || child->state().focusable) {
+      EXPECT_FALSE(name.isEmpty())
           << where << ": an unnamed " << describe.toStdString() << " of role " << child->role();
+      EXPECT_FALSE(!name.isEmpty() && names.contains(name))
+          << where << ": two controls named " << name.toStdString();
+      names << name;
     }
     const QAccessible::Role role = child->role();
     if (role != QAccessible::List && role != QAccessible::Table && role != QAccessible::Tree) {
-      ExpectNamedTree(child, where);
+      ExpectNamedTree(child, where, names);
     }
   }
 }
@@ -335,7 +354,8 @@ void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
     EXPECT_FALSE(boxNames.contains(name))
         << where << ": a box and a list named " << name.toStdString();
   }
-  ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where);
+  QStringList names;
+  ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where, names);
   for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
     EXPECT_FALSE(Tell(key).name.isEmpty()) << where;
   }
@@ -357,11 +377,16 @@ TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
     ++pages;
     if (&page == &converter) {
       ExpectEveryControlNamed(page, "converter");
+      EXPECT_EQ(Tell(&page).role, QAccessible::Dialog);
       const QMenu& menu = *page.menuBar()->subMenu(kCmdSoftKeyMenu);
-      for (const FeatureEntry& feature : Features()) {
-        expectedName = FindMenuAction(menu, feature.command)->text();
+      std::vector<int> commands{ConverterCmd::kUnit, ConverterCmd::kFindUnit,
+                                ConverterCmd::kAllUnits};
+      for (const FeatureEntry& feature : Features()) commands.push_back(feature.command);
+      for (const int command : commands) {
+        const QAction* item = FindMenuAction(menu, command);
+        expectedName = item ? item->text().section(u'\t', 0, 0) : page.menuBar()->keyText(0);
         where = expectedName.toStdString();
-        page.sendCommand(feature.command);
+        page.sendCommand(command);
       }
       page.done(kIdCancel);
       return;
@@ -369,6 +394,7 @@ TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
     const std::string here =
         where + (Tell(&page).name == expectedName ? "" : " / " + Describe(&page));
     ExpectEveryControlNamed(page, here);
+    EXPECT_EQ(Tell(&page).role, QAccessible::Dialog) << here;
     // A row without a text of its own (a product) opens a page that names itself.
     if (expectedName.isEmpty()) {
       EXPECT_NE(Tell(&page).name, page.caption()) << here;
