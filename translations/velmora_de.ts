@@ -134,6 +134,11 @@
         <translation>kein Kurs</translation>
     </message>
     <message>
+        <source>%1, rate %2, %3</source>
+        <extracomment>string 3546</extracomment>
+        <translation>%1, Kurs %2, %3</translation>
+    </message>
+    <message>
         <source>Invalid value.</source>
         <extracomment>string 12</extracomment>
         <translation>Ungültiger Wert.</translation>

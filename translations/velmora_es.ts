@@ -134,6 +134,11 @@
         <translation>sin tipo</translation>
     </message>
     <message>
+        <source>%1, rate %2, %3</source>
+        <extracomment>string 3546</extracomment>
+        <translation>%1, tasa %2, %3</translation>
+    </message>
+    <message>
         <source>Invalid value.</source>
         <extracomment>string 12</extracomment>
         <translation>Valor no válido.</translation>

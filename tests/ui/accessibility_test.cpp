@@ -26,6 +26,7 @@
 #include "settings/app_settings.h"
 #include "settings/file_registry.h"
 #include "shell/about_dialog.h"
+#include "shell/all_units_page.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
 #include "shell/main_frame.h"
@@ -192,6 +193,18 @@ TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
   picker.exec(world.window.stack);
 }
 
+TEST_F(Accessibility, AllUnitsRowsReadTheValueWithItsUnit) {
+  testing::ScreenWorld world;
+  AllUnitsPage page({{u"12.0000", u"km"}, {u"7.4565", u"mi"}}, 0);
+  world.window.Script({[](FullScreenDialog& shown) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.control(kListControl));
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), "7.4565 mi");
+    shown.done(kIdCancel);
+  }});
+  page.exec(world.window.stack);
+}
+
 TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
   testing::CurrencyWorld world;
   world.PutRateFile("rates_20080315.dat");
@@ -209,7 +222,7 @@ TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
          s.sendCommand(kIdOk);
          ASSERT_NE(list->tableInterface(), nullptr);
          EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
-                   "CAD 1.428571 142.86");
+                   "Canadian Dollar, rate 1.428571, 142.86");
          ExpectSoftKeys(s, {"Done", "Menu"});
          // The currency list is named after the control it chooses for.
          s.currencyBox()->setFocus();
