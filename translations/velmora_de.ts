@@ -69,6 +69,21 @@
         <translation>%1 Ergebnisse</translation>
     </message>
     <message>
+        <source>Information</source>
+        <extracomment>string 59292</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>string 59293</extracomment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>string 59294</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Datei dort bleibt, wie sie war.</translation>

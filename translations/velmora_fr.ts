@@ -69,6 +69,21 @@
         <translation>%1 résultats</translation>
     </message>
     <message>
+        <source>Information</source>
+        <extracomment>string 59292</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>string 59293</extracomment>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>string 59294</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>Impossible d’enregistrer les réglages dans %1 : %2. Le fichier reste tel qu’il était.</translation>

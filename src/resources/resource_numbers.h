@@ -22,7 +22,7 @@ namespace velmora {
 //                                          band: 57664, 59280–59282
 // string     every area                    3–3547 (3000 + topic: a topic's title); from
 //                                          kFrameStringsFirst the frame's, numbered as the
-//                                          commands they name (40009, 40090, 59280–59291)
+//                                          commands they name (40009, 40090, 59280–59294)
 inline constexpr int kFirstFreeDialog = 135;  // also for menus and menu bars
 inline constexpr int kFirstFreeControl = 1132;
 inline constexpr int kFirstFreeCommand = 40114;

@@ -74,14 +74,17 @@ class ShowCounter : public QObject {
 
 class Accessibility : public ::testing::Test {
  protected:
-  // Every soft key is a button named by its text.
+  // Every soft key is a button named by its text and described by the key that presses it.
   static void ExpectSoftKeys(FullScreenDialog& page, const std::vector<QString>& texts) {
     const auto keys = page.menuBar()->findChildren<QPushButton*>();
     ASSERT_EQ(keys.size(), static_cast<qsizetype>(texts.size()));
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      const Told told = Tell(keys[static_cast<qsizetype>(k)]);
+      QPushButton* key = keys[static_cast<qsizetype>(k)];
+      const Told told = Tell(key);
       EXPECT_EQ(told.role, QAccessible::Button);
       EXPECT_EQ(told.name, texts[k]);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description),
+                k == 0 ? "F1" : "F2");
     }
   }
 };
@@ -294,6 +297,10 @@ TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   const Told told = Tell(&box);
   EXPECT_EQ(told.role, QAccessible::AlertMessage);
   EXPECT_EQ(told.name, "Velmora Standard");
+  // The icon tells the kind of message.
+  const Told icon = Tell(box.findChildren<QLabel*>().front());
+  EXPECT_EQ(icon.role, QAccessible::Graphic);
+  EXPECT_EQ(icon.name, "Warning");
 }
 
 // Roles of what a user works with or reads: each needs a name of its own.
@@ -371,6 +378,9 @@ void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
   ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where, names);
   for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
     EXPECT_FALSE(Tell(key).name.isEmpty()) << where;
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description).isEmpty())
+        << where << ": a soft key that does not say its key";
   }
 }
 
