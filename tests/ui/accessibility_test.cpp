@@ -125,6 +125,9 @@ TEST_F(Accessibility, ConverterBoxesAndSpinnersAreNamedByTheirLabelsAndResultsAr
 
          // A spinner's value is the unit it shows, as its value and as its text.
          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.fromList());
+         // A symbol is also told by its name, from the unit's words.
+         s.fromList()->SetCurSel(0);
+         EXPECT_EQ(list->text(QAccessible::Description), "millimetres");  // of Length, now
          EXPECT_EQ(list->text(QAccessible::Value), s.fromList()->currentText());
          ASSERT_NE(list->textInterface(), nullptr);
          EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
