@@ -64,6 +64,26 @@
         <translation>%1 unidad</translation>
     </message>
     <message>
+        <source>%1 results</source>
+        <extracomment>string 59291</extracomment>
+        <translation>%1 resultados</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>string 59292</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>string 59293</extracomment>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>string 59294</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>The settings could not be saved to %1: %2. The file there stays as it was.</source>
         <extracomment>string 3543</extracomment>
         <translation>No se pudieron guardar los ajustes en %1: %2. El archivo queda como estaba.</translation>
@@ -127,6 +147,11 @@
         <source>no rate</source>
         <extracomment>string 3545</extracomment>
         <translation>sin tipo</translation>
+    </message>
+    <message>
+        <source>%1, rate %2, %3</source>
+        <extracomment>string 3547</extracomment>
+        <translation>%1, tasa %2, %3</translation>
     </message>
     <message>
         <source>Invalid value.</source>

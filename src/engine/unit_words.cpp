@@ -153,4 +153,17 @@ std::vector<std::u16string_view> UnitWords(int category, int unit) {
   return words;
 }
 
+std::u16string_view SpokenUnitName(int category, int unit) {
+  const std::vector<std::u16string_view> words = UnitWords(category, unit);
+  const auto spoken = [](std::u16string_view word) {
+    return !word.empty() && std::ranges::all_of(word, [](char16_t c) {
+      return c == u' ' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+  };
+  for (std::size_t i = words.size(); i > 1; --i) {
+    if (spoken(words[i - 1])) return words[i - 1];
+  }
+  return {};
+}
+
 }  // namespace velmora

@@ -60,4 +60,9 @@ std::vector<FoundUnit> FindUnits(std::u16string_view text);
 // A unit's words, its list name first; none for a unit that does not exist.
 std::vector<std::u16string_view> UnitWords(int category, int unit);
 
+// A unit as said aloud: the last of its words besides the list name made of letters and blanks
+// only, which is its English plural name ("degrees fahrenheit" for "F", "miles per second" for
+// "mps"); empty when it has none.
+std::u16string_view SpokenUnitName(int category, int unit);
+
 }  // namespace velmora

@@ -21,7 +21,13 @@ class ValueInterface : public QAccessibleWidget, public QAccessibleTextInterface
     return source ? source->accessibleRole() : QAccessibleWidget::role();
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? value() : QAccessibleWidget::text(t);
+    if (t == QAccessible::Value) return value();
+    const AccessibleValue* source = valueSource();
+    if (t == QAccessible::Description && source) {
+      const QString description = source->accessibleValueDescription();
+      if (!description.isEmpty()) return description;
+    }
+    return QAccessibleWidget::text(t);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -20,6 +20,8 @@ class AccessibleValue {
  public:
   virtual QString accessibleValue() const = 0;
   virtual QAccessible::Role accessibleRole() const = 0;
+  // What the value stands for, where its text does not say it aloud ("F": "degrees fahrenheit").
+  virtual QString accessibleValueDescription() const { return {}; }
 
  protected:
   ~AccessibleValue() = default;

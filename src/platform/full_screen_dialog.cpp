@@ -80,6 +80,8 @@ struct PaintAccess : FullScreenDialog {
 FullScreenDialog::FullScreenDialog(int templateId, QWidget* parent)
     : QWidget(parent), templateId_(templateId), template_(FindDialogTemplate(templateId)) {
   InstallAccessibility();
+  // A dialog named after what opened it: screen readers speak the name as the focus moves in.
+  SetAccessibleRole(*this, QAccessible::Dialog);
   dialogFont_ = template_ ? CreatePointFont(template_->fontFace, template_->fontTenths, false)
                           : QApplication::font();
   auto* layout = new QVBoxLayout(this);
@@ -148,10 +150,12 @@ void FullScreenDialog::createControls(const DialogTemplate& dialog) {
       return;
     }
     const QString name = labelRun.join(u' ');
-    // A spin list below the box its labels named holds that box's unit: "From: unit".
-    const bool unit = kind == ControlKind::SpinList && namedByRun > 0;
-    widget->setAccessibleName(unit ? ToQString(LoadResourceString(kStrUnitListName)).arg(name)
-                                   : name);
+    // A spin list below the box its labels named holds that box's unit ("From: unit"); a list
+    // below it, what the box found ("Find: results").
+    int pattern = 0;
+    if (namedByRun > 0 && kind == ControlKind::SpinList) pattern = kStrUnitListName;
+    if (namedByRun > 0 && kind == ControlKind::ListView) pattern = kStrResultListName;
+    widget->setAccessibleName(pattern ? ToQString(LoadResourceString(pattern)).arg(name) : name);
     ++namedByRun;
   };
   const std::string place = DialogPlace(dialog.id);

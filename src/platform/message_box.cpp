@@ -28,6 +28,19 @@ MessageHook& Hook() {
   return hook;
 }
 
+// What screen readers call the icon: it tells the kind of message before its text.
+int IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return kStrIconInformation;
+    case MessageIcon::Warning:
+      return kStrIconWarning;
+    case MessageIcon::Error:
+      return kStrIconError;
+  }
+  return kStrIconInformation;
+}
+
 QStyle::StandardPixmap IconPixmap(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Information:
@@ -105,6 +118,7 @@ MessageDialog::MessageDialog(QWidget* owner, const QString& text, MessageIcon ic
   const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   picture->setPixmap(style()->standardIcon(IconPixmap(icon), nullptr, this).pixmap(side));
   picture->setAlignment(Qt::AlignTop);
+  picture->setAccessibleName(ToQString(LoadResourceString(IconName(icon))));
   row->addWidget(picture, 0, Qt::AlignTop);
   text_ = new QLabel(text, this);
   text_->setTextFormat(Qt::PlainText);

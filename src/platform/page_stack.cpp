@@ -29,7 +29,8 @@ QWidget* BackKeyEdit(QWidget& receiver) {
 // else the row of a list it opens from (a reference topic), else, unless the page names itself
 // (a product), the control it opens from (the currency box: "From currency:").
 void NameAfterOpener(FullScreenDialog& page, const FullScreenDialog& below) {
-  const QString command = below.commandText(below.runningCommand());
+  // A menu item's text after its tab is its shortcut ("Find Unit\tCtrl+F").
+  const QString command = below.commandText(below.runningCommand()).section(u'\t', 0, 0);
   if (!command.isEmpty()) {
     page.setAccessibleName(command);
     return;

@@ -1,6 +1,7 @@
 #include "platform/soft_key_bar.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 
@@ -38,6 +39,9 @@ SoftKeyBar::SoftKeyBar(int resourceId, const MenuBarResource& keyLayout, FullScr
       BuildMenu(*key.popup, menu->popups[keyResource.popupIndex], page_);
     }
     const int index = static_cast<int>(keys_.size());
+    // The key that presses it, which screen readers say after its name.
+    key.button->setAccessibleDescription(
+        QKeySequence(index == 0 ? Qt::Key_F1 : Qt::Key_F2).toString(QKeySequence::NativeText));
     connect(key.button, &QPushButton::clicked, this, [this, index] { press(index); });
     keys_.push_back(key);
   }

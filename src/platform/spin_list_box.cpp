@@ -22,6 +22,7 @@ SpinListBox::SpinListBox(QWidget* parent) : QFrame(parent) {
 void SpinListBox::ResetContent() {
   setCurrent(-1);
   items_.clear();
+  descriptions_.clear();
   update();
 }
 

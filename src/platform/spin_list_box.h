@@ -41,8 +41,12 @@ class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
   QWidget* spinner() const { return spinner_; }
   QSize sizeHint() const override;
 
+  // What each string stands for, said by screen readers after it; empty for none.
+  void setDescriptions(QStringList descriptions) { descriptions_ = std::move(descriptions); }
+
   QString accessibleValue() const override { return currentText(); }
   QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
+  QString accessibleValueDescription() const override { return descriptions_.value(current_); }
 
  signals:
   // The user changed the selection (not SetCurSel).
@@ -62,6 +66,7 @@ class SpinListBox : public QFrame, public ListBoxSink, public AccessibleValue {
   bool setCurrent(int index);
 
   QStringList items_;
+  QStringList descriptions_;
   int current_ = -1;
   int wheelRest_ = 0;  // wheel movement short of a whole step
   QWidget* spinner_ = nullptr;

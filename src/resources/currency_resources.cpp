@@ -85,6 +85,8 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {kStrRatesDownloaded, u"Downloaded from "},
     {kStrAmountName, u"Amount"},
     {kStrNoRate, u"no rate"},
+    {kStrRowReading, u"%1, rate %2, %3"},
+    {kStrRowReadingNoRate, u"%1, %2"},
 });
 
 }  // namespace

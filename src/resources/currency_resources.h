@@ -55,5 +55,8 @@ inline constexpr int kStrRatesInDocuments = 291;
 inline constexpr int kStrRatesDownloaded = 292;  // followed by the address
 inline constexpr int kStrAmountName = 293;       // the amount box, for screen readers
 inline constexpr int kStrNoRate = 3545;          // a target row whose currency has no rate
+// A target row as screen readers read it: name, rate and amount; name and "no rate".
+inline constexpr int kStrRowReading = 3547;
+inline constexpr int kStrRowReadingNoRate = 3548;
 
 }  // namespace velmora

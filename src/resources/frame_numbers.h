@@ -41,6 +41,11 @@ inline constexpr int kStrCancel = 59281;
 inline constexpr int kStrMenu = 59282;
 inline constexpr int kStrUnit = 59283;
 // Screen-reader names.
-inline constexpr int kStrUnitListName = 59290;  // "%1 unit": the unit list of box %1
+inline constexpr int kStrUnitListName = 59290;    // "%1 unit": the unit list of box %1
+inline constexpr int kStrResultListName = 59291;  // "%1 results": what box %1 found
+// A message box's icon, by its kind.
+inline constexpr int kStrIconInformation = 59292;
+inline constexpr int kStrIconWarning = 59293;
+inline constexpr int kStrIconError = 59294;
 
 }  // namespace velmora

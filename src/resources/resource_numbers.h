@@ -20,13 +20,13 @@ namespace velmora {
 // command    one page (menus, soft keys)   40024–40113 (pages that never share a menu may
 //                                          share one: 40035); 1, 2, 114, 1049; the frame's
 //                                          band: 57664, 59280–59282
-// string     every area                    3–3546 (3000 + topic: a topic's title); from
+// string     every area                    3–3548 (3000 + topic: a topic's title); from
 //                                          kFrameStringsFirst the frame's, numbered as the
-//                                          commands they name (40009, 40090, 59280–59290)
+//                                          commands they name (40009, 40090, 59280–59294)
 inline constexpr int kFirstFreeDialog = 135;  // also for menus and menu bars
 inline constexpr int kFirstFreeControl = 1132;
 inline constexpr int kFirstFreeCommand = 40114;
-inline constexpr int kFirstFreeString = 3547;
+inline constexpr int kFirstFreeString = 3549;
 
 // The frame's band of menu bars and commands, and where the frame's strings start.
 inline constexpr int kFrameBandFirst = 57000;

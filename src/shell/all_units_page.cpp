@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/edge_list_view.h"
 #include "platform/list_helpers.h"
+#include "platform/qt_text.h"
 #include "resources/shell_resources.h"
 
 namespace velmora {
@@ -26,6 +27,12 @@ void AllUnitsPage::fillList(EdgeListView& list) {
     list.SetSubItemText(list.AppendRow(row.value), 1, row.unit);
   }
   list.SetRedraw(true);
+  // A value means nothing to the ear without its unit.
+  for (int i = 0; i < list.rowCount(); ++i) {
+    const UnitValueRow& row = rows_[static_cast<std::size_t>(i)];
+    list.topLevelItem(i)->setData(0, Qt::AccessibleTextRole,
+                                  ToQString(row.value) + u' ' + ToQString(row.unit));
+  }
   if (from_ >= 0 && from_ < list.rowCount()) SelectListItem(list, from_);
 }
 

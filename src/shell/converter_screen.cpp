@@ -15,6 +15,7 @@
 #include "engine/number_text.h"
 #include "engine/unit_category.h"
 #include "engine/unit_tables.h"
+#include "engine/unit_words.h"
 #include "platform/accessibility.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_calculator.h"
@@ -203,6 +204,13 @@ void ConverterScreen::SetCategory(int category) {
   TranslatingListSink to(*toList(), TextGroup::Units);
   category_->FillFromList(from);
   category_->FillToList(to);
+  // A symbol is read letter by letter ("F", "mps"): screen readers also get its name.
+  QStringList spoken;
+  for (int unit = 0; unit < fromList()->count(); ++unit) {
+    spoken << ToQString(SpokenUnitName(category, unit));
+  }
+  fromList()->setDescriptions(spoken);
+  toList()->setDescriptions(spoken);
 }
 
 double ConverterScreen::fromValue() const {

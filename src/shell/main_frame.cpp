@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/accessibility.h"
 #include "platform/full_screen_dialog.h"
 #include "platform/page_stack.h"
 #include "platform/program_icon.h"
@@ -33,6 +34,9 @@ constexpr int kTitleBarRoom = 40;
 MainFrame::MainFrame(AppSettings& settings, const LocaleSource& locale, const Folders& folders)
     : settings_(settings) {
   setWindowTitle(ToQString(LoadResourceString(kStrTitle)));
+  InstallAccessibility();
+  // A plain widget is a "filler" to screen readers; the window is the program's frame.
+  SetAccessibleRole(*this, QAccessible::Window);
   setWindowIcon(WindowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -224,6 +224,23 @@ TEST(AllUnits, EveryUnitAsTheToBoxShowsIt) {
   EXPECT_EQ(huge[UnitIndex(kLength, u"m")].value, u"1000000000000000000.0000");
 }
 
+// A symbol is said by the last of its words that is all letters: its English plural name.
+TEST(UnitWords, ASymbolIsSaidByItsPluralName) {
+  struct Case {
+    int category;
+    std::u16string_view unit;
+    std::u16string_view spoken;
+  };
+  for (const Case& c :
+       {Case{kTemperature, u"F", u"degrees fahrenheit"}, Case{kTemperature, u"K", u"kelvins"},
+        Case{kSpeed, u"m/s", u"metres per second"}, Case{kSpeed, u"mps", u"miles per second"},
+        Case{kSpeed, u"mach", u"mach number"}}) {
+    EXPECT_EQ(SpokenUnitName(c.category, UnitIndex(c.category, c.unit)), c.spoken);
+  }
+  EXPECT_EQ(SpokenUnitName(kSpeed, 99), u"");
+  EXPECT_EQ(SpokenUnitName(-1, 0), u"");
+}
+
 class UnusedSlot : public SelectionSlot {
  public:
   std::uint32_t Read(int) const override { return 0; }

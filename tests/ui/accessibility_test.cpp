@@ -13,6 +13,7 @@
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_screen.h"
 #include "currency_test_support.h"
+#include "datafile/folders.h"
 #include "every_screen.h"
 #include "platform/accessibility.h"
 #include "platform/edge_list_view.h"
@@ -22,10 +23,13 @@
 #include "platform/spin_list_box.h"
 #include "resources/calculators_resources.h"
 #include "resources/shell_resources.h"
+#include "settings/app_settings.h"
 #include "settings/file_registry.h"
 #include "shell/about_dialog.h"
+#include "shell/all_units_page.h"
 #include "shell/category_picker.h"
 #include "shell/converter_screen.h"
+#include "shell/main_frame.h"
 #include "shell/options_dialog.h"
 #include "ui_test_support.h"
 
@@ -70,14 +74,17 @@ class ShowCounter : public QObject {
 
 class Accessibility : public ::testing::Test {
  protected:
-  // Every soft key is a button named by its text.
+  // Every soft key is a button named by its text and described by the key that presses it.
   static void ExpectSoftKeys(FullScreenDialog& page, const std::vector<QString>& texts) {
     const auto keys = page.menuBar()->findChildren<QPushButton*>();
     ASSERT_EQ(keys.size(), static_cast<qsizetype>(texts.size()));
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      const Told told = Tell(keys[static_cast<qsizetype>(k)]);
+      QPushButton* key = keys[static_cast<qsizetype>(k)];
+      const Told told = Tell(key);
       EXPECT_EQ(told.role, QAccessible::Button);
       EXPECT_EQ(told.name, texts[k]);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description),
+                k == 0 ? "F1" : "F2");
     }
   }
 };
@@ -118,6 +125,9 @@ TEST_F(Accessibility, ConverterBoxesAndSpinnersAreNamedByTheirLabelsAndResultsAr
 
          // A spinner's value is the unit it shows, as its value and as its text.
          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.fromList());
+         // A symbol is also told by its name, from the unit's words.
+         s.fromList()->SetCurSel(0);
+         EXPECT_EQ(list->text(QAccessible::Description), "millimetres");  // of Length, now
          EXPECT_EQ(list->text(QAccessible::Value), s.fromList()->currentText());
          ASSERT_NE(list->textInterface(), nullptr);
          EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
@@ -189,6 +199,18 @@ TEST_F(Accessibility, OptionsAboutAndThePickerNameEveryControl) {
   picker.exec(world.window.stack);
 }
 
+TEST_F(Accessibility, AllUnitsRowsReadTheValueWithItsUnit) {
+  testing::ScreenWorld world;
+  AllUnitsPage page({{u"12.0000", u"km"}, {u"7.4565", u"mi"}}, 0);
+  world.window.Script({[](FullScreenDialog& shown) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.control(kListControl));
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), "7.4565 mi");
+    shown.done(kIdCancel);
+  }});
+  page.exec(world.window.stack);
+}
+
 TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
   testing::CurrencyWorld world;
   world.PutRateFile("rates_20080315.dat");
@@ -206,7 +228,7 @@ TEST_F(Accessibility, CurrencyBoxAmountAndRowsReadAsWhatTheyShow) {
          s.sendCommand(kIdOk);
          ASSERT_NE(list->tableInterface(), nullptr);
          EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
-                   "CAD 1.428571 142.86");
+                   "Canadian Dollar, rate 1.428571, 142.86");
          ExpectSoftKeys(s, {"Done", "Menu"});
          // The currency list is named after the control it chooses for.
          s.currencyBox()->setFocus();
@@ -260,12 +282,28 @@ TEST_F(Accessibility, ABoxThatTurnsReadOnlyIsToldAndDrawnSo) {
   EXPECT_EQ(iface->text(QAccessible::Value), "72.5");
 }
 
+// The window is a frame named after the program, as window lists and screen readers expect.
+TEST_F(Accessibility, TheWindowIsAFrameNamedAfterTheProgram) {
+  AppSettings settings;
+  FileRegistry store{std::filesystem::path{}};
+  settings.store = &store;
+  const testing::TestLocale locale;
+  MainFrame frame(settings, locale, Folders{});
+  const Told told = Tell(&frame);
+  EXPECT_EQ(told.role, QAccessible::Window);
+  EXPECT_EQ(told.name, "Velmora Standard");
+}
+
 TEST_F(Accessibility, MessageBoxesAreAlertsTitledWithTheProgram) {
   StackWindow window;
   MessageDialog box(&window.stack, "Invalid value.", MessageIcon::Warning, MessageButtons::Ok);
   const Told told = Tell(&box);
   EXPECT_EQ(told.role, QAccessible::AlertMessage);
   EXPECT_EQ(told.name, "Velmora Standard");
+  // The icon tells the kind of message.
+  const Told icon = Tell(box.findChildren<QLabel*>().front());
+  EXPECT_EQ(icon.role, QAccessible::Graphic);
+  EXPECT_EQ(icon.name, "Warning");
 }
 
 // Roles of what a user works with or reads: each needs a name of its own.
@@ -287,20 +325,24 @@ bool IsControlRole(QAccessible::Role role) {
   }
 }
 
-// Every shown object under `iface` that is a control has a name (the rows of lists, tables and
-// trees are theirs and read as their texts).
-void ExpectNamedTree(QAccessibleInterface* iface, const std::string& where) {
+// Every shown object under `iface` that is a control or takes the focus has a name, and no two
+// share one (the rows of lists, tables and trees are theirs and read as their texts).
+void ExpectNamedTree(QAccessibleInterface* iface, const std::string& where, QStringList& names) {
   for (int c = 0; c < iface->childCount(); ++c) {
     QAccessibleInterface* child = iface->child(c);
     if (!child || child->state().invisible) continue;
     const QString describe = child->object() ? child->object()->metaObject()->className() : "?";
-    if (IsControlRole(child->role())) {
-      EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+    const QString name = child->text(QAccessible::Name);
+    if (IsControlRole(child->role()) || child->state().focusable) {
+      EXPECT_FALSE(name.isEmpty())
           << where << ": an unnamed " << describe.toStdString() << " of role " << child->role();
+      EXPECT_FALSE(!name.isEmpty() && names.contains(name))
+          << where << ": two controls named " << name.toStdString();
+      names << name;
     }
     const QAccessible::Role role = child->role();
     if (role != QAccessible::List && role != QAccessible::Table && role != QAccessible::Tree) {
-      ExpectNamedTree(child, where);
+      ExpectNamedTree(child, where, names);
     }
   }
 }
@@ -335,9 +377,13 @@ void ExpectEveryControlNamed(FullScreenDialog& page, const std::string& where) {
     EXPECT_FALSE(boxNames.contains(name))
         << where << ": a box and a list named " << name.toStdString();
   }
-  ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where);
+  QStringList names;
+  ExpectNamedTree(QAccessible::queryAccessibleInterface(&page), where, names);
   for (QPushButton* key : page.menuBar()->findChildren<QPushButton*>()) {
     EXPECT_FALSE(Tell(key).name.isEmpty()) << where;
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description).isEmpty())
+        << where << ": a soft key that does not say its key";
   }
 }
 
@@ -357,11 +403,16 @@ TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
     ++pages;
     if (&page == &converter) {
       ExpectEveryControlNamed(page, "converter");
+      EXPECT_EQ(Tell(&page).role, QAccessible::Dialog);
       const QMenu& menu = *page.menuBar()->subMenu(kCmdSoftKeyMenu);
-      for (const FeatureEntry& feature : Features()) {
-        expectedName = FindMenuAction(menu, feature.command)->text();
+      std::vector<int> commands{ConverterCmd::kUnit, ConverterCmd::kFindUnit,
+                                ConverterCmd::kAllUnits};
+      for (const FeatureEntry& feature : Features()) commands.push_back(feature.command);
+      for (const int command : commands) {
+        const QAction* item = FindMenuAction(menu, command);
+        expectedName = item ? item->text().section(u'\t', 0, 0) : page.menuBar()->keyText(0);
         where = expectedName.toStdString();
-        page.sendCommand(feature.command);
+        page.sendCommand(command);
       }
       page.done(kIdCancel);
       return;
@@ -369,6 +420,7 @@ TEST_F(Accessibility, EveryScreenNamesEveryControlItShows) {
     const std::string here =
         where + (Tell(&page).name == expectedName ? "" : " / " + Describe(&page));
     ExpectEveryControlNamed(page, here);
+    EXPECT_EQ(Tell(&page).role, QAccessible::Dialog) << here;
     // A row without a text of its own (a product) opens a page that names itself.
     if (expectedName.isEmpty()) {
       EXPECT_NE(Tell(&page).name, page.caption()) << here;

@@ -107,6 +107,9 @@ TEST_F(CurrencyScreenTest, UnknownTargetShowsTheStoredFactorUntilAChange) {
     EXPECT_EQ(s.factor(0), 0.0);
     EXPECT_EQ(s.rowText(0).factor, "no rate");
     EXPECT_EQ(s.rowText(0).amount, "") << "never 0.00";
+    // A code the currency list does not name is read as itself.
+    EXPECT_EQ(s.targetList()->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(),
+              "XXX, no rate");
     QGuiApplication::clipboard()->setText("kept");
     SelectListItem(*s.targetList(), 0);
     s.sendCommand(CurrencyCmd::kCopyFirst);
@@ -120,7 +123,7 @@ QString Reading(const MoneyScreen& s, int row) {
 }
 QString Expected(const MoneyScreen& s, int row) {
   const CurrencyRowText text = s.rowText(row);
-  return text.code + ' ' + text.factor + ' ' + text.amount;
+  return text.amount.isEmpty() ? ", " + text.factor : ", rate " + text.factor + ", " + text.amount;
 }
 
 TEST(MoneyScreens, RowsFollowTheAmountAsItIsTypedPastedOrCleared) {
@@ -128,7 +131,8 @@ TEST(MoneyScreens, RowsFollowTheAmountAsItIsTypedPastedOrCleared) {
     const auto expectRows = [&s](const char* change) {
       Pump();
       for (int row = 0; row < MoneyScreen::kSlotCount; ++row) {
-        EXPECT_EQ(Reading(s, row), Expected(s, row)) << change << ", row " << row;
+        EXPECT_TRUE(Reading(s, row).endsWith(Expected(s, row)))
+            << change << ", row " << row << ": " << Reading(s, row).toStdString();
       }
     };
     s.amountBox()->setFocus();

@@ -31,9 +31,9 @@ void CurrencyPicker::fillList(EdgeListView& list) {
   // whether a vertical scroll bar takes its share or not.
   list.header()->setStretchLastSection(true);
   WaitCursor wait;
-  const char* name = mode_ == CurrencyListMode::Euro ? "Euro.dat" : "CurrencyCode.dat";
   list.SetRedraw(false);
-  for (const CurrencyListEntry& entry : ReadCurrencyList(folders_.DataFile(name))) {
+  for (const CurrencyListEntry& entry :
+       ReadCurrencyList(folders_.DataFile(CurrencyListFile(mode_)))) {
     auto* item = new QTreeWidgetItem(&list);
     item->setText(0, ToQString(entry.code));
     item->setText(1, ToQString(entry.name));

@@ -1,6 +1,9 @@
 #include "currency/ui/currency_rows.h"
 
+#include "platform/qt_text.h"
 #include "platform/screen_scale.h"
+#include "resources/currency_resources.h"
+#include "resources/string_table.h"
 
 namespace velmora {
 
@@ -18,6 +21,15 @@ FittedAmount FitAmount(const QFont& bold, const QString& amount, int width) {
   const QFontMetrics metrics(smaller);
   if (metrics.horizontalAdvance(amount) <= width) return {smaller, amount};
   return {smaller, metrics.elidedText(amount, Qt::ElideMiddle, std::max(width, 0))};
+}
+
+QString CurrencyRowReading(const CurrencyRowText& row, const QString& name) {
+  const QString currency = name.isEmpty() ? row.code : name;
+  // A row without a rate has no amount, and "no rate" in place of the rate.
+  if (row.amount.isEmpty()) {
+    return ToQString(LoadResourceString(kStrRowReadingNoRate)).arg(currency, row.factor);
+  }
+  return ToQString(LoadResourceString(kStrRowReading)).arg(currency, row.factor, row.amount);
 }
 
 AmountRowLayout CurrencyRowLayout(const AmountRowText& row, const QRect& inner, const QFont& font,

@@ -17,6 +17,10 @@ struct CurrencyRowText {
   operator AmountRowText() const { return {code, factor, amount}; }
 };
 
+// A row as screen readers read it: the currency's name (`name`, else its code), then its rate and
+// amount, each said for what it is ("Canadian dollar, rate 1.442609, 1780.90").
+QString CurrencyRowReading(const CurrencyRowText& row, const QString& name);
+
 // The converted amount as a row draws it in `width` pixels: in the bold font when it fits, else
 // in that font made smaller (down to kSmallestAmountScale of its size), else elided in the middle.
 inline constexpr double kSmallestAmountScale = 0.6;

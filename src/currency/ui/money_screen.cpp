@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "currency/currency_list.h"
 #include "currency/factor_text.h"
 #include "currency/ui/currency_box.h"
 #include "currency/ui/currency_picker.h"
@@ -111,6 +112,10 @@ void MoneyScreen::openSlots(std::u16string_view text) {
 }
 
 void MoneyScreen::setUpList() {
+  for (const CurrencyListEntry& entry :
+       ReadCurrencyList(context_.folders.DataFile(CurrencyListFile(mode_)))) {
+    names_.insert(ToQString(entry.code), ToQString(entry.name));
+  }
   EdgeListView* list = targetList();
   list->setItemDelegate(new AmountRowDelegate(
       kCurrencyRowLook, [this](int row) { return rowText(row); }, bold_, list));
@@ -127,13 +132,13 @@ void MoneyScreen::recompute() {
   for (Slot& slot : slots_) slot.factor = computeFactor(source(), slot.code);
 }
 
-// Screen readers read each row as its code, factor and amount.
 void MoneyScreen::redrawList() {
   EdgeListView* list = targetList();
   for (int i = 0; i < kSlotCount; ++i) {
     QTreeWidgetItem* item = list->topLevelItem(i);
     if (!item) continue;
-    SetRowReading(*item, rowText(i));
+    item->setData(0, Qt::AccessibleTextRole,
+                  CurrencyRowReading(rowText(i), names_.value(target(i))));
   }
   list->viewport()->update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <string>
@@ -81,6 +82,7 @@ class MoneyScreen : public FullScreenDialog {
 
   CurrencyListMode mode_;
   std::array<Slot, kSlotCount> slots_;
+  QHash<QString, QString> names_;  // code to name, from the currency list
   QFont bold_;
 };
 

@@ -67,6 +67,11 @@ void TopicPage::initDialog() {
 void TopicPage::spinnerChanged(int entry) {
   if (entry < 0) return;
   showEntry(entry);
+  // The picker bears the topic's name; the list is named after the table it holds.
+  const QString table = spinner()->currentText();
+  for (EdgeListView* view : {list(), secondList()}) {
+    if (view && !table.isEmpty()) view->setAccessibleName(table);
+  }
   listsFilled();
 }
 
