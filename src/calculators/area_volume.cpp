@@ -48,9 +48,9 @@ using D = AreaVolumeDlg;
 
 // In the order of the inputs' bits: base, width, height.
 constexpr std::array<CalculatorField, 3> kFields = {{
-    {.id = D::kBase, .option = "--base", .name = "B"},
-    {.id = D::kWidth, .option = "--width", .name = "W"},
-    {.id = D::kHeight, .option = "--height", .name = "H"},
+    {.id = D::kBase, .option = "--base", .name = "B", .help = "the base"},
+    {.id = D::kWidth, .option = "--width", .name = "W", .help = "the width"},
+    {.id = D::kHeight, .option = "--height", .name = "H", .help = "the height"},
 }};
 constexpr std::uint32_t kBase = 1u << 0;
 constexpr std::uint32_t kWidth = 1u << 1;

@@ -23,8 +23,10 @@ struct CalculatorList {
   std::string_view noun = {};
   // The words that choose its items, in item order; without them the word is the position.
   std::span<const std::string_view> choices = {};
-  // In the options syntax: the flag that chooses the second item instead of the first.
+  // In the options syntax: the flag that chooses the second item instead of the first, and what
+  // velmora-cli's --help says it means.
   std::string_view flag = {};
+  std::string_view flagHelp = {};
   // The field whose unit it is: the command line names it right after that field; -1 after the
   // fields.
   int unitOf = -1;
@@ -45,6 +47,7 @@ struct CalculatorField {
   // name of its value ("R"), which in the words syntax is the name of its word ("WEIGHT").
   std::string_view option = {};
   std::string_view name = {};
+  std::string_view help = {};  // what velmora-cli's --help says it is ("the radius")
   bool wholeNumber = false;
   std::u16string_view startText = {};  // its text at opening
 };

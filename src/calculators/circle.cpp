@@ -105,9 +105,9 @@ using D = CircleDlg;
 // In the order of the inputs' bits: radius, angle, height.
 constexpr int kAngleField = 1;
 constexpr std::array<CalculatorField, 3> kFields = {{
-    {.id = D::kRadius, .option = "--radius", .name = "R"},
-    {.id = D::kAngle, .option = "--angle", .name = "A"},
-    {.id = D::kHeight, .option = "--height", .name = "H"},
+    {.id = D::kRadius, .option = "--radius", .name = "R", .help = "the radius"},
+    {.id = D::kAngle, .option = "--angle", .name = "A", .help = "the angle, in degrees"},
+    {.id = D::kHeight, .option = "--height", .name = "H", .help = "the height"},
 }};
 constexpr std::uint32_t kRadius = 1u << 0;
 constexpr std::uint32_t kAngle = 1u << kAngleField;
@@ -138,6 +138,7 @@ constexpr std::array<CalculatorList, 1> kLists = {{{.id = D::kAngleUnit,
                                                     .firstString = kStrAngleUnitFirst,
                                                     .count = kAngleUnitCount,
                                                     .flag = "--radians",
+                                                    .flagHelp = "the angle is in radians",
                                                     .unitOf = kAngleField}}};
 constexpr std::array<int, 1> kAlsoWidened = {D::kPi};
 constexpr std::array<CalculatorPair, 1> kPairs = {{{D::kAngle, D::kAngleUnit}}};

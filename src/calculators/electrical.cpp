@@ -75,10 +75,10 @@ using D = ElectricalDlg;
 // In the order of the inputs' bits: watts, volts, ohms, amperes. The result is never written into
 // its field.
 constexpr std::array<CalculatorField, 4> kFields = {{
-    {.id = D::kWatt, .option = "--watts", .name = "P"},
-    {.id = D::kVoltage, .option = "--volts", .name = "V"},
-    {.id = D::kOhm, .option = "--ohms", .name = "R"},
-    {.id = D::kAmpere, .option = "--amperes", .name = "I"},
+    {.id = D::kWatt, .option = "--watts", .name = "P", .help = "the power, in watts"},
+    {.id = D::kVoltage, .option = "--volts", .name = "V", .help = "the voltage, in volts"},
+    {.id = D::kOhm, .option = "--ohms", .name = "R", .help = "the resistance, in ohms"},
+    {.id = D::kAmpere, .option = "--amperes", .name = "I", .help = "the current, in amperes"},
 }};
 constexpr std::uint32_t kWatts = 1u << 0;
 constexpr std::uint32_t kVolts = 1u << 1;

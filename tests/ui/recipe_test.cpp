@@ -327,6 +327,18 @@ void ExpectCalculatorUsage(const CalculatorDefinition& c, const Lacks& lacks) {
   if (CliUsage().find(line + '\n') == std::string::npos) {
     lacks("velmora-cli's usage lacks '" + line + "'");
   }
+  // velmora-cli's --help explains every option from these.
+  for (const CalculatorField& field : c.fields) {
+    if (!field.option.empty() && field.help.empty()) {
+      lacks("its field " + std::string(field.option) + " has no .help for velmora-cli --help");
+    }
+  }
+  for (const CalculatorList& list : c.lists) {
+    if (!list.flag.empty() && list.flagHelp.empty()) {
+      lacks("its list's flag " + std::string(list.flag) +
+            " has no .flagHelp for velmora-cli --help");
+    }
+  }
 }
 
 TEST(Recipe, EveryCalculatorHasAllItNeeds) {
