@@ -279,9 +279,10 @@ TEST_F(DownloadTest, CancelAtTheQuestionDoesNothing) {
   EXPECT_EQ(ReadBytes(world.RateFile()), oldBytes);
 }
 
-TEST(DownloadFirstTime, ADocumentsFolderWhoseNameIsNoUtf8TextGetsItsCopy) {
+// A documents folder made on the way, its name plain or no UTF-8 text at all.
+TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
   RateServer server;
-  for (const char* name : {"Dok\xFCmente", "\xFF\xFE"}) {
+  for (const char* name : {"new", "Dok\xFCmente", "\xFF\xFE"}) {
     SCOPED_TRACE(name);
     CurrencyWorld world;
     const std::filesystem::path documents =
@@ -303,25 +304,6 @@ TEST(DownloadFirstTime, ADocumentsFolderWhoseNameIsNoUtf8TextGetsItsCopy) {
     EXPECT_EQ(QByteArray::fromStdString(bytes), ReadBytes(Fixture("rates_20240102.dat")));
     EXPECT_FALSE(std::filesystem::exists(documents / "zqrCurRates.tmp"));
   }
-}
-
-TEST(DownloadFirstTime, WritesTheDocumentsCopyWhenOnlyTheBundledOneExists) {
-  CurrencyWorld world;
-  world.context.folders.documents = (world.documents + "/new").toStdU16String();
-  world.PutBundledRateFile("rates_20080315.dat");
-  RateServer server;
-  world.SetSetting(u"RateUrl", server.Url("/good"));
-  std::unique_ptr<CurrencyScreen> screen = CurrencyScreen::Open(world.context);
-  ASSERT_TRUE(screen);
-  world.window.Script({[&](FullScreenDialog& page) {
-    page.sendCommand(CurrencyCmd::kDownloadRates);
-    EXPECT_EQ(static_cast<CurrencyScreen&>(page).rates().Date().year, 2024);
-    page.done(kIdCancel);
-  }});
-  screen->exec(world.window.stack);
-  EXPECT_EQ(world.ShownNumbers(), (std::vector<int>{22, 23}));
-  EXPECT_EQ(ReadBytes(world.documents + "/new/zqrCurRates.dat"),
-            ReadBytes(Fixture("rates_20240102.dat")));
 }
 
 }  // namespace
