@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -98,12 +97,18 @@ TEST(CliHelp, HelpAndVersionAnswerOnStandardOutput) {
 TEST(CliHelp, HelpExplainsEveryOptionTheUsageNames) {
   const std::string usage = Cli({}).err;
   const std::string help = Cli({"--help"}).out;
-  const std::regex option("--[a-z]+");
   int named = 0;
-  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
-       it != std::sregex_iterator(); ++it, ++named) {
-    const std::regex explained("\n  (-[a-zA-Z], )?" + it->str() + "[ =]");
-    EXPECT_TRUE(std::regex_search(help, explained)) << it->str() << " is not explained";
+  for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at)) {
+    std::size_t end = at + 2;
+    while (end < usage.size() && usage[end] >= 'a' && usage[end] <= 'z') ++end;
+    const std::string option = usage.substr(at, end - at);
+    at = end;
+    if (option.size() == 2) continue;
+    ++named;
+    const bool explained = help.find("\n  " + option + ' ') != std::string::npos ||
+                           help.find("\n  " + option + '=') != std::string::npos ||
+                           help.find(", " + option + ' ') != std::string::npos;
+    EXPECT_TRUE(explained) << option << " is not explained";
   }
   EXPECT_GT(named, 10);
 }
