@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-std::filesystem::path ProgramFolder() {
+namespace {
+
+std::filesystem::path ReadProgramFolder() {
   // readlink itself, without the lstat that read_symlink makes first: a call on /proc costs a
   // one-shot command more than its own work. The link is read again when the buffer was full.
   std::string target(256, '\0');
@@ -19,6 +21,14 @@ std::filesystem::path ProgramFolder() {
     }
     target.resize(2 * target.size());
   }
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+  // Read once: every data file a topic names is looked up beside the program.
+  static const std::filesystem::path folder = ReadProgramFolder();
+  return folder;
 }
 
 }  // namespace velmora
