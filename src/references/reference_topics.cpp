@@ -6,9 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "references/area_codes.h"
 #include "references/care_labels.h"
 #include "references/cooking_units.h"
+#include "references/country_codes.h"
+#include "references/dialing_codes.h"
 #include "references/display_standards.h"
+#include "references/emergency_numbers.h"
 #include "references/large_numbers.h"
 #include "references/list_text_order.h"
 #include "references/sales_tax.h"
@@ -35,23 +39,27 @@ std::span<const TopicDescription> Descriptions() {
        .title = kStrTopicFirst + kTopicDialingCodes,
        .layout = SingleList,
        .dialogId = kDlgSingleList,
-       .menuBar = kMenuBarFind},
+       .menuBar = kMenuBarFind,
+       .file = kDialingCodesFile},
       {.topic = kTopicAreaCodes,
        .title = kStrTopicFirst + kTopicAreaCodes,
        .layout = SpinnerList,
        .dialogId = kDlgSortedSpinnerList,
        .menuBar = kMenuBarFind,
-       .shade = RowShade::LightGreen},
+       .shade = RowShade::LightGreen,
+       .file = kAreaCodesFile},
       {.topic = kTopicEmergencyNumbers,
        .title = kStrTopicFirst + kTopicEmergencyNumbers,
        .layout = Tree,
        .dialogId = kDlgTree,
        .menuBar = kMenuBarTopicAbout,
-       .shade = RowShade::None},
+       .shade = RowShade::None,
+       .file = kEmergencyNumbersFile},
       {.topic = kTopicCountryCodes,
        .title = kStrTopicFirst + kTopicCountryCodes,
        .layout = SingleList,
-       .dialogId = kDlgSingleList},
+       .dialogId = kDlgSingleList,
+       .file = kCountryCodesFile},
       {.topic = kTopicSalesTax,
        .title = kStrTopicFirst + kTopicSalesTax,
        .layout = SpinnerList,
@@ -64,7 +72,8 @@ std::span<const TopicDescription> Descriptions() {
        .layout = SpinnerList,
        .dialogId = kDlgSpinnerList,
        .shade = RowShade::None,
-       .pictures = kCareLabelsLibrary},
+       .pictures = kCareLabelsLibrary,
+       .file = kCareLabelsFile},
       {.topic = kTopicLargeNumbers,
        .title = kStrTopicFirst + kTopicLargeNumbers,
        .layout = SingleList,

@@ -50,6 +50,9 @@ struct TopicDescription {
   std::span<const HeaderTableLayout> tables = {};
   // The picture library its picture list draws from; empty for a topic without pictures.
   std::string_view pictures = {};
+  // The data file its own reader reads; empty for a topic of header tables or of tables built
+  // in.
+  std::string_view file = {};
 };
 
 // The description of `topic` (0 to kTopicCount - 1).

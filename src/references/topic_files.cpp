@@ -1,45 +1,20 @@
 #include "references/topic_files.h"
 
 #include <algorithm>
-#include <array>
 
 #include "datafile/data_file.h"
 #include "engine/utf8.h"
-#include "references/area_codes.h"
-#include "references/care_labels.h"
-#include "references/country_codes.h"
-#include "references/dialing_codes.h"
-#include "references/emergency_numbers.h"
 #include "references/reference_topics.h"
 #include "resources/references_resources.h"
 #include "resources/string_table.h"
 
 namespace velmora {
 
-namespace {
-
-struct OwnFile {
-  int topic;
-  std::string_view file;
-};
-
-// The files read by readers of their own rather than as header tables.
-constexpr std::array<OwnFile, 5> kOwnFiles = {{
-    {kTopicDialingCodes, kDialingCodesFile},
-    {kTopicAreaCodes, kAreaCodesFile},
-    {kTopicEmergencyNumbers, kEmergencyNumbersFile},
-    {kTopicCountryCodes, kCountryCodesFile},
-    {kTopicCareLabels, kCareLabelsFile},
-}};
-
-}  // namespace
-
 std::vector<std::string_view> TopicDataFiles(int topic) {
+  const TopicDescription& description = TopicDescriptionOf(topic);
   std::vector<std::string_view> files;
-  for (const OwnFile& own : kOwnFiles) {
-    if (own.topic == topic) files.push_back(own.file);
-  }
-  for (const HeaderTableLayout& table : TopicDescriptionOf(topic).tables) {
+  if (!description.file.empty()) files.push_back(description.file);
+  for (const HeaderTableLayout& table : description.tables) {
     if (std::ranges::find(files, table.file) == files.end()) files.push_back(table.file);
   }
   return files;
